@@ -1,0 +1,107 @@
+#include "creator/editor.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/design.h"
+
+namespace creator {
+
+QString NormaliseLineBreaks(const QString& text) {
+  QString result = text;
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result.replace(u'\r', u'\n');
+  return result;
+}
+
+QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName(QStringLiteral("RichTextBox1"));
+  setFont(platform::DesignFont(9.75));
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tabs are typed as tabs; Save removes them from the text.
+  setTabChangesFocus(false);
+}
+
+QString QuizEditor::text() const { return toPlainText(); }
+
+void QuizEditor::setText(const QString& text) { setPlainText(text); }
+
+int QuizEditor::textLength() const {
+  // Every block but the last ends in one line break.
+  return document()->characterCount() - 1;
+}
+
+int QuizEditor::selectionStart() const { return textCursor().selectionStart(); }
+
+int QuizEditor::selectionLength() const {
+  const QTextCursor cursor = textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString QuizEditor::selectedText() const {
+  QString selected = textCursor().selectedText();
+  selected.replace(QChar::ParagraphSeparator, u'\n');
+  selected.replace(QChar::LineSeparator, u'\n');
+  return selected;
+}
+
+void QuizEditor::setSelectedText(const QString& text) {
+  QTextCursor cursor = textCursor();
+  cursor.insertText(text);
+  setTextCursor(cursor);
+}
+
+void QuizEditor::select(int start, int length) {
+  QTextCursor cursor = textCursor();
+  const int total = textLength();
+  start = std::clamp(start, 0, total);
+  cursor.setPosition(start);
+  cursor.setPosition(std::clamp(start + length, 0, total), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void QuizEditor::setCaret(int position) { select(position, 0); }
+
+int QuizEditor::find(const QString& needle, std::optional<int> start, std::optional<int> end) {
+  int from = 0;
+  int to = textLength();
+  if (start) {
+    from = *start;
+    if (end) to = *end;
+  } else if (end) {
+    from = selectionStart();
+    to = *end;
+  } else if (selectionLength() > 0) {
+    from = selectionStart();
+    to = from + selectionLength();
+  }
+  from = std::max(from, 0);
+  to = std::min(to, textLength());
+  if (from > to) return -1;
+  const QString whole = text();
+  const qsizetype found = whole.indexOf(needle, from, Qt::CaseInsensitive);
+  if (found < 0 || found + needle.size() > to) return -1;
+  select(static_cast<int>(found), static_cast<int>(needle.size()));
+  return static_cast<int>(found);
+}
+
+QString QuizEditor::fileText() const {
+  QString result = text();
+  result.replace(u'\n', QStringLiteral("\r\n"));
+  return result;
+}
+
+void QuizEditor::setFileText(const QString& text) { setText(NormaliseLineBreaks(text)); }
+
+void QuizEditor::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  // Ctrl+B has no text on every platform; its character code is 2.
+  const int code = typed.size() == 1 ? typed.front().unicode()
+                   : (event->key() == Qt::Key_B && event->modifiers() == Qt::ControlModifier) ? 2
+                                                                                               : -1;
+  QPlainTextEdit::keyPressEvent(event);
+  if (code >= 0) Q_EMIT characterTyped(code);
+}
+
+}  // namespace creator

@@ -1,0 +1,55 @@
+#pragma once
+// RichTextBox1: the creator's plain-text editor, with the selection and search
+// rules that every command is built on. Positions count characters from 0, a
+// line break counting as one.
+
+#include <QPlainTextEdit>
+#include <optional>
+
+namespace creator {
+
+class QuizEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit QuizEditor(QWidget* parent = nullptr);
+
+  // The whole text, line breaks as '\n'.
+  QString text() const;
+  void setText(const QString& text);
+  int textLength() const;
+
+  int selectionStart() const;
+  int selectionLength() const;
+  QString selectedText() const;
+  // Replaces the selection; with nothing selected, inserts at the caret,
+  // which then stands after the inserted text.
+  void setSelectedText(const QString& text);
+  void select(int start, int length);
+  // Puts the caret at `position` with nothing selected.
+  void setCaret(int position);
+
+  // Searches for `needle`, ignoring letter case, also inside words:
+  //  - start only: from start to the end of the text;
+  //  - end only: from the caret to end;
+  //  - neither: within the selection when there is one, else the whole text.
+  // Selects the match and returns its position; returns -1 and leaves the
+  // selection as it was when there is none.
+  int find(const QString& needle, std::optional<int> start = std::nullopt, std::optional<int> end = std::nullopt);
+
+  // Text as it is written to a file: CR LF between lines.
+  QString fileText() const;
+  // Loads text read from a file: CR LF, lone CR and lone LF each end a line.
+  void setFileText(const QString& text);
+
+ Q_SIGNALS:
+  // A character typed into the editor, by its code (Ctrl+B gives 2).
+  void characterTyped(int code);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Line breaks of any kind become '\n'.
+QString NormaliseLineBreaks(const QString& text);
+
+}  // namespace creator

@@ -1,0 +1,47 @@
+#pragma once
+// What the creator knows about each kind of section: the Insert command's
+// texts and bounds, its skeleton, its check and its line of the Test summary.
+// UI-free, so that the command line runs the same checks.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
+
+namespace creator {
+
+// Reads the saved quiz at `path` and reports through `sink`; returns the count
+// to store, or std::nullopt when the check gives up and stores nothing.
+using CheckFunction = std::optional<int> (*)(const QString& path, quizfile::MessageSink& sink);
+// The skeleton for `count` items, each line ended by CR LF.
+using TemplateFunction = QString (*)(int count);
+
+struct SectionSpec {
+  quizfile::SectionKind kind;
+  bool available = false;   // whether its Insert command and check exist yet
+  QString menuItemName;     // e.g. "mnuMultiple"
+  QString refusal;          // shown when the quiz already holds the section
+  QString prompt;           // the input box asking for the number of items
+  QString title;            // the input box's title
+  QString proposed;         // the input box's proposed answer
+  int minimum = 1;
+  int maximum = 20;
+  QString rangeMessage;     // e.g. "Must be number between 1 and 20"
+  QString summaryTail;      // e.g. " multiple choice questions in the file."
+  TemplateFunction makeTemplate = nullptr;
+  CheckFunction check = nullptr;
+};
+
+SectionSpec MultipleChoiceSpec();
+SectionSpec MatchingSpec();
+SectionSpec TrueFalseSpec();
+SectionSpec FillInBlankSpec();
+SectionSpec EssaySpec();
+
+// In the order in which the Test command runs the checks and lists the counts:
+// multiple choice, matching, true/false, fill in the blank, essay.
+std::vector<SectionSpec> SectionsInTestOrder();
+
+}  // namespace creator

@@ -1,0 +1,58 @@
+#pragma once
+// Message boxes, input boxes, file dialogs and the beep, behind one interface,
+// so that every window can be driven by a script in tests.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Information, Exclamation, Question, Critical };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+  QString title;
+  QString filter;            // "Description|*.ext", as the quiz programs write it
+  QString initialFolder;
+  QString defaultExtension;  // without the point
+  QString fileName;          // proposed name or full path
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  virtual MessageAnswer showMessage(const QString& text, const QString& title,
+                                    MessageButtons buttons = MessageButtons::Ok,
+                                    MessageIcon icon = MessageIcon::None) = 0;
+  // A cancelled box gives an empty answer.
+  virtual QString inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
+  virtual void beep() = 0;
+  // std::nullopt when the user cancels; a confirmed empty name comes back as "".
+  virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+};
+
+// "Desc|*.thq" becomes "Desc (*.thq)"; several pairs become several entries.
+QString ToQtFilter(const QString& filter);
+
+// The real dialogs. Boxes are owned by `parent` when one is set.
+class QtDialogService : public DialogService {
+ public:
+  explicit QtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                            MessageIcon icon) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+  void beep() override;
+  std::optional<QString> openFile(const FileDialogRequest& request) override;
+  std::optional<QString> saveFile(const FileDialogRequest& request) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace platform

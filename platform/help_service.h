@@ -1,0 +1,39 @@
+#pragma once
+// The help viewer: shows a program's help file and closes it again when the
+// program no longer needs it.
+
+#include <QString>
+#include <map>
+#include <QPointer>
+
+class QWidget;
+class QTextBrowser;
+
+namespace platform {
+
+class HelpService {
+ public:
+  virtual ~HelpService() = default;
+  // Shows `helpFile` at its start (context 0) on behalf of `owner`.
+  virtual void showContents(const QString& helpFile, QWidget* owner) = 0;
+  // The program no longer needs `helpFile`: a viewer showing it closes.
+  virtual void quit(const QString& helpFile) = 0;
+};
+
+// `folder` + "quizplay.hlp", with exactly one separator between them.
+QString HelpFilePath(const QString& programFolder, const QString& fileName);
+
+// An in-process window that shows the help file (HTML) in a QTextBrowser.
+class HelpWindowService : public HelpService {
+ public:
+  ~HelpWindowService() override;
+  void showContents(const QString& helpFile, QWidget* owner) override;
+  void quit(const QString& helpFile) override;
+  // The open viewer of `helpFile`, if any.
+  QTextBrowser* viewerFor(const QString& helpFile) const;
+
+ private:
+  std::map<QString, QPointer<QTextBrowser>> viewers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Starting another program (the web browser) with one argument, never through
+// a shell, and telling whether a program started earlier is still running.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+
+struct LaunchResult {
+  qint64 taskId = 0;    // the process id; 0 when the start failed
+  int errorNumber = 0;  // 0 on success; 53 when the program file is missing
+};
+
+class ProgramLauncher {
+ public:
+  virtual ~ProgramLauncher() = default;
+  virtual LaunchResult start(const QString& program, const QString& argument) = 0;
+  virtual bool isRunning(qint64 taskId) = 0;
+};
+
+class ProcessLauncher : public ProgramLauncher {
+ public:
+  LaunchResult start(const QString& program, const QString& argument) override;
+  bool isRunning(qint64 taskId) override;
+};
+
+}  // namespace platform

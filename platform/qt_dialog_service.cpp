@@ -1,0 +1,86 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/dialog_service.h"
+
+namespace platform {
+
+QString ToQtFilter(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    entries.append(parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1].trimmed() + u')');
+  return entries.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setWindowTitle(request.title);
+  dialog.setNameFilter(ToQtFilter(request.filter));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+  if (!request.fileName.isEmpty()) {
+    const QFileInfo info(request.fileName);
+    if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+  }
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // The programs ask "File already exists. Replace?" themselves.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  SetUpFileDialog(dialog, request);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+}  // namespace
+
+MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
+                                           MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(ToQtIcon(icon), title, text,
+                  buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                  parent_);
+  const int result = box.exec();
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, proposed, &ok);
+  return ok ? answer : QString();
+}
+
+void QtDialogService::beep() { QApplication::beep(); }
+
+std::optional<QString> QtDialogService::openFile(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& request) {
+  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+}  // namespace platform

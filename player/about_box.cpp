@@ -1,0 +1,63 @@
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVersionNumber>
+
+#include "platform/design.h"
+#include "player/main_window.h"
+
+namespace player {
+
+namespace {
+
+QLabel* CentredLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+void ShowAboutBox(QWidget* parent) {
+  QDialog box(parent);
+  box.setObjectName(QStringLiteral("frmAbout"));
+  box.setWindowTitle(QStringLiteral("About Brightquill"));
+  box.setFixedSize(platform::Twips(6690), platform::Twips(4140));
+  platform::SetBackground(&box, QColor(255, 255, 255));
+
+  QLabel* title = CentredLabel(QStringLiteral("Brightquill"), &box);
+  title->setFont(platform::DesignFont(18, true, true));
+  platform::SetTextColor(title, QColor(192, 0, 0));
+  platform::PlaceAt(title, 240, 240, 6210, 600);
+
+  const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+  QLabel* lblVersion = CentredLabel(
+      QStringLiteral("Version: %1.%2").arg(version.majorVersion()).arg(version.minorVersion()), &box);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  platform::PlaceAt(lblVersion, 240, 960, 6210, 300);
+
+  QLabel* notice = CentredLabel(QStringLiteral("Homework quizzes for students, from the Brightquill team."), &box);
+  notice->setObjectName(QStringLiteral("lblNotice"));
+  platform::PlaceAt(notice, 240, 1380, 6210, 375);
+
+  auto* longNotice = new QPlainTextEdit(&box);
+  longNotice->setObjectName(QStringLiteral("txtNotice"));
+  longNotice->setReadOnly(true);
+  longNotice->setPlainText(QStringLiteral(
+      "Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File > Open, "
+      "then press the button of a kind of question to answer it. Help > Contents explains every window.\n\n"
+      "This program is free to use for teaching and learning."));
+  platform::PlaceAt(longNotice, 480, 1860, 5730, 1500);
+
+  auto* cmdOK = new QPushButton(QStringLiteral("&OK"), &box);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  platform::PlaceAt(cmdOK, 2760, 3480, 1095, 375);
+  QObject::connect(cmdOK, &QPushButton::clicked, &box, &QDialog::accept);
+  box.exec();
+}
+
+}  // namespace player

@@ -1,0 +1,146 @@
+#include "player/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include "platform/design.h"
+#include "player/question_windows.h"
+#include "quizfile/text_rules.h"
+
+namespace player {
+
+using platform::Twips;
+using quizfile::SectionKind;
+
+namespace {
+
+constexpr int kButtonTops[] = {480, 1080, 2880, 1680, 2280};  // in scan order of the kinds
+
+platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
+  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"), programFolder,
+          QStringLiteral("thq"), QString()};
+}
+
+}  // namespace
+
+void ShowHelpContents(PlayerServices& services, QWidget* owner) {
+  services.help.showContents(services.helpFile, owner);
+}
+
+MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
+  setObjectName(QStringLiteral("frmMainQuiz"));
+  setWindowTitle(kPlayerTitle);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setCentralWidget(new QWidget(this));
+  buildMenus();
+  buildButtons();
+  // The designed size is the outer size; the menu bar takes its share of it.
+  setFixedSize(Twips(5985), Twips(4725));
+  move(Twips(2565), Twips(2505));
+}
+
+void MainQuizWindow::buildButtons() {
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
+    auto* button = new QPushButton(QString::fromUtf16(info.buttonCaption), centralWidget());
+    button->setObjectName(QLatin1String(info.buttonName));
+    button->setFont(platform::DesignFont(9.75, true));
+    platform::PlaceAt(button, 3240, kButtonTops[static_cast<int>(info.kind)], 2535, 375);
+    button->setMinimumHeight(Twips(375));
+    const SectionKind kind = info.kind;
+    connect(button, &QPushButton::clicked, this, [this, kind] { showQuestionWindow(kind); });
+    buttons_[static_cast<size_t>(kind)] = button;
+  }
+}
+
+void MainQuizWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  QAction* open = file->addAction(QStringLiteral("&Open"), this, &MainQuizWindow::openQuiz);
+  open->setObjectName(QStringLiteral("mnuOpen"));
+  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  exit->setObjectName(QStringLiteral("mnuExit"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* contents =
+      help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
+  contents->setObjectName(QStringLiteral("mnuContents"));
+  QAction* about = help->addAction(QStringLiteral("About ..."), this, &MainQuizWindow::showAbout);
+  about->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void MainQuizWindow::startUp(const QString& quizPath) {
+  setAllButtonsEnabled(false);
+  services_.helpFile = platform::HelpFilePath(services_.programFolder, QStringLiteral("quizplay.hlp"));
+  if (!quizPath.isEmpty()) {
+    openChosenQuiz(quizPath, false);
+    return;
+  }
+  const std::optional<QString> chosen = services_.dialogs.openFile(QuizOpenRequest(services_.programFolder));
+  if (chosen) openChosenQuiz(*chosen, false);
+}
+
+void MainQuizWindow::openQuiz() {
+  const std::optional<QString> chosen = services_.dialogs.openFile(QuizOpenRequest(services_.programFolder));
+  if (chosen) openChosenQuiz(*chosen, true);
+}
+
+void MainQuizWindow::openChosenQuiz(const QString& path, bool clearButtonsBeforeScan) {
+  QuizContext& context = services_.context;
+  const QuizPathParts parts = SplitQuizPath(path);
+  context.quizFolder = parts.folder;
+  context.fileTitle = parts.title;
+  setWindowTitle(QStringLiteral("Brightquill - ") + context.fileTitle);
+  context.quizPath = path;
+  if (clearButtonsBeforeScan) setAllButtonsEnabled(false);
+
+  const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
+  if (scan.error) {
+    services_.dialogs.showMessage(
+        QStringLiteral("Error number ") + quizfile::MessageNumber(scan.error->number) + QStringLiteral(" in form load"),
+        kPlayerTitle);
+    return;
+  }
+  for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);
+}
+
+void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
+  for (QPushButton* button : buttons_) button->setEnabled(enabled);
+}
+
+void MainQuizWindow::showQuestionWindow(SectionKind kind) {
+  QPointer<QWidget>& window = questionWindows_[static_cast<size_t>(kind)];
+  if (!window) {
+    window = CreateQuestionWindow(kind, services_);
+    if (!window) return;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+QPushButton* MainQuizWindow::sectionButton(SectionKind kind) const { return buttons_[static_cast<size_t>(kind)]; }
+
+QWidget* MainQuizWindow::openQuestionWindow(SectionKind kind) const {
+  return questionWindows_[static_cast<size_t>(kind)].data();
+}
+
+void MainQuizWindow::showAbout() { ShowAboutBox(this); }
+
+void MainQuizWindow::closeEvent(QCloseEvent* event) {
+  services_.help.quit(services_.helpFile);
+  event->accept();
+}
+
+void MainQuizWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  QPainter painter(this);
+  const QRect area = centralWidget()->geometry();
+  background_.render(&painter, QRectF(area.left(), area.top(), Twips(3000), area.height()));
+}
+
+}  // namespace player

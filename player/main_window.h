@@ -1,0 +1,51 @@
+#pragma once
+// frmMainQuiz: the player's start-up window, which chooses the quiz and opens
+// the question windows.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <array>
+
+#include "player/player_services.h"
+#include "quizfile/section_kind.h"
+
+class QPushButton;
+
+namespace player {
+
+class MainQuizWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainQuizWindow(PlayerServices& services);
+
+  // The window's load: asks for a quiz at once, or opens `quizPath` when the
+  // command line named one.
+  void startUp(const QString& quizPath = QString());
+
+  QPushButton* sectionButton(quizfile::SectionKind kind) const;
+  QWidget* openQuestionWindow(quizfile::SectionKind kind) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void buildButtons();
+  void buildMenus();
+  void openQuiz();
+  void openChosenQuiz(const QString& path, bool clearButtonsBeforeScan);
+  void setAllButtonsEnabled(bool enabled);
+  void showQuestionWindow(quizfile::SectionKind kind);
+  void showAbout();
+
+  PlayerServices& services_;
+  QSvgRenderer background_{QStringLiteral(":/pictures/main_background.svg")};
+  std::array<QPushButton*, 5> buttons_{};
+  std::array<QPointer<QWidget>, 5> questionWindows_{};
+};
+
+// frmAbout.
+void ShowAboutBox(QWidget* parent);
+
+}  // namespace player

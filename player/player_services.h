@@ -1,0 +1,36 @@
+#pragma once
+// What every player window needs from the rest of the program.
+
+#include <QString>
+#include <functional>
+
+#include "platform/dialog_service.h"
+#include "platform/help_service.h"
+#include "platform/media_control.h"
+#include "platform/print_service.h"
+#include "platform/program_launcher.h"
+#include "player/quiz_context.h"
+
+namespace player {
+
+struct PlayerServices {
+  QuizContext& context;
+  platform::DialogService& dialogs;
+  platform::HelpService& help;
+  platform::ProgramLauncher& launcher;
+  platform::MediaControlFactory mediaFactory;
+  QString programFolder;  // where the help file, browser.inf and the samples lie
+  QString helpFile;       // set by the main window at start-up
+  platform::PrintService* printer = nullptr;
+  // Tests fix the matching window's shuffle with this; empty, the window seeds
+  // its own generator from the time of day.
+  std::function<double()> randomOverride;
+};
+
+// The program's title, used on message boxes without a title of their own.
+inline const QString kPlayerTitle = QStringLiteral("Brightquill");
+
+// Help > Contents of every player window.
+void ShowHelpContents(PlayerServices& services, QWidget* owner);
+
+}  // namespace player

@@ -1,0 +1,25 @@
+#pragma once
+// The one record that the player's windows share for the whole run.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace player {
+
+struct QuizContext {
+  QString quizPath;     // the chosen quiz file, as the open dialog returned it
+  QString quizFolder;   // quizPath up to and including its last separator
+  QString fileTitle;    // the rest of quizPath
+  QString pictureFile;  // the picture of the question shown last with one
+  QString infoTarget;   // the more-information target resolved last
+  qint64 browserTask = 0;        // the browser started last; 0 while none
+  bool browserDeclined = false;  // the user would not locate a browser
+};
+
+struct QuizPathParts {
+  QString folder;  // up to and including the last '/' or '\'; empty without one
+  QString title;   // the rest
+};
+QuizPathParts SplitQuizPath(const QString& path);
+
+}  // namespace player

@@ -1,0 +1,84 @@
+#include "quizfile/line_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace quizfile {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    text[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
+  }
+  return text;
+}
+
+}  // namespace
+
+QString DecodeQuizText(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) return DecodeWindows1252(bytes);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+OpenError DescribeOpenFailure(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty()) return {kBadFileName, QStringLiteral("No file name was given")};
+  if (!info.dir().exists()) return {kPathNotFound, QStringLiteral("The folder does not exist")};
+  if (!info.exists()) return {kFileNotFound, QStringLiteral("No such file")};
+  if (info.isDir()) return {kPathFileAccessError, QStringLiteral("It is a folder, not a file")};
+  if (!info.isReadable()) return {kPermissionDenied, QStringLiteral("Permission denied")};
+  return {kDeviceIoError, QStringLiteral("The file could not be read")};
+}
+
+bool QuizLineReader::open(const QString& path, OpenError* error) {
+  text_.clear();
+  pos_ = 0;
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (error) *error = DescribeOpenFailure(path);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = {kDeviceIoError, file.errorString()};
+    return false;
+  }
+  text_ = DecodeQuizText(bytes);
+  return true;
+}
+
+void QuizLineReader::openText(const QString& text) {
+  text_ = text;
+  pos_ = 0;
+}
+
+QString QuizLineReader::readLine() {
+  if (atEnd()) return QString();
+  const qsizetype cr = text_.indexOf(u'\r', pos_);
+  if (cr < 0) {
+    QString line = text_.mid(pos_);
+    pos_ = text_.size();
+    return line;
+  }
+  QString line = text_.mid(pos_, cr - pos_);
+  pos_ = cr + 1;
+  if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+  return line;
+}
+
+}  // namespace quizfile

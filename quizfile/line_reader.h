@@ -1,0 +1,51 @@
+#pragma once
+// Reads a quiz file line by line with the format's own line rules: a line ends
+// at CR LF or at a lone CR, and a lone LF stays inside the line.
+
+#include <QString>
+
+namespace quizfile {
+
+// Turns a quiz file's bytes into text: UTF-8 when the bytes are valid UTF-8
+// (a byte-order mark is skipped), otherwise Windows-1252, the code page of
+// quizzes written on Windows.
+QString DecodeQuizText(const QByteArray& bytes);
+
+// Error numbers as the programs show them in messages.
+enum ErrorNumber {
+  kBadFileName = 52,
+  kFileNotFound = 53,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
+  kPermissionDenied = 70,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+};
+
+struct OpenError {
+  int number = 0;      // one of ErrorNumber
+  QString reason;      // a sentence for people, e.g. "No such file or directory"
+};
+
+class QuizLineReader {
+ public:
+  // Reads the whole file at once; returns false and fills `error` when the
+  // file cannot be read.
+  bool open(const QString& path, OpenError* error = nullptr);
+  // For tests and for text that is already in memory.
+  void openText(const QString& text);
+
+  // The end of the file is reached when no character follows the line read last.
+  bool atEnd() const { return pos_ >= text_.size(); }
+  // The next line without its terminator; an empty string at the end.
+  QString readLine();
+
+ private:
+  QString text_;
+  qsizetype pos_ = 0;
+};
+
+// The classic error number for a file that could not be opened for reading.
+OpenError DescribeOpenFailure(const QString& path);
+
+}  // namespace quizfile

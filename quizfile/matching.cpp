@@ -1,0 +1,7 @@
+#include "quizfile/matching.h"
+
+namespace quizfile {
+
+QJsonValue DumpMatchingSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+
+}  // namespace quizfile

@@ -1,0 +1,7 @@
+#include "quizfile/multiple_choice.h"
+
+namespace quizfile {
+
+QJsonValue DumpMultipleChoiceSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+
+}  // namespace quizfile

@@ -1,0 +1,101 @@
+#include "quizfile/text_rules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quizfile {
+
+QString TrimBlanks(QStringView text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first).toString();
+}
+
+QString MessageNumber(int value) {
+  return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QString CaptionNumber(int value) {
+  return value == 0 ? QString() : QString::number(value);
+}
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype SkipDigits(QStringView text, qsizetype pos) {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+// Length of the longest prefix of `text` (from `pos`) that reads as a decimal
+// number: sign, digits, an optional fraction and an optional exponent.
+qsizetype NumberPrefixEnd(QStringView text, qsizetype pos) {
+  const qsizetype start = pos;
+  if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) ++pos;
+  const qsizetype intStart = pos;
+  pos = SkipDigits(text, pos);
+  bool anyDigit = pos > intStart;
+  if (pos < text.size() && text[pos] == u'.') {
+    const qsizetype fracEnd = SkipDigits(text, pos + 1);
+    anyDigit = anyDigit || fracEnd > pos + 1;
+    pos = fracEnd;
+  }
+  if (!anyDigit) return start;
+  if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
+    qsizetype exp = pos + 1;
+    if (exp < text.size() && (text[exp] == u'+' || text[exp] == u'-')) ++exp;
+    const qsizetype expEnd = SkipDigits(text, exp);
+    if (expEnd > exp) pos = expEnd;
+  }
+  return pos;
+}
+
+}  // namespace
+
+double LeadingNumber(QStringView reply) {
+  qsizetype pos = 0;
+  while (pos < reply.size() && (reply[pos] == u' ' || reply[pos] == u'\t')) ++pos;
+  const qsizetype end = NumberPrefixEnd(reply, pos);
+  if (end == pos) return 0.0;
+  bool ok = false;
+  const double value = reply.mid(pos, end - pos).toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0.0;
+}
+
+int RoundHalfEven(double value) {
+  constexpr double kMax = std::numeric_limits<int>::max();
+  constexpr double kMin = std::numeric_limits<int>::min();
+  if (!(value > kMin)) return std::numeric_limits<int>::min();
+  if (!(value < kMax)) return std::numeric_limits<int>::max();
+  const double floor = std::floor(value);
+  const double fraction = value - floor;
+  double rounded = floor;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) rounded = floor + 1.0;
+  return static_cast<int>(rounded);
+}
+
+std::optional<int> HeadNumber(QStringView head) {
+  const QString trimmed = TrimBlanks(head);
+  qsizetype pos = 0;
+  if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) ++pos;
+  if (pos == trimmed.size() || SkipDigits(trimmed, pos) != trimmed.size()) return std::nullopt;
+  bool ok = false;
+  const int value = trimmed.toInt(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+QString HeadBeforeFirstPoint(QStringView line) {
+  const qsizetype point = line.indexOf(u'.');
+  return TrimBlanks(point < 0 ? line : line.left(point));
+}
+
+QString TextAfterFirstPoint(QStringView line) {
+  const qsizetype point = line.indexOf(u'.');
+  return point < 0 ? QString() : TrimBlanks(line.mid(point + 1));
+}
+
+}  // namespace quizfile

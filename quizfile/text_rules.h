@@ -1,0 +1,41 @@
+#pragma once
+// The small text rules that the quiz format and both programs share.
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace quizfile {
+
+// Removes blanks (character 32) at both ends; tabs and every other character stay.
+QString TrimBlanks(QStringView text);
+
+// A number as it is placed into a message: one leading blank where a minus
+// sign would stand, so "question " + MessageNumber(3) reads "question  3".
+QString MessageNumber(int value);
+
+// A number in a window caption: plain digits, and nothing at all for 0.
+QString CaptionNumber(int value);
+
+// The number with which a reply begins: leading blanks are skipped and reading
+// stops at the first character that cannot belong to the number.
+// "7 items" gives 7, "2.5" gives 2.5, "abc" and "" give 0.
+double LeadingNumber(QStringView reply);
+
+// Rounds to the nearest whole number, a half going to the even neighbour
+// (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).
+int RoundHalfEven(double value);
+
+// The whole-number value of a line's head (the text before its first point,
+// trimmed) when the head is a number: an optional sign followed by decimal
+// digits. Anything else, and a value outside the int range, is no number.
+std::optional<int> HeadNumber(QStringView head);
+
+// The text before the line's first point, trimmed; the whole line trimmed when
+// it holds no point.
+QString HeadBeforeFirstPoint(QStringView line);
+
+// The text after the line's first point, trimmed; empty without a point.
+QString TextAfterFirstPoint(QStringView line);
+
+}  // namespace quizfile

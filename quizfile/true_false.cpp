@@ -1,0 +1,7 @@
+#include "quizfile/true_false.h"
+
+namespace quizfile {
+
+QJsonValue DumpTrueFalseSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+
+}  // namespace quizfile

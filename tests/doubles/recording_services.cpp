@@ -1,0 +1,20 @@
+#include "doubles/recording_services.h"
+
+namespace testing_doubles {
+
+platform::LaunchResult RecordingLauncher::start(const QString& program, const QString& argument) {
+  starts.push_back({program, argument});
+  platform::LaunchResult result{++nextTask_, 0};
+  if (missingPrograms.contains(program)) {
+    result = {0, 53};
+  } else if (!nextResults.empty()) {
+    result = nextResults.front();
+    nextResults.erase(nextResults.begin());
+  }
+  if (result.errorNumber == 0) running_[result.taskId] = true;
+  return result;
+}
+
+bool RecordingLauncher::isRunning(qint64 taskId) { return running_.count(taskId) > 0; }
+
+}  // namespace testing_doubles

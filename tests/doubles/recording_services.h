@@ -1,0 +1,82 @@
+#pragma once
+// Recording stand-ins for the help viewer, the media control and the program
+// launcher.
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/help_service.h"
+#include "platform/media_control.h"
+#include "platform/program_launcher.h"
+
+namespace testing_doubles {
+
+class RecordingHelp : public platform::HelpService {
+ public:
+  void showContents(const QString& helpFile, QWidget*) override { shown.append(helpFile); }
+  void quit(const QString& helpFile) override { quits.append(helpFile); }
+  QStringList shown;
+  QStringList quits;
+};
+
+// Records every setting and command word it is given.
+class RecordingMediaControl : public platform::MediaControl {
+  Q_OBJECT
+ public:
+  using platform::MediaControl::MediaControl;
+  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
+  QString deviceType() const override { return deviceType_; }
+  void setFileName(const QString& fileName) override { fileName_ = fileName; }
+  QString fileName() const override { return fileName_; }
+  void setNotify(bool notify) override { notify_ = notify; }
+  void setWait(bool wait) override { wait_ = wait; }
+  void setShareable(bool shareable) override { shareable_ = shareable; }
+  bool notify() const override { return notify_; }
+  bool wait() const override { return wait_; }
+  bool shareable() const override { return shareable_; }
+  void sendCommand(const QString& command) override { commands.append(command); }
+
+  QStringList commands;
+
+ private:
+  QString deviceType_, fileName_;
+  bool notify_ = true, wait_ = false, shareable_ = true;
+};
+
+// Creates RecordingMediaControls and keeps a pointer to each one made.
+struct RecordingMediaFactory {
+  std::vector<RecordingMediaControl*> made;
+  platform::MediaControlFactory factory() {
+    return [this](QWidget* parent) {
+      auto* control = new RecordingMediaControl(parent);
+      made.push_back(control);
+      return control;
+    };
+  }
+};
+
+// Starts nothing. Each start is answered from `nextResults` (or succeeds with
+// a new task id), and a task counts as running until `closeTask` is called.
+class RecordingLauncher : public platform::ProgramLauncher {
+ public:
+  struct Start {
+    QString program;
+    QString argument;
+  };
+  platform::LaunchResult start(const QString& program, const QString& argument) override;
+  bool isRunning(qint64 taskId) override;
+  void closeTask(qint64 taskId) { running_.erase(taskId); }
+
+  std::vector<Start> starts;
+  std::vector<platform::LaunchResult> nextResults;  // taken from the front
+  // Programs whose start fails with 53, as if their file were missing.
+  QStringList missingPrograms;
+
+ private:
+  std::map<qint64, bool> running_;
+  qint64 nextTask_ = 1000;
+};
+
+}  // namespace testing_doubles

@@ -1,0 +1,66 @@
+#pragma once
+// A dialog service for tests: records every box and answers from a script.
+// A box that the script does not expect fails the test.
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/dialog_service.h"
+
+namespace testing_doubles {
+
+enum class DialogKind { Message, Input, Open, Save };
+
+struct DialogRecord {
+  DialogKind kind;
+  QString title;
+  QString text;  // message text or input prompt
+  platform::MessageButtons buttons = platform::MessageButtons::Ok;
+  platform::MessageIcon icon = platform::MessageIcon::None;
+  QString proposed;  // input box
+  platform::FileDialogRequest request;  // file dialogs
+};
+
+class ScriptedDialogs : public platform::DialogService {
+ public:
+  ~ScriptedDialogs() override;  // fails the test when expected boxes never came
+
+  // Expects a message box; `text` (when not empty) must match exactly.
+  ScriptedDialogs& expectMessage(const QString& text = QString(),
+                                 platform::MessageAnswer answer = platform::MessageAnswer::Ok);
+  ScriptedDialogs& expectMessages(const QStringList& texts);
+  ScriptedDialogs& expectInput(const QString& answer);
+  // nullopt answers with a cancel.
+  ScriptedDialogs& expectOpen(std::optional<QString> answer);
+  ScriptedDialogs& expectSave(std::optional<QString> answer);
+
+  platform::MessageAnswer showMessage(const QString& text, const QString& title, platform::MessageButtons buttons,
+                                      platform::MessageIcon icon) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+  void beep() override { ++beeps; }
+  std::optional<QString> openFile(const platform::FileDialogRequest& request) override;
+  std::optional<QString> saveFile(const platform::FileDialogRequest& request) override;
+
+  // Every box shown so far, in order.
+  std::vector<DialogRecord> records;
+  int beeps = 0;
+  QStringList messageTexts() const;
+  bool allAnswered() const { return script_.empty(); }
+  const DialogRecord& last() const { return records.back(); }
+
+ private:
+  struct Step {
+    DialogKind kind;
+    QString expectedText;
+    platform::MessageAnswer answer = platform::MessageAnswer::Ok;
+    QString input;
+    std::optional<QString> path;
+  };
+  std::optional<Step> takeStep(DialogKind kind, const QString& shownText);
+
+  std::deque<Step> script_;
+};
+
+}  // namespace testing_doubles
