@@ -5,7 +5,6 @@ namespace player {
 void SetUpMediaControl(platform::MediaControl*) {}
 void ClearAttachment(const AttachmentControls&) {}
 void PrepareAttachment(PlayerServices&, const AttachmentControls&, const QString&) {}
-void ShowPictureWindow(PlayerServices&, QWidget*) {}
 void OpenMoreInformation(PlayerServices&, const QString&) {}
 void OpenInBrowser(PlayerServices&, const QString&) {}
 

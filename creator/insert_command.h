@@ -1,0 +1,20 @@
+#pragma once
+// Insert > <kind> questions: writes an empty section skeleton at the top of
+// the editor text.
+
+#include "creator/editor.h"
+#include "creator/section_spec.h"
+#include "platform/dialog_service.h"
+
+namespace creator {
+
+// Refuses when the editor's search (selection or whole text, letter case
+// aside) finds the kind's marker; otherwise asks for the number of items until
+// it lies in the kind's range, and inserts the skeleton before everything else.
+void RunInsertCommand(const SectionSpec& spec, QuizEditor& editor, platform::DialogService& dialogs);
+
+// The number of items the reply asks for, or std::nullopt when it lies
+// outside [minimum, maximum]. The reply is tested before it is made whole.
+std::optional<int> ItemCountFromReply(const QString& reply, int minimum, int maximum);
+
+}  // namespace creator

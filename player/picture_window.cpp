@@ -1,0 +1,7 @@
+#include "player/attachments.h"
+
+namespace player {
+
+void ShowPictureWindow(PlayerServices&, QWidget*) {}
+
+}  // namespace player
