@@ -1,0 +1,46 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include "doubles/program_run.h"
+#include "doubles/temp_quiz.h"
+
+namespace {
+
+using testing_doubles::ProgramRun;
+using testing_doubles::RunProgram;
+
+ProgramRun RunQuizplay(const QStringList& arguments) { return RunProgram(QStringLiteral("quizplay"), arguments); }
+
+TEST(QuizplayDump, PrintsTheScanAsJsonWithoutADisplay) {
+  testing_doubles::TempQuizFolder folder;
+  const QString path = folder.write("quiz.thq", "|fill in the blank|\r\n|end|\r\nintro |essay|\r\n|end|\r\n");
+  const ProgramRun run = RunQuizplay({QStringLiteral("--dump"), path});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+  EXPECT_EQ(dump.value("scan").toArray(), (QJsonArray{"Essay", "FillInBlank"}));
+}
+
+TEST(QuizplayDump, AnUnreadableFileGivesOneLineOnStandardErrorAndStatus2) {
+  const ProgramRun run = RunQuizplay({QStringLiteral("--dump"), QStringLiteral("/nonexistent/quiz.thq")});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_TRUE(run.err.contains("/nonexistent/quiz.thq")) << run.err.toStdString();
+}
+
+TEST(QuizplayDump, TheSampleQuizHoldsAllFiveKinds) {
+  const ProgramRun run = RunQuizplay({QStringLiteral("--dump"), QStringLiteral(BIN_DIR "/solar_system.thq")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("scan").toArray(),
+            (QJsonArray{"MultipleChoice", "Matching", "Essay", "TrueFalse", "FillInBlank"}));
+}
+
+TEST(QuizplayCommandLine, VersionNeedsNoDisplay) {
+  const ProgramRun run = RunQuizplay({QStringLiteral("--version")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains("1.0")) << run.out.toStdString();
+}
+
+}  // namespace
