@@ -119,3 +119,9 @@ TEST(FillInBlankCheck, EndsAtAnAnswerLineThatIsTheLastLine) {
   EXPECT_EQ(out.count, 1);
   EXPECT_TRUE(out.messages.isEmpty());
 }
+
+TEST(FillInBlankCheck, PassesTheSampleQuiz) {
+  quizfile::CollectingMessageSink sink;
+  EXPECT_EQ(FillInBlankSpec().check(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"), sink), 5);
+  EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.join('/').toStdString();
+}
