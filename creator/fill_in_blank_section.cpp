@@ -1,10 +1,87 @@
 #include "creator/section_spec.h"
+#include "quizfile/fill_in_blank.h"
+#include "quizfile/line_reader.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
+
+namespace {
+
+using quizfile::SectionKind;
+
+QString FillInBlankTemplate(int count) {
+  const QString crLf = QStringLiteral("\r\n");
+  QString text = quizfile::MarkerOf(SectionKind::FillInBlank) + crLf;
+  for (int item = 1; item <= count; ++item) {
+    text += QString::number(item) + QStringLiteral(".    [         ]  ") + crLf;
+    text += QStringLiteral("[         ]") + crLf;
+    text += crLf;
+  }
+  text += QString::fromUtf16(quizfile::kEndMarker) + crLf;
+  return text;
+}
+
+// Checks the answer line of question `number` and reports what is missing.
+void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSink& sink) {
+  if (!answerLine.startsWith(u'['))
+    sink.showMessage(QStringLiteral("No answer for a question in the file."));
+  if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
+    sink.showMessage(QStringLiteral("You put no answer for fill in the blank question ") +
+                     quizfile::MessageNumber(number));
+}
+
+// Walks the section after its marker line; returns the count to store.
+std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::MessageSink& sink) {
+  int count = 0;
+  int lastNumber = 0;
+  for (;;) {
+    const QString line = quizfile::TrimBlanks(reader.readLine());
+    if (line.isEmpty() && !reader.atEnd()) continue;
+    if (quizfile::HoldsEnd(line)) return count;
+    if (reader.atEnd()) {
+      sink.showMessage(QStringLiteral("No |end| statement after fill in the blank questions."));
+      return std::nullopt;
+    }
+    if (line.contains(u'|')) {
+      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the fill in the blank questions."));
+      return count;
+    }
+    if (!line.contains(u'.')) {
+      sink.showMessage(QStringLiteral("no . where one expected in fill in the blank position") +
+                       quizfile::MessageNumber(lastNumber) + QStringLiteral(". Leaving test."));
+      return std::nullopt;
+    }
+    QString lastRead = line;
+    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+      lastNumber = *number;
+      lastRead = quizfile::TrimBlanks(reader.readLine());
+      CheckAnswerLine(lastRead, lastNumber, sink);
+      ++count;
+    }
+    if (quizfile::HoldsEnd(lastRead) || reader.atEnd()) return count;
+  }
+}
+
+std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  quizfile::OpenError error;
+  if (!reader.open(path, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!quizfile::SeekSection(reader, SectionKind::FillInBlank)) {
+    sink.showMessage(QStringLiteral("error in  fill in the blank questions"));
+    return std::nullopt;
+  }
+  return CheckBody(reader, sink);
+}
+
+}  // namespace
 
 SectionSpec FillInBlankSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::FillInBlank;
+  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuBlank");
   spec.refusal = QStringLiteral("This quiz already contains a fill in the blank section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 30)?");
@@ -14,6 +91,8 @@ SectionSpec FillInBlankSpec() {
   spec.maximum = 30;
   spec.rangeMessage = QStringLiteral("Must be number between 1 and 30");
   spec.summaryTail = QStringLiteral(" fill in the blank questions in the file.");
+  spec.makeTemplate = &FillInBlankTemplate;
+  spec.check = &CheckFillInBlank;
   return spec;
 }
 

@@ -1,7 +1,101 @@
 #include "quizfile/fill_in_blank.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "quizfile/line_reader.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
+
 namespace quizfile {
 
-QJsonValue DumpFillInBlankSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+namespace {
+
+const QString kNoSection = QStringLiteral("error in file");
+const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone");
+const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
+const QString kTooManyQuestions = QStringLiteral("Error in question file.");
+
+FillInBlankRead Failed() { return {}; }
+
+// The section's body after its marker line. Returns false when the read
+// fails; the failure's message has then been shown.
+bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& sink) {
+  for (;;) {
+    QString line;
+    if (!reader.atEnd()) {
+      line = TrimBlanks(reader.readLine());
+      if (line.isEmpty()) continue;
+    }
+    // The file's last line is not part of the section, unless it is an answer.
+    if (reader.atEnd() || HoldsEnd(line)) return true;
+    if (!line.contains(u'.')) {
+      sink.showMessage(kNoPoint);
+      return false;
+    }
+    const std::optional<int> number = HeadNumber(HeadBeforeFirstPoint(line));
+    if (!number) continue;  // a "url." line or any other line without a number
+
+    // The answer is the very next line, whatever it holds.
+    const QString answerLine = TrimBlanks(reader.readLine());
+    if (!answerLine.startsWith(u'[')) sink.showMessage(kNoAnswer);
+    // A number outside the table still counts as a question line, so that the
+    // count and its limit mean the same whatever the numbers are.
+    if (FillInBlankSection::isSlot(*number))
+      section.slot(*number) = {TextAfterFirstPoint(line), FillInBlankAnswer(answerLine)};
+    ++section.questionCount;
+    if (HoldsEnd(answerLine) || reader.atEnd()) return true;
+  }
+}
+
+QJsonObject DumpQuestion(const FillInBlankQuestion& question) {
+  return {{QStringLiteral("text"), question.text}, {QStringLiteral("answer"), question.answer}};
+}
+
+}  // namespace
+
+QString FillInBlankAnswer(const QString& answerLine) {
+  QString answer = answerLine;
+  const qsizetype open = answer.indexOf(u'[');
+  if (open >= 0) answer[open] = u' ';
+  const qsizetype close = answer.indexOf(u']');
+  if (close >= 0) answer[close] = u' ';
+  return TrimBlanks(answer);
+}
+
+FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sink) {
+  QuizLineReader reader;
+  OpenError error;
+  if (!reader.open(quizPath, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+    return Failed();
+  }
+  if (!SeekSection(reader, SectionKind::FillInBlank)) {
+    sink.showMessage(kNoSection);
+    return Failed();
+  }
+  FillInBlankRead result;
+  if (!ReadBody(reader, result.section, sink)) return Failed();
+  if (result.section.questionCount > FillInBlankSection::MAX_QUESTIONS) {
+    sink.showMessage(kTooManyQuestions);
+    return Failed();
+  }
+  result.outcome = FillInBlankOutcome::Read;
+  return result;
+}
+
+QJsonValue DumpFillInBlankSection(const QString& quizPath) {
+  CollectingMessageSink sink;
+  const FillInBlankRead read = ReadFillInBlankSection(quizPath, sink);
+  QJsonArray questions;
+  for (const FillInBlankQuestion& question : read.section.questions) questions.append(DumpQuestion(question));
+  const bool wasRead = read.outcome == FillInBlankOutcome::Read;
+  return QJsonObject{
+      {QStringLiteral("outcome"), wasRead ? QStringLiteral("read") : QStringLiteral("failed")},
+      {QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages)},
+      {QStringLiteral("questionCount"), read.section.questionCount},
+      {QStringLiteral("questions"), questions},
+  };
+}
 
 }  // namespace quizfile

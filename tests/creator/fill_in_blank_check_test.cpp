@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "creator/editor.h"
+#include "creator/insert_command.h"
+#include "creator/section_spec.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+
+using namespace creator;
+using testing_doubles::CrLfLines;
+using testing_doubles::ScriptedDialogs;
+using testing_doubles::TempQuizFolder;
+
+namespace {
+
+const QString kRange = QStringLiteral("Must be number between 1 and 30");
+
+struct CheckOutcome {
+  std::optional<int> count;
+  QStringList messages;
+};
+
+CheckOutcome Check(const QString& fileText) {
+  TempQuizFolder folder;
+  quizfile::CollectingMessageSink sink;
+  const std::optional<int> count = FillInBlankSpec().check(folder.write("quiz.thq", fileText), sink);
+  return {count, sink.messages};
+}
+
+QString NoAnswerFor(int n) { return QStringLiteral("You put no answer for fill in the blank question  %1").arg(n); }
+
+}  // namespace
+
+TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
+  const SectionSpec spec = FillInBlankSpec();
+  EXPECT_TRUE(spec.available);
+  EXPECT_EQ(spec.makeTemplate(2), "|fill in the blank|\r\n"
+                                  "1.    [         ]  \r\n"
+                                  "[         ]\r\n"
+                                  "\r\n"
+                                  "2.    [         ]  \r\n"
+                                  "[         ]\r\n"
+                                  "\r\n"
+                                  "|end|\r\n");
+  EXPECT_TRUE(spec.makeTemplate(30).contains("\r\n30.    [         ]  \r\n[         ]\r\n\r\n|end|\r\n"));
+}
+
+TEST(FillInBlankInsert, AcceptsOnlyRepliesFromOneToThirtyBeforeRounding) {
+  struct Case {
+    QStringList replies;  // the last one is accepted
+    int items;
+  };
+  const Case cases[] = {{{"30"}, 30}, {{"29.6"}, 30}, {{"30.4", "0.9", "0", "", "2"}, 2}};
+  for (const Case& c : cases) {
+    QuizEditor editor;
+    editor.setText("old text");
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < c.replies.size(); ++i) {
+      dialogs.expectInput(c.replies[i]);
+      if (i + 1 < c.replies.size()) dialogs.expectMessage(kRange);
+    }
+    RunInsertCommand(FillInBlankSpec(), editor, dialogs);
+    EXPECT_EQ(editor.text(), NormaliseLineBreaks(FillInBlankSpec().makeTemplate(c.items)) + "old text");
+    EXPECT_EQ(dialogs.records.front().proposed, "5");
+  }
+}
+
+TEST(FillInBlankInsert, RefusesASecondSectionInAnyLetterCase) {
+  QuizEditor editor;
+  editor.setText("|Fill in the Blank|\n1. x\n|end|\n");
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage(FillInBlankSpec().refusal);
+  RunInsertCommand(FillInBlankSpec(), editor, dialogs);
+  EXPECT_EQ(editor.text(), "|Fill in the Blank|\n1. x\n|end|\n");
+  EXPECT_EQ(dialogs.last().title, "Brightquill Creator");
+}
+
+TEST(FillInBlankCheck, ReportsEveryEmptyAnswerOfTheUntouchedSkeletonAndCountsThem) {
+  const CheckOutcome out = Check(FillInBlankSpec().makeTemplate(3));
+  EXPECT_EQ(out.count, 3);
+  EXPECT_EQ(out.messages, (QStringList{NoAnswerFor(1), NoAnswerFor(2), NoAnswerFor(3)}));
+}
+
+TEST(FillInBlankCheck, ReportsEachFaultInItsOrderAndStoresTheCountAsItShould) {
+  struct Case {
+    const char* name;
+    QStringList lines;
+    std::optional<int> count;
+    QStringList messages;
+  };
+  const QString noAnswer = QStringLiteral("No answer for a question in the file.");
+  const Case cases[] = {
+      {"answered", {"|fill in the blank|", "1. A [ ].", "[a]", "url.www.example.org", "2. B [ ].", "[b]", "|end|"},
+       2, {}},
+      {"no bracket and empty", {"|fill in the blank|", "4. A [ ].", "", "|end|"}, 1, {noAnswer, NoAnswerFor(4)}},
+      {"no bracket", {"|fill in the blank|", "1. A [ ].", "Paris", "|end|"}, 1, {noAnswer}},
+      {"file ends", {"|fill in the blank|", "1. A [ ].", "[a]", "", "2. B [ ].", "[b]", "more"}, std::nullopt,
+       {"No |end| statement after fill in the blank questions."}},
+      {"next section", {"|fill in the blank|", "1. A [ ].", "[a]", "|essay|", "1. Write.", "|end|"}, 1,
+       {"There appears to be no |end| statement after the fill in the blank questions."}},
+      {"bar in a question", {"|fill in the blank|", "1. A [ ].", "[a]", "2. The symbol | is a [ ].", "[bar]", "|end|"},
+       1, {"There appears to be no |end| statement after the fill in the blank questions."}},
+      {"no point", {"|fill in the blank|", "4. A [ ].", "[a]", "just words", "|end|"}, std::nullopt,
+       {"no . where one expected in fill in the blank position 4. Leaving test."}},
+      {"marker in capitals", {"|Fill in the Blank|", "1. A [ ].", "[a]", "|end|"}, std::nullopt,
+       {"error in  fill in the blank questions"}},
+      {"marker on the last line", {"text", "|fill in the blank|"}, std::nullopt,
+       {"error in  fill in the blank questions"}},
+  };
+  for (const Case& c : cases) {
+    const CheckOutcome out = Check(CrLfLines(c.lines));
+    EXPECT_EQ(out.count, c.count) << c.name;
+    EXPECT_EQ(out.messages, c.messages) << c.name;
+  }
+}
+
+TEST(FillInBlankCheck, EndsAtAnAnswerLineThatIsTheLastLine) {
+  const CheckOutcome out = Check("|fill in the blank|\r\n1. A [ ].\r\n[a]");
+  EXPECT_EQ(out.count, 1);
+  EXPECT_TRUE(out.messages.isEmpty());
+}
+
+TEST(FillInBlankCheck, PassesTheSampleQuiz) {
+  quizfile::CollectingMessageSink sink;
+  EXPECT_EQ(FillInBlankSpec().check(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"), sink), 5);
+  EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.join('/').toStdString();
+}

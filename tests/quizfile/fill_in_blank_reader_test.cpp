@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "doubles/temp_quiz.h"
+#include "quizfile/fill_in_blank.h"
+
+using namespace quizfile;
+using testing_doubles::CrLfLines;
+using testing_doubles::TempQuizFolder;
+
+namespace {
+
+const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
+const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone");
+
+struct Outcome {
+  FillInBlankRead read;
+  QStringList messages;
+};
+
+Outcome ReadQuiz(const QStringList& lines) {
+  TempQuizFolder folder;
+  CollectingMessageSink sink;
+  FillInBlankRead read = ReadFillInBlankSection(folder.write("quiz.thq", CrLfLines(lines)), sink);
+  return {read, sink.messages};
+}
+
+}  // namespace
+
+struct AnswerCase {
+  const char* line;
+  const char* answer;
+  bool reportsNoAnswer;
+};
+
+class FillInBlankAnswerRule : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(FillInBlankAnswerRule, StoresTheAnswerAndReportsALineWithoutOpeningBracket) {
+  const AnswerCase& c = GetParam();
+  const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [         ].", c.line, "|end|"});
+  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(out.read.section.questionCount, 1);
+  EXPECT_EQ(out.read.section.slot(1).text, "The capital of France is [         ].");
+  EXPECT_EQ(out.read.section.slot(1).answer, QString::fromUtf8(c.answer));
+  EXPECT_EQ(out.messages, c.reportsNoAnswer ? QStringList{kNoAnswer} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FillInBlankAnswerRule,
+                         ::testing::Values(AnswerCase{"[Paris]", "Paris", false},
+                                           AnswerCase{"  [ New York ]  ", "New York", false},
+                                           AnswerCase{"[Paris] (capital)", "Paris  (capital)", false},
+                                           AnswerCase{"Paris", "Paris", true},
+                                           AnswerCase{"x [y]", "x  y", true},
+                                           AnswerCase{"[         ]", "", false},
+                                           AnswerCase{"[a]]b[", "a ]b[", false}));
+
+TEST(FillInBlankReader, TakesABlankLineAfterAQuestionAsItsAnswer) {
+  const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [  ].", "", "[Paris]", "|end|"});
+  EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.messages, (QStringList{kNoAnswer, kNoPoint}));
+  EXPECT_EQ(out.read.section.questionCount, 0);
+  EXPECT_TRUE(out.read.section.slot(1).text.isEmpty()) << "a failed read shows nothing of what it read";
+}
+
+TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
+  QStringList lines{"|fill in the blank|"};
+  for (int i = 0; i < 31; ++i) lines << QStringLiteral("%1. Sentence [ ].").arg(i % 30 + 1) << "[word]";
+  lines << "|end|";
+  const Outcome out = ReadQuiz(lines);
+  EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.messages, QStringList{"Error in question file."});
+  EXPECT_EQ(out.read.section.questionCount, 0);
+
+  lines.remove(lines.size() - 3, 2);  // thirty lines are fine
+  EXPECT_EQ(ReadQuiz(lines).read.section.questionCount, 30);
+}
+
+TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering) {
+  const Outcome out = ReadQuiz({"|fill in the blank|", "1. One [ ].", "[a]", "url.www.example.org", "mm.x.wav",
+                                "", "3. Three [ ].", "[c]", "5. Five [ ].", "[e]", "|end|"});
+  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
+  EXPECT_TRUE(out.messages.isEmpty());
+  EXPECT_EQ(out.read.section.questionCount, 3);
+  EXPECT_EQ(out.read.section.slot(3).answer, "c");
+  EXPECT_TRUE(out.read.section.slot(2).text.isEmpty());
+  EXPECT_EQ(out.read.section.slot(5).text, "Five [ ].");
+}
+
+TEST(FillInBlankReader, CountsButDoesNotStoreNumbersOutsideTheTable) {
+  const Outcome out = ReadQuiz({"|fill in the blank|", "0. Zero [ ].", "[z]", "31. Far [ ].", "[f]",
+                                "-4. Minus [ ].", "[m]", "2. Two [ ].", "[b]", "|end|"});
+  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
+  EXPECT_TRUE(out.messages.isEmpty());
+  EXPECT_EQ(out.read.section.questionCount, 4);
+  EXPECT_EQ(out.read.section.slot(2).answer, "b");
+  EXPECT_TRUE(out.read.section.slot(1).text.isEmpty());
+  EXPECT_TRUE(out.read.section.slot(30).text.isEmpty());
+}
+
+TEST(FillInBlankReader, ReportsAMissingSectionAndALineWithoutPoint) {
+  struct Case {
+    QStringList lines;
+    QString message;
+  };
+  const Case cases[] = {
+      {{"|essay|", "1. x", "|end|"}, "error in file"},
+      {{"text", "|fill in the blank|"}, "error in file"},
+      // Without "|end|" the next section's marker is read as a line of this one.
+      {{"|fill in the blank|", "1. One [ ].", "[a]", "|essay|", "1. Essay.", "|end|"}, kNoPoint},
+  };
+  for (const Case& c : cases) {
+    const Outcome out = ReadQuiz(c.lines);
+    EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed) << c.lines.join('/').toStdString();
+    EXPECT_EQ(out.messages, QStringList{c.message}) << c.lines.join('/').toStdString();
+  }
+}
+
+TEST(FillInBlankReader, EndsAtTheEndOfTheFileWithoutReadingItsLastLine) {
+  const Outcome atOnce = ReadQuiz({"|fill in the blank|", "|end|"});
+  EXPECT_EQ(atOnce.read.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(atOnce.read.section.questionCount, 0);
+
+  TempQuizFolder folder;
+  CollectingMessageSink sink;
+  // No CR LF after the last line, and no "|end|": the last question line is not read.
+  const FillInBlankRead read = ReadFillInBlankSection(
+      folder.write("q.thq", "|fill in the blank|\r\n1. One [ ].\r\n[a]\r\n2. Two [ ]."), sink);
+  EXPECT_EQ(read.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(read.section.questionCount, 1);
+  EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+TEST(FillInBlankReader, ReportsAFileThatCannotBeOpened) {
+  TempQuizFolder folder;
+  CollectingMessageSink sink;
+  const QString path = folder.path("gone.thq");
+  EXPECT_EQ(ReadFillInBlankSection(path, sink).outcome, FillInBlankOutcome::Failed);
+  ASSERT_EQ(sink.messages.size(), 1);
+  EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": "));
+}
