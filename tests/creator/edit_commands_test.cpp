@@ -319,7 +319,7 @@ TEST(ReplaceAllTest, GivesTheResultOfReplacingMatchAfterMatch) {
     QuizEditor editor;
     editor.setText(row.text);
     EXPECT_EQ(creator::ReplaceAll(editor, row.needle, row.replacement), expectedCount);
-    EXPECT_EQ(editor.text(), expected.text());
+    EXPECT_EQ(editor.text().toStdString(), expected.text().toStdString());
     if (expectedCount > 0) {
       EXPECT_EQ(editor.selectionStart(), expected.selectionStart());
     }
