@@ -96,10 +96,9 @@ void QuizEditor::setFileText(const QString& text) { setText(NormaliseLineBreaks(
 
 void QuizEditor::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
-  // Ctrl+B has no text on every platform; its character code is 2.
-  const int code = typed.size() == 1 ? typed.front().unicode()
-                   : (event->key() == Qt::Key_B && event->modifiers() == Qt::ControlModifier) ? 2
-                                                                                               : -1;
+  // Not every platform gives Ctrl+B the text "\x02"; its character code is 2 all the same.
+  const bool ctrlB = event->key() == Qt::Key_B && event->modifiers() == Qt::ControlModifier;
+  const int code = ctrlB ? 2 : typed.size() == 1 ? typed.front().unicode() : -1;
   QPlainTextEdit::keyPressEvent(event);
   if (code >= 0) Q_EMIT characterTyped(code);
 }
