@@ -7,8 +7,10 @@ namespace creator {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kMissingEnd = QStringLiteral("There appears to be no |end| statement after the essay question section.");
+// Plain literals, not QString objects, since other files' start-up code may
+// build skeletons before this file's objects exist.
+constexpr QLatin1String kCrLf("\r\n");
+constexpr QLatin1String kMissingEnd("There appears to be no |end| statement after the essay question section.");
 
 QString EssayTemplate(int count) {
   QString text = QStringLiteral("|essay|") + kCrLf;

@@ -5,7 +5,7 @@ namespace player {
 namespace {
 
 constexpr qsizetype kLineWidth = 75;
-const QString kIndent = QStringLiteral("     ");
+constexpr QLatin1String kIndent("     ");
 
 }  // namespace
 

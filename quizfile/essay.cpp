@@ -11,7 +11,7 @@ namespace quizfile {
 
 namespace {
 
-const QString kUrlHead = QStringLiteral("url.");
+constexpr QLatin1String kUrlHead("url.");
 
 bool IsSlot(int number) { return number >= 1 && number <= MAX_ESSAY_QUESTIONS; }
 
