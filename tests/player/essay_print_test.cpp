@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 #include "platform/print_service.h"
 #include "player/essay_print_layout.h"
@@ -88,6 +91,27 @@ TEST(PrintService, PdfPagesHoldTheLinesInOrderAndANewPageStartsOnlyWhenOneIsFull
 
 TEST(PrintService, AFileThatCannotBeWrittenIsReportedAsFailure) {
   EXPECT_FALSE(platform::WriteLinesAsPdf({"x"}, QStringLiteral("/nonexistent-folder-xyz/a.pdf"), "x"));
+}
+
+TEST(PrintService, WithoutAPrinterOffersThePagesAsAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up here";
+  const QString offer =
+      QStringLiteral("There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?");
+  testing_doubles::TempQuizFolder folder;
+  testing_doubles::ScriptedDialogs dialogs;
+  platform::QtPrintService service(dialogs, QStringLiteral("Brightquill"));
+
+  dialogs.expectMessage(offer, platform::MessageAnswer::No);
+  EXPECT_EQ(service.printLines({"x"}, "Essay answers"), platform::PrintOutcome::Declined);
+  dialogs.expectMessage(offer, platform::MessageAnswer::Yes).expectSave(folder.path("answers.pdf"));
+  EXPECT_EQ(service.printLines({"x"}, "Essay answers"), platform::PrintOutcome::SavedAsPdf);
+  EXPECT_GT(QFileInfo(folder.path("answers.pdf")).size(), 0);
+  EXPECT_EQ(dialogs.records.back().request.defaultExtension, "pdf");
+
+  dialogs.expectMessage(offer, platform::MessageAnswer::Yes)
+      .expectSave(QStringLiteral("/nonexistent-folder-xyz/a.pdf"))
+      .expectMessage("The PDF file /nonexistent-folder-xyz/a.pdf could not be written.");
+  EXPECT_EQ(service.printLines({"x"}, "Essay answers"), platform::PrintOutcome::Failed);
 }
 
 }  // namespace
