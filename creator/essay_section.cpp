@@ -1,10 +1,65 @@
 #include "creator/section_spec.h"
+#include "quizfile/essay.h"
+#include "quizfile/line_reader.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
+
+namespace {
+
+// Plain literals, not QString objects, since other files' start-up code may
+// build skeletons before this file's objects exist.
+constexpr QLatin1String kCrLf("\r\n");
+constexpr QLatin1String kMissingEnd("There appears to be no |end| statement after the essay question section.");
+
+QString EssayTemplate(int count) {
+  QString text = QStringLiteral("|essay|") + kCrLf;
+  for (int i = 1; i <= count; ++i)
+    text += QString::number(i) + QStringLiteral(". ") + kCrLf + QStringLiteral("url. ") + kCrLf + kCrLf;
+  return text + QStringLiteral("|end|") + kCrLf;
+}
+
+// Unlike the player's reader, the check counts question lines without limit
+// and only a line that is exactly "|end|" closes the section cleanly.
+std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  quizfile::OpenError error;
+  if (!reader.open(path, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!quizfile::SeekSection(reader, quizfile::SectionKind::Essay)) {
+    sink.showMessage(QStringLiteral("Error in essay questions"));
+    return std::nullopt;
+  }
+  int count = 0;
+  for (;;) {
+    QString line;
+    do line = quizfile::TrimBlanks(reader.readLine());
+    while (line.isEmpty() && !reader.atEnd());
+    if (line == QStringLiteral("|end|")) return count;
+    if (reader.atEnd()) {
+      sink.showMessage(kMissingEnd);
+      return std::nullopt;
+    }
+    if (line.contains(u'|')) {
+      sink.showMessage(kMissingEnd);
+      return count;
+    }
+    const QString head = quizfile::EssayHead(line);
+    if (quizfile::EssayQuestionNumber(head))
+      ++count;
+    else if (head != QStringLiteral("url."))
+      sink.showMessage(QStringLiteral("Improper characters at essay position ") + quizfile::MessageNumber(count));
+  }
+}
+
+}  // namespace
 
 SectionSpec EssaySpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::Essay;
+  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuEssay");
   spec.refusal = QStringLiteral("This quiz already contains an essay section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 15)?");
@@ -14,6 +69,8 @@ SectionSpec EssaySpec() {
   spec.maximum = 15;
   spec.rangeMessage = QStringLiteral("Must be number between 1 and 15");
   spec.summaryTail = QStringLiteral(" essay questions in the file.");
+  spec.makeTemplate = &EssayTemplate;
+  spec.check = &CheckEssay;
   return spec;
 }
 

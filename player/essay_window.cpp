@@ -1,7 +1,261 @@
+#include "player/essay_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/design.h"
+#include "platform/dialog_message_sink.h"
+#include "platform/print_service.h"
+#include "player/attachments.h"
+#include "player/essay_print_layout.h"
 #include "player/question_windows.h"
+#include "quizfile/text_rules.h"
 
 namespace player {
 
-QWidget* CreateEssayWindow(PlayerServices&) { return nullptr; }
+using platform::Twips;
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("Essay questions");
+const QString kCloseQuestion =
+    QStringLiteral("Did you print your answers or paste them to the clipboard? Click no for another chance.");
+const QString kNextHint = QStringLiteral("Click here to move to the next question.");
+const QString kInfoHint = QStringLiteral("Click here for more information on the question.");
+const QString kAnswerHint =
+    QStringLiteral("Enter your answer here and then click the Next button for the next question.");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// Places a button at its designed place, wider when its caption would not fit.
+void PlaceButton(QPushButton* button, int left, int top, int width, int height) {
+  platform::PlaceAt(button, left, top, width, height);
+  button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+}
+
+}  // namespace
+
+EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
+  setObjectName(QStringLiteral("frmEssay"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowTitle(kDesignCaption);
+  setCentralWidget(new QWidget(this));
+  buildMenus();
+  buildControls();
+  fitToContents();
+  move(Twips(2130), Twips(1935));
+}
+
+void EssayWindow::buildControls() {
+  QWidget* area = centralWidget();
+  area->setMouseTracking(true);  // so that the pointer on the background clears the hint
+  area->installEventFilter(this);
+
+  lblQuestion_ = new QLabel(area);
+  lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
+  lblQuestion_->setFont(platform::DesignFont(9.75));
+  lblQuestion_->setWordWrap(true);
+  lblQuestion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  platform::SetBackground(lblQuestion_, QColor(192, 255, 255));
+  platform::SetSingleBorder(lblQuestion_);
+  platform::PlaceAt(lblQuestion_, 120, 120, 7575, 1215);
+
+  txtAnswer_ = new QPlainTextEdit(area);
+  txtAnswer_->setObjectName(QStringLiteral("txtAnswer"));
+  txtAnswer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtAnswer_->installEventFilter(this);
+  platform::PlaceAt(txtAnswer_, 120, 1560, 7575, 1095);
+
+  cmdNext_ = new QPushButton(QStringLiteral("&Next"), area);
+  cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+  cmdNext_->installEventFilter(this);
+  PlaceButton(cmdNext_, 1080, 2880, 1095, 375);
+  connect(cmdNext_, &QPushButton::clicked, this, &EssayWindow::nextQuestion);
+
+  hScroll1_ = new QScrollBar(Qt::Horizontal, area);
+  hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+  hScroll1_->setRange(1, 1);
+  hScroll1_->setSingleStep(1);  // the arrows
+  hScroll1_->setPageStep(2);    // a click in the track
+  platform::PlaceAt(hScroll1_, 3240, 2880, 1215, 375);
+
+  cmdInfo_ = new QPushButton(QStringLiteral("&More information"), area);
+  cmdInfo_->setObjectName(QStringLiteral("cmdInfo"));
+  cmdInfo_->installEventFilter(this);
+  PlaceButton(cmdInfo_, 5760, 2880, 1455, 375);
+  connect(cmdInfo_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
+
+  lblInfo_ = new QLabel(area);
+  lblInfo_->setObjectName(QStringLiteral("LblInfo"));
+  lblInfo_->setFont(platform::DesignFont(9.75, false, true));
+  lblInfo_->setWordWrap(true);
+  lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  platform::SetTextColor(lblInfo_, QColor(0, 0, 255));
+  platform::PlaceAt(lblInfo_, 120, 3480, 7575, 495);
+
+  // Kept for the window's design; the clipboard text is assembled in a
+  // QString instead, because a text box would turn its CR LF pairs into its
+  // own line breaks.
+  txtHolder_ = new QPlainTextEdit(area);
+  txtHolder_->setObjectName(QStringLiteral("TxtHolder"));
+  txtHolder_->hide();
+
+  setQuestionControlsEnabled(false);
+}
+
+void EssayWindow::buildMenus() {
+  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  mnuPaste_ = menuBar()->addAction(QStringLiteral("&Paste to clipboard"), this, &EssayWindow::pasteToClipboard);
+  mnuPaste_->setObjectName(QStringLiteral("mnuPaste"));
+  mnuPrint_ = menuBar()->addAction(QStringLiteral("P&rint"), this, &EssayWindow::printAnswers);
+  mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
+  contents->setObjectName(QStringLiteral("mnuContents"));
+}
+
+void EssayWindow::fitToContents() {
+  // The designed outer size leaves the hint line no room below the menu bar,
+  // so the window grows by what the hint line needs; the width stays.
+  const int contentHeight = lblInfo_->geometry().bottom() + 1 + Twips(120);
+  setFixedSize(Twips(7890), std::max(Twips(4170), menuBar()->sizeHint().height() + contentHeight));
+}
+
+void EssayWindow::setQuestionControlsEnabled(bool enabled) {
+  txtAnswer_->setEnabled(enabled);
+  cmdNext_->setEnabled(enabled);
+  hScroll1_->setEnabled(enabled);
+  mnuPaste_->setEnabled(enabled);
+  mnuPrint_->setEnabled(enabled);
+  if (!enabled) cmdInfo_->setEnabled(false);
+}
+
+void EssayWindow::load() {
+  answers_.fill(QString());
+  platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
+  const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(services_.context.quizPath, sink);
+  if (!section) return;  // no question; the design caption stays
+  section_ = *section;
+  questionCount_ = section_.questionCount;
+  if (!hasQuestions()) {
+    // Nothing to answer: the caption tells so, and no control reaches a slot.
+    setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(questionCount_));
+    return;
+  }
+  hScroll1_->setRange(1, questionCount_);
+  hScroll1_->setValue(1);
+  currentQuestion_ = 1;
+  setQuestionControlsEnabled(true);
+  showCurrentQuestion();
+  connect(hScroll1_, &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
+}
+
+void EssayWindow::storeTypedAnswer() {
+  if (hasQuestions()) answers_[currentQuestion_ - 1] = txtAnswer_->toPlainText();
+}
+
+void EssayWindow::moveToQuestion(int number) {
+  storeTypedAnswer();
+  currentQuestion_ = std::clamp(number, 1, questionCount_);
+  showCurrentQuestion();
+  txtAnswer_->setFocus();
+}
+
+void EssayWindow::showCurrentQuestion() {
+  txtAnswer_->setPlainText(answers_[currentQuestion_ - 1]);
+  txtAnswer_->moveCursor(QTextCursor::End);
+  lblQuestion_->setText(section_.question(currentQuestion_));
+  setWindowTitle(QStringLiteral("Essay Question ") + QString::number(currentQuestion_) + QStringLiteral(" of ") +
+                 quizfile::CaptionNumber(questionCount_));
+  cmdInfo_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
+}
+
+void EssayWindow::nextQuestion() {
+  if (currentQuestion_ < questionCount_)
+    hScroll1_->setValue(currentQuestion_ + 1);
+  else
+    services_.dialogs.beep();
+  txtAnswer_->setFocus();
+}
+
+void EssayWindow::openMoreInformation() {
+  if (hasQuestions()) OpenMoreInformation(services_, section_.infoTarget(currentQuestion_));
+}
+
+QStringList EssayWindow::offeredQuestions() const {
+  QStringList texts;
+  for (int i = 1; i <= questionCount_; ++i) texts.append(section_.question(i));
+  return texts;
+}
+
+QStringList EssayWindow::offeredAnswers() const {
+  QStringList texts;
+  for (int i = 1; i <= questionCount_; ++i) texts.append(answers_[i - 1]);
+  return texts;
+}
+
+void EssayWindow::pasteToClipboard() {
+  storeTypedAnswer();
+  const QStringList questions = offeredQuestions();
+  const QStringList answers = offeredAnswers();
+  QString buffer;
+  for (qsizetype i = 0; i < questions.size(); ++i)
+    buffer += questions[i] + kLineEnd + kLineEnd + answers[i] + kLineEnd + kLineEnd;
+  QGuiApplication::clipboard()->setText(buffer);
+}
+
+void EssayWindow::printAnswers() {
+  storeTypedAnswer();
+  const QStringList lines = EssayPrintLines(offeredQuestions(), offeredAnswers(), QDate::currentDate());
+  const QString documentName = QStringLiteral("Essay answers");
+  if (services_.printer) {
+    services_.printer->printLines(lines, documentName);
+  } else {
+    platform::QtPrintService printer(services_.dialogs, kPlayerTitle);
+    printer.printLines(lines, documentName);
+  }
+}
+
+void EssayWindow::closeEvent(QCloseEvent* event) {
+  const platform::MessageAnswer answer =
+      services_.dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo);
+  if (answer == platform::MessageAnswer::Yes)
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool EssayWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    if (watched == cmdNext_) lblInfo_->setText(kNextHint);
+    if (watched == cmdInfo_) lblInfo_->setText(kInfoHint);
+    if (watched == txtAnswer_) lblInfo_->setText(kAnswerHint);
+  } else if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
+    // Moves over a child reach the background too; only the bare background
+    // clears the hint.
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (!centralWidget()->childAt(at)) lblInfo_->clear();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* CreateEssayWindow(PlayerServices& services) {
+  auto* window = new EssayWindow(services);
+  window->load();
+  return window;
+}
 
 }  // namespace player

@@ -13,6 +13,7 @@
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/media_player_control.h"
+#include "platform/print_service.h"
 #include "platform/program_launcher.h"
 #include "player/main_window.h"
 #include "quizfile/quiz_dump.h"
@@ -73,8 +74,9 @@ int main(int argc, char** argv) {
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   platform::ProcessLauncher launcher;
+  platform::QtPrintService printer(dialogs, player::kPlayerTitle);
   player::PlayerServices services{context, dialogs, help, launcher, &platform::CreateMediaControl,
-                                  QCoreApplication::applicationDirPath(), QString(), nullptr, {}};
+                                  QCoreApplication::applicationDirPath(), QString(), &printer, {}};
 
   player::MainQuizWindow window(services);
   dialogs.setParent(&window);

@@ -1,7 +1,94 @@
 #include "quizfile/essay.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "quizfile/line_reader.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
+
 namespace quizfile {
 
-QJsonValue DumpEssaySection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+namespace {
+
+constexpr QLatin1String kUrlHead("url.");
+
+bool IsSlot(int number) { return number >= 1 && number <= MAX_ESSAY_QUESTIONS; }
+
+// Handles one trimmed body line. `linesRead` counts every question line, also
+// those beyond the table, so that a url line after the 21st question line is
+// not taken for the 20th question's target.
+void HandleBodyLine(const QString& line, EssaySection& section, int& linesRead) {
+  const QString head = EssayHead(line);
+  if (const std::optional<int> number = EssayQuestionNumber(head)) {
+    section.questions[*number - 1] = line.mid(head.size());
+    ++linesRead;
+  } else if (head == kUrlHead) {
+    // Before the first question there is no slot to give the target to.
+    if (IsSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size());
+  }
+}
+
+QJsonArray ToJson(const std::array<QString, MAX_ESSAY_QUESTIONS>& texts) {
+  QJsonArray array;
+  for (const QString& text : texts) array.append(text);
+  return array;
+}
+
+}  // namespace
+
+QString EssaySection::question(int number) const { return IsSlot(number) ? questions[number - 1] : QString(); }
+
+QString EssaySection::infoTarget(int number) const { return IsSlot(number) ? infoUrl[number - 1] : QString(); }
+
+QString EssayHead(const QString& line) {
+  const qsizetype point = line.indexOf(u'.');
+  return point < 0 ? QString() : TrimBlanks(QStringView(line).left(point + 1));
+}
+
+std::optional<int> EssayQuestionNumber(const QString& head) {
+  for (int number = 1; number <= MAX_ESSAY_QUESTIONS; ++number)
+    if (head == QString::number(number) + u'.') return number;
+  return std::nullopt;
+}
+
+std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink) {
+  QuizLineReader reader;
+  OpenError error;
+  if (!reader.open(quizPath, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!SeekSection(reader, SectionKind::Essay)) {
+    sink.showMessage(QStringLiteral("error in file"));
+    return std::nullopt;
+  }
+  EssaySection section;
+  int linesRead = 0;
+  while (!reader.atEnd()) {
+    const QString line = TrimBlanks(reader.readLine());
+    // The last line of the file is never used; a section closed by its
+    // "|end|" line loses nothing by this.
+    if (reader.atEnd()) break;
+    if (line.isEmpty()) continue;
+    HandleBodyLine(line, section, linesRead);
+    if (HoldsEnd(line)) break;
+  }
+  section.questionCount = std::min(linesRead, MAX_ESSAY_QUESTIONS);
+  return section;
+}
+
+QJsonValue DumpEssaySection(const QString& quizPath) {
+  CollectingMessageSink sink;
+  const std::optional<EssaySection> section = ReadEssaySection(quizPath, sink);
+  const EssaySection shown = section.value_or(EssaySection{});
+  QJsonObject dump;
+  dump.insert(QStringLiteral("outcome"), section ? QStringLiteral("read") : QStringLiteral("no section"));
+  dump.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
+  dump.insert(QStringLiteral("questionCount"), shown.questionCount);
+  dump.insert(QStringLiteral("questions"), ToJson(shown.questions));
+  dump.insert(QStringLiteral("infoUrl"), ToJson(shown.infoUrl));
+  return dump;
+}
 
 }  // namespace quizfile

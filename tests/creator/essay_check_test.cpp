@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "creator/editor.h"
+#include "creator/insert_command.h"
+#include "creator/section_spec.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+
+using namespace creator;
+using testing_doubles::CrLfLines;
+
+namespace {
+
+const QString kMissingEnd = QStringLiteral("There appears to be no |end| statement after the essay question section.");
+QString Improper(const char* count) { return QStringLiteral("Improper characters at essay position ") + count; }
+
+TEST(EssayTemplate, WritesTheSkeletonWithCrLfAfterEveryLine) {
+  const SectionSpec spec = EssaySpec();
+  EXPECT_TRUE(spec.available);
+  ASSERT_TRUE(spec.makeTemplate);
+  EXPECT_EQ(spec.makeTemplate(2), "|essay|\r\n1. \r\nurl. \r\n\r\n2. \r\nurl. \r\n\r\n|end|\r\n");
+}
+
+TEST(EssayTemplate, InsertAsksUntilInRangeAndPutsTheSkeletonOnTop) {
+  QuizEditor editor;
+  editor.setText("|true false|\n|end|");
+  testing_doubles::ScriptedDialogs dialogs;
+  dialogs.expectInput("16").expectMessage("Must be number between 1 and 15").expectInput("1");
+  RunInsertCommand(EssaySpec(), editor, dialogs);
+  EXPECT_EQ(dialogs.records[0].text, "How many items would you like (number from 1 to 15)?");
+  EXPECT_EQ(dialogs.records[0].proposed, "5");
+  EXPECT_EQ(editor.text(), "|essay|\n1. \nurl. \n\n|end|\n|true false|\n|end|");
+}
+
+struct CheckCase {
+  const char* name;
+  QString text;
+  QStringList messages;
+  std::optional<int> count;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class EssayCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(EssayCheckTest, ReportsInLineOrderAndStoresTheCountOrNothing) {
+  testing_doubles::TempQuizFolder folder;
+  quizfile::CollectingMessageSink sink;
+  const std::optional<int> count = EssaySpec().check(folder.write("quiz.thq", GetParam().text), sink);
+  EXPECT_EQ(sink.messages, GetParam().messages);
+  EXPECT_EQ(count, GetParam().count);
+}
+
+const QString kSkeleton = EssaySpec().makeTemplate(3);
+QString WithoutEnd(const QString& skeleton) { return QString(skeleton).remove("|end|\r\n"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EssayCheckTest,
+    ::testing::Values(
+        CheckCase{"UntouchedSkeleton", kSkeleton, {}, 3},
+        CheckCase{"SkeletonAfterOtherText", "Week 1\r\n" + kSkeleton, {}, 3},
+        CheckCase{"ContinuationLineGivesTheCountAbove",
+                  CrLfLines({"|essay|", "1. One", "2. A question that runs", "on to a second line", "3. Three",
+                             "|end|"}),
+                  {Improper(" 2")}, 3},
+        CheckCase{"HeadsBeyondTwentyAndOthers",
+                  CrLfLines({"|essay|", "21. Extra", "1. One", "a. Choice", "url. page.htm", "URL. page.htm",
+                             "|end|"}),
+                  {Improper(" 0"), Improper(" 1"), Improper(" 1")}, 1},
+        CheckCase{"QuestionLineEndingInEndMarker",
+                  CrLfLines({"|essay|", "1. One", "5. Why? |end|", "more", "|end|"}), {kMissingEnd}, 1},
+        CheckCase{"EndDeletedAndNothingAfter", WithoutEnd(kSkeleton), {kMissingEnd}, std::nullopt},
+        CheckCase{"EndDeletedAndAnotherSectionAfter", WithoutEnd(kSkeleton) + CrLfLines({"|matching|", "|end|"}),
+                  {kMissingEnd}, 3},
+        CheckCase{"EndWithoutLineEndOnTheLastLine", CrLfLines({"|essay|", "1. One"}) + "|end|", {}, 1},
+        CheckCase{"MarkerOnTheLastLine", "text\r\n|essay|", {"Error in essay questions"}, std::nullopt},
+        CheckCase{"MarkerInOtherLetterCase", CrLfLines({"|Essay|", "1. One", "|end|"}),
+                  {"Error in essay questions"}, std::nullopt},
+        CheckCase{"QuestionsCountedWithoutLimit",
+                  "|essay|\r\n" + QString("1. Q\r\n").repeated(22) + "|end|\r\n", {}, 22}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

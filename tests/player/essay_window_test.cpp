@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "doubles/recording_services.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+#include "player/essay_print_layout.h"
+#include "player/question_windows.h"
+
+using namespace player;
+using platform::MessageAnswer;
+using testing_doubles::CrLfLines;
+
+namespace {
+
+const QString kCloseQuestion =
+    QStringLiteral("Did you print your answers or paste them to the clipboard? Click no for another chance.");
+
+class RecordingPrinter : public platform::PrintService {
+ public:
+  platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
+    jobs.push_back(lines);
+    return platform::PrintOutcome::Printed;
+  }
+  std::vector<QStringList> jobs;
+};
+
+class EssayWindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override { delete window_.data(); }
+
+  QWidget* open(const QString& text) {
+    context_.quizPath = folder_.write("quiz.thq", text);
+    context_.quizFolder = folder_.folder();
+    window_ = CreateEssayWindow(services_);
+    window_->show();
+    return window_;
+  }
+  template <typename T>
+  T* child(const char* name) {
+    T* found = window_->findChild<T*>(QLatin1String(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+  }
+  QPlainTextEdit* answerBox() { return child<QPlainTextEdit>("txtAnswer"); }
+  void type(const QString& text) { QTest::keyClicks(answerBox(), text); }
+  void next() { child<QPushButton>("cmdNext")->click(); }
+  void trigger(const char* name) { child<QAction>(name)->trigger(); }
+  bool closeWindow() {
+    const bool closed = window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
+  }
+
+  testing_doubles::TempQuizFolder folder_;
+  QuizContext context_;
+  testing_doubles::ScriptedDialogs dialogs_;
+  testing_doubles::RecordingHelp help_;
+  testing_doubles::RecordingLauncher launcher_;
+  testing_doubles::RecordingMediaFactory media_;
+  RecordingPrinter printer_;
+  PlayerServices services_{context_, dialogs_, help_, launcher_, media_.factory(), QString(), QString(), &printer_, {}};
+  QPointer<QWidget> window_;
+};
+
+const QString kThreeQuestions =
+    CrLfLines({"|essay|", "1. One?", "url. pages/one.htm", "", "2. Two?", "url. ", "", "3. Three?", "|end|"});
+
+TEST_F(EssayWindowTest, OpensAtItsPlaceOnQuestionOneAndKeepsEachAnswerWithItsQuestion) {
+  open(kThreeQuestions);
+  EXPECT_EQ(window_->objectName(), "frmEssay");
+  EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 3");
+  EXPECT_EQ(child<QLabel>("lblQuestion")->text(), " One?");
+  EXPECT_TRUE(child<QPushButton>("cmdInfo")->isEnabled());
+  auto* scroll = child<QScrollBar>("HScroll1");
+  EXPECT_EQ(scroll->minimum(), 1);
+  EXPECT_EQ(scroll->maximum(), 3);
+  EXPECT_EQ(scroll->singleStep(), 1);
+  EXPECT_EQ(scroll->pageStep(), 2);
+
+  type("Answer one");
+  next();
+  EXPECT_EQ(window_->windowTitle(), "Essay Question 2 of 3");
+  EXPECT_EQ(child<QLabel>("lblQuestion")->text(), " Two?");
+  EXPECT_EQ(answerBox()->toPlainText(), "");
+  EXPECT_FALSE(child<QPushButton>("cmdInfo")->isEnabled()) << "its url line is empty";
+  type("Answer two");
+
+  scroll->setValue(1);
+  EXPECT_EQ(answerBox()->toPlainText(), "Answer one");
+  scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(window_->windowTitle(), "Essay Question 3 of 3");
+  scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(answerBox()->toPlainText(), "Answer two");
+  EXPECT_EQ(dialogs_.beeps, 0);
+}
+
+TEST_F(EssayWindowTest, NextAtTheLastQuestionOnlyBeeps) {
+  open(CrLfLines({"|essay|", "1. Only?", "|end|"}));
+  EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
+  type("kept");
+  next();
+  EXPECT_EQ(dialogs_.beeps, 1);
+  EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
+  EXPECT_EQ(answerBox()->toPlainText(), "kept");
+}
+
+TEST_F(EssayWindowTest, PasteIncludesTheAnswerBeingTypedAndUnansweredQuestions) {
+  open(kThreeQuestions);
+  type("First");
+  next();
+  type("Second, still typing");
+  trigger("mnuPaste");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            " One?\r\n\r\nFirst\r\n\r\n Two?\r\n\r\nSecond, still typing\r\n\r\n Three?\r\n\r\n\r\n\r\n");
+  EXPECT_TRUE(child<QPlainTextEdit>("TxtHolder")->toPlainText().isEmpty());
+  EXPECT_TRUE(dialogs_.records.empty()) << "no message follows a paste";
+}
+
+TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
+  open(kThreeQuestions);
+  type("First");
+  trigger("mnuPrint");
+  ASSERT_EQ(printer_.jobs.size(), 1u);
+  EXPECT_EQ(printer_.jobs[0],
+            EssayPrintLines({" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
+  EXPECT_TRUE(dialogs_.records.empty());
+}
+
+TEST_F(EssayWindowTest, ClosingAsksAndNoKeepsTheWindowAndItsAnswers) {
+  open(kThreeQuestions);
+  type("First");
+  next();
+  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::No);
+  trigger("mnuExit");
+  ASSERT_TRUE(window_);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(dialogs_.last().buttons, platform::MessageButtons::YesNo);
+  child<QScrollBar>("HScroll1")->setValue(1);
+  EXPECT_EQ(answerBox()->toPlainText(), "First");
+
+  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::Yes);
+  EXPECT_TRUE(closeWindow());
+  EXPECT_FALSE(window_) << "Yes closes and deletes the window";
+}
+
+TEST_F(EssayWindowTest, HintsFollowThePointer) {
+  open(kThreeQuestions);
+  auto* hint = child<QLabel>("LblInfo");
+  const std::pair<const char*, QString> hints[] = {
+      {"cmdNext", "Click here to move to the next question."},
+      {"cmdInfo", "Click here for more information on the question."},
+      {"txtAnswer", "Enter your answer here and then click the Next button for the next question."}};
+  for (const auto& [name, text] : hints) {
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window_->findChild<QWidget*>(QLatin1String(name)), &enter);
+    EXPECT_EQ(hint->text(), text) << name;
+  }
+  QWidget* background = child<QLabel>("lblQuestion")->parentWidget();
+  QMouseEvent overQuestion(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), QPointF(20, 20), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(background, &overQuestion);
+  EXPECT_FALSE(hint->text().isEmpty()) << "over lblQuestion the hint stays";
+  const QPointF bare(2, 2);
+  QMouseEvent overBackground(QEvent::MouseMove, bare, bare, bare, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(background, &overBackground);
+  EXPECT_TRUE(hint->text().isEmpty());
+}
+
+struct EmptyCase {
+  const char* name;
+  QString text;
+  QStringList messages;
+  QString caption;
+};
+
+class EssayWindowWithoutQuestions : public EssayWindowTest, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(EssayWindowWithoutQuestions, NoControlReachesASlot) {
+  dialogs_.expectMessages(GetParam().messages);
+  open(GetParam().text);
+  EXPECT_EQ(window_->windowTitle(), GetParam().caption);
+  for (const char* name : {"txtAnswer", "cmdNext", "HScroll1", "cmdInfo"})
+    EXPECT_FALSE(window_->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+  for (const char* name : {"mnuPaste", "mnuPrint"}) EXPECT_FALSE(child<QAction>(name)->isEnabled()) << name;
+  EXPECT_TRUE(child<QAction>("mnuExit")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EssayWindowWithoutQuestions,
+    ::testing::Values(EmptyCase{"MarkerOnTheLastLine", "intro\r\n|essay|", {"error in file"}, "Essay questions"},
+                      EmptyCase{"NoQuestionLines", CrLfLines({"|essay|", "just text", "|end|"}), {},
+                                "Essay Question 1 of "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EssayDump, ThePlayerDumpsTheEssaySection) {
+  testing_doubles::TempQuizFolder folder;
+  const QString path = folder.write("quiz.thq", kThreeQuestions);
+  QProcess process;
+  process.start(QStringLiteral(BIN_DIR "/quizplay"), {QStringLiteral("--dump"), path});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QJsonObject essay = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["essay"].toObject();
+  EXPECT_EQ(essay["outcome"].toString(), "read");
+  EXPECT_EQ(essay["messages"].toArray(), QJsonArray());
+  EXPECT_EQ(essay["questionCount"].toInt(), 3);
+  const QJsonArray questions = essay["questions"].toArray();
+  ASSERT_EQ(questions.size(), 20);
+  EXPECT_EQ(questions[0].toString(), " One?");
+  EXPECT_EQ(questions[2].toString(), " Three?");
+  EXPECT_EQ(questions[3].toString(), "");
+  const QJsonArray urls = essay["infoUrl"].toArray();
+  ASSERT_EQ(urls.size(), 20);
+  EXPECT_EQ(urls[0].toString(), " pages/one.htm");
+  EXPECT_EQ(urls[1].toString(), "");
+}
+
+}  // namespace
