@@ -18,6 +18,8 @@ struct MultipleChoiceQuestion {
   QString rightLetter;  // "a", "b" or "c"; empty when the file gave no valid letter
   QString infoUrl;      // the "url." line's value, trimmed
   QString mediaFile;    // the "mm." line's value, trimmed
+
+  bool operator==(const MultipleChoiceQuestion&) const = default;
 };
 
 // The window's question table: slots 1 to MAX_QUESTIONS and the number of
