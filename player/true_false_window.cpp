@@ -114,14 +114,12 @@ void TrueFalseWindow::buildControls() {
   cmdPicture_ = Button(QStringLiteral("cmdPicture"), QStringLiteral("Show &Picture"), 4080, 2880, 1575, 375, background);
   connect(cmdPicture_, &QPushButton::clicked, this, [this] { ShowPictureWindow(services_, this); });
 
-  if (services_.mediaFactory) {
-    mmControl1_ = services_.mediaFactory(background);
-    mmControl1_->setObjectName(QStringLiteral("MMControl1"));
-    platform::PlaceAt(mmControl1_, 4080, 2880, 1590, 375);
-    // The one notification of the control: the clip has played to its end.
-    connect(mmControl1_, &platform::MediaControl::done, this,
-            [this](int) { mmControl1_->sendCommand(QStringLiteral("Prev")); });
-  }
+  mmControl1_ = services_.mediaFactory(background);
+  mmControl1_->setObjectName(QStringLiteral("MMControl1"));
+  platform::PlaceAt(mmControl1_, 4080, 2880, 1590, 375);
+  // The one notification of the control: the clip has played to its end.
+  connect(mmControl1_, &platform::MediaControl::done, this,
+          [this](int) { mmControl1_->sendCommand(QStringLiteral("Prev")); });
 
   lblInfo_ = new QLabel(background);
   lblInfo_->setObjectName(QStringLiteral("lblInfo"));
@@ -260,7 +258,7 @@ void TrueFalseWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TrueFalseWindow::closeMedia() {
-  if (mediaClosed_ || !mmControl1_) return;
+  if (mediaClosed_) return;
   mediaClosed_ = true;
   mmControl1_->sendCommand(QStringLiteral("close"));
 }

@@ -222,6 +222,43 @@ TEST_F(TrueFalseWindowTest, LayoutAndHelp) {
   EXPECT_EQ(help_.shown, QStringList{"/opt/quizplay/quizplay.hlp"});
 }
 
+TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRoutines) {
+  folder_.write("pictures/sun.bmp", "BM");
+  folder_.write("bell.wav", "RIFF");
+  folder_.write("orbit.avi", "RIFF");
+  open({"|true false|", "1. The Sun is a star.", "t", "url. pages/sun.html", "mm. pictures/sun.bmp",
+        "2. Listen.", "t", "mm. bell.wav", "3. Watch.", "t", "mm. orbit.avi", "4. Missing.", "f", "mm. gone.mid",
+        "|end|"});
+  auto* picture = child<QPushButton>("cmdPicture");
+  auto* control = media();
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_FALSE(control->isVisible());
+  EXPECT_EQ(context_.pictureFile, "pictures/sun.bmp");
+  EXPECT_FALSE(control->notify());
+  EXPECT_TRUE(control->wait());
+  EXPECT_FALSE(control->shareable());
+
+  child<QPushButton>("cmdInfo")->click();
+  ASSERT_EQ(launcher_.starts.size(), 1u);
+  EXPECT_EQ(launcher_.starts[0].argument, folder_.folder() + "pages/sun.html");
+
+  click("lblanswer1");
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_TRUE(control->isVisible());
+  EXPECT_EQ(control->deviceType(), "WaveAudio");
+  EXPECT_EQ(control->fileName(), folder_.folder() + "bell.wav");
+  EXPECT_EQ(control->commands.mid(control->commands.size() - 2), (QStringList{"Open", "Prev"}));
+
+  click("lblanswer1");
+  EXPECT_EQ(control->deviceType(), "AviVideo");
+  const QString videoHint = "Use the media control to play the video associated with this question.";
+  EXPECT_EQ(child<QLabel>("lblInfo")->text(), videoHint);
+  click("lblanswer1");
+  EXPECT_FALSE(control->isVisible());
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_EQ(child<QLabel>("lblInfo")->text(), videoHint);  // until the pointer passes a control
+}
+
 TEST(TrueFalseDump, QuizplayDumpsTheTrueFalseSection) {
   testing_doubles::TempQuizFolder folder;
   const QString path = folder.write(
