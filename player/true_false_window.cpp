@@ -1,6 +1,7 @@
 #include "player/true_false_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
