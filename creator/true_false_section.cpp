@@ -1,10 +1,80 @@
 #include "creator/section_spec.h"
+#include "quizfile/line_reader.h"
+#include "quizfile/text_rules.h"
+#include "quizfile/true_false.h"
 
 namespace creator {
+
+namespace {
+
+using quizfile::MessageNumber;
+
+QString TrueFalseTemplate(int count) {
+  const QString crLf = QStringLiteral("\r\n");
+  QString text = quizfile::MarkerOf(quizfile::SectionKind::TrueFalse) + crLf;
+  for (int item = 1; item <= count; ++item) {
+    text += QString::number(item) + QStringLiteral(". ") + crLf;
+    text += crLf;  // the line for the answer
+    text += QStringLiteral("url. ") + crLf;
+    text += QStringLiteral("mm. ") + crLf;
+  }
+  text += crLf + crLf + QString::fromUtf16(quizfile::kEndMarker) + crLf;
+  return text;
+}
+
+// Walks the section as the player would, but stricter: a missing "|end|",
+// another section's marker and stray lines are all reported.
+std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  quizfile::OpenError error;
+  if (!reader.open(path, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!quizfile::SeekSection(reader, quizfile::SectionKind::TrueFalse)) {
+    sink.showMessage(QStringLiteral("error in  true false questions"));
+    return std::nullopt;
+  }
+  int count = 0;
+  int lastNumber = 0;  // only for the messages
+  while (true) {
+    const QString line = quizfile::TrimBlanks(reader.readLine());
+    if (line.isEmpty() && !reader.atEnd()) continue;
+    if (quizfile::HoldsEnd(line)) return count;
+    if (reader.atEnd()) {
+      sink.showMessage(QStringLiteral("No |end| statement after the true / false questions."));
+      return std::nullopt;
+    }
+    if (line.contains(u'|')) {
+      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the true / false questions."));
+      return count;
+    }
+    if (!line.contains(u'.')) {
+      sink.showMessage(QStringLiteral("no . where one expected at True false question ") + MessageNumber(lastNumber));
+      return std::nullopt;
+    }
+    QString lastRead = line;
+    const QString head = quizfile::HeadBeforeFirstPoint(line);
+    if (const std::optional<int> number = quizfile::HeadNumber(head)) {
+      lastNumber = *number;
+      lastRead = quizfile::TrimBlanks(reader.readLine());
+      if (quizfile::TrueFalseAnswer(lastRead).isEmpty())
+        sink.showMessage(QStringLiteral("No right answer indicated for true /false question ") +
+                         MessageNumber(lastNumber));
+      ++count;
+    } else if (head != u"url" && head != u"mm") {
+      sink.showMessage(QStringLiteral("unrecognized characters at true false ") + MessageNumber(lastNumber));
+    }
+    if (quizfile::HoldsEnd(lastRead) || reader.atEnd()) return count;
+  }
+}
+
+}  // namespace
 
 SectionSpec TrueFalseSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::TrueFalse;
+  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuTrue");
   spec.refusal = QStringLiteral("This quiz already contains a true / false section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
@@ -14,6 +84,8 @@ SectionSpec TrueFalseSpec() {
   spec.maximum = 20;
   spec.rangeMessage = QStringLiteral("Must be number between 1 and 20");
   spec.summaryTail = QStringLiteral(" true / false questions in the file.");
+  spec.makeTemplate = &TrueFalseTemplate;
+  spec.check = &CheckTrueFalse;
   return spec;
 }
 

@@ -1,11 +1,175 @@
 #include "player/attachments.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <optional>
+
+#include "quizfile/text_rules.h"
+
 namespace player {
 
-void SetUpMediaControl(platform::MediaControl*) {}
-void ClearAttachment(const AttachmentControls&) {}
-void PrepareAttachment(PlayerServices&, const AttachmentControls&, const QString&) {}
-void OpenMoreInformation(PlayerServices&, const QString&) {}
-void OpenInBrowser(PlayerServices&, const QString&) {}
+namespace {
+
+const QString kDefaultBrowser = QStringLiteral("/usr/bin/x-www-browser");
+const QString kVideoHint = QStringLiteral("Use the media control to play the video associated with this question.");
+const QString kLocateQuestion = QStringLiteral(
+    "I could not find iexplore.exe, the Microsoft browser. Do you want to locate your browser file? Click No if "
+    "you do not have internet access.");
+const QString kNeedsInternet = QStringLiteral("This feature requires internet access.");
+const QString kDidNotWork = QStringLiteral("Sorry. Did not work.");
+const QString kCouldNotBrowse = QStringLiteral("Could not browse file.");
+constexpr int kFileNotFound = 53;
+
+enum class AttachmentKind { None, Picture, Clip };
+
+struct AttachmentType {
+  AttachmentKind kind = AttachmentKind::None;
+  const char* deviceType = nullptr;
+};
+
+// The last three characters of the name decide, with exact letter case.
+AttachmentType TypeOf(const QString& fullName) {
+  const QString ending = fullName.right(3);
+  for (const char* picture : {"bmp", "dib", "wmf", "emf", "ico"})
+    if (ending == QLatin1String(picture)) return {AttachmentKind::Picture, nullptr};
+  if (ending == u"wav") return {AttachmentKind::Clip, platform::kWaveAudio};
+  if (ending == u"mid") return {AttachmentKind::Clip, platform::kSequencer};
+  if (ending == u"avi") return {AttachmentKind::Clip, platform::kAviVideo};
+  return {};
+}
+
+// Names in a quiz written on Windows may use '\'.
+QString InQuizFolder(const QuizContext& context, const QString& relativeName) {
+  return context.quizFolder + QString(relativeName).replace(u'\\', u'/');
+}
+
+QString BrowserSettingPath(const QString& programFolder) {
+  const bool endsWithSeparator = programFolder.endsWith(u'/') || programFolder.endsWith(u'\\');
+  return programFolder + (endsWithSeparator ? QStringLiteral("browser.inf") : QStringLiteral("/browser.inf"));
+}
+
+// The first line of browser.inf; the default browser when the file is missing,
+// empty or unreadable, so that a damaged setting never stops the feature.
+QString BrowserCommand(const QString& programFolder) {
+  QFile setting(BrowserSettingPath(programFolder));
+  if (!setting.exists() || !setting.open(QIODevice::ReadOnly)) return kDefaultBrowser;
+  const QString text = QString::fromUtf8(setting.readAll());
+  const QString firstLine = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+  return quizfile::TrimBlanks(firstLine).isEmpty() ? kDefaultBrowser : firstLine;
+}
+
+// A setting that cannot be written only means that the user is asked again
+// in the next run, so a failure is not reported.
+void RememberBrowser(const QString& programFolder, const QString& browser) {
+  QFile setting(BrowserSettingPath(programFolder));
+  if (!setting.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  setting.write((browser + QStringLiteral("\r\n")).toUtf8());
+}
+
+platform::FileDialogRequest LocateBrowserRequest() {
+  return {QStringLiteral("Locate your web browser"), QStringLiteral("Program files|*"), QStringLiteral("/usr/bin"),
+          QString(), QString()};
+}
+
+void ShowOk(PlayerServices& services, const QString& text) { services.dialogs.showMessage(text, kPlayerTitle); }
+
+// The first start of this run. Returns the pending error number, or nullopt
+// when the sequence stops quietly (declined or cancelled).
+std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& browserCommand,
+                                     const QString& target) {
+  QuizContext& context = services.context;
+  platform::LaunchResult started = services.launcher.start(browserCommand, target);
+  context.browserTask = started.taskId;
+  if (started.errorNumber != kFileNotFound) return started.errorNumber;
+
+  const platform::MessageAnswer answer = services.dialogs.showMessage(
+      kLocateQuestion, kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+  if (answer != platform::MessageAnswer::Yes) {
+    context.browserDeclined = true;
+    return std::nullopt;
+  }
+  const std::optional<QString> chosen = services.dialogs.openFile(LocateBrowserRequest());
+  if (!chosen) return std::nullopt;
+  started = services.launcher.start(*chosen, target);
+  context.browserTask = started.taskId;
+  if (started.errorNumber != 0) ShowOk(services, kDidNotWork);
+  else RememberBrowser(services.programFolder, *chosen);
+  return started.errorNumber;
+}
+
+// A browser was started before. Started again while it runs, the browser
+// hands the target to its open window; once it has been closed, a new one
+// takes its place.
+int ReuseBrowser(PlayerServices& services, const QString& browserCommand, const QString& target) {
+  QuizContext& context = services.context;
+  const bool running = services.launcher.isRunning(context.browserTask);
+  const platform::LaunchResult started = services.launcher.start(browserCommand, target);
+  if (!running) context.browserTask = started.taskId;
+  return started.errorNumber;
+}
+
+}  // namespace
+
+void SetUpMediaControl(platform::MediaControl* mmControl) {
+  mmControl->hide();
+  mmControl->setNotify(false);
+  mmControl->setWait(true);
+  mmControl->setShareable(false);
+}
+
+void ClearAttachment(const AttachmentControls& controls) {
+  if (controls.cmdPicture) controls.cmdPicture->hide();
+  if (controls.mmControl) {
+    controls.mmControl->hide();
+    controls.mmControl->sendCommand(QStringLiteral("Close"));
+  }
+}
+
+void PrepareAttachment(PlayerServices& services, const AttachmentControls& controls, const QString& mediaFile) {
+  ClearAttachment(controls);
+  const QString fullName = InQuizFolder(services.context, mediaFile);
+  if (mediaFile.isEmpty() || !QFileInfo::exists(fullName)) return;
+
+  const AttachmentType type = TypeOf(fullName);
+  if (type.kind == AttachmentKind::Picture && controls.cmdPicture) {
+    controls.cmdPicture->show();
+    services.context.pictureFile = mediaFile;
+  } else if (type.kind == AttachmentKind::Clip && controls.mmControl) {
+    platform::MediaControl* media = controls.mmControl;
+    media->show();
+    media->setDeviceType(QLatin1String(type.deviceType));
+    media->setFileName(fullName);
+    media->sendCommand(QStringLiteral("Open"));
+    media->sendCommand(QStringLiteral("Prev"));
+    if (type.deviceType == platform::kAviVideo && controls.lblInfo) controls.lblInfo->setText(kVideoHint);
+  }
+}
+
+void OpenMoreInformation(PlayerServices& services, const QString& target) {
+  QuizContext& context = services.context;
+  context.infoTarget = quizfile::TrimBlanks(target);
+  if (!context.infoTarget.startsWith(QStringLiteral("www"))) {
+    context.infoTarget = InQuizFolder(context, context.infoTarget);
+  }
+  OpenInBrowser(services, context.infoTarget);
+}
+
+void OpenInBrowser(PlayerServices& services, const QString& target) {
+  if (services.context.browserDeclined) {
+    ShowOk(services, kNeedsInternet);
+    return;
+  }
+  const QString browserCommand = BrowserCommand(services.programFolder);
+  const std::optional<int> pendingError = services.context.browserTask == 0
+                                              ? StartFirstBrowser(services, browserCommand, target)
+                                              : ReuseBrowser(services, browserCommand, target);
+  if (pendingError && *pendingError != 0) {
+    ShowOk(services, QString::number(*pendingError));
+    ShowOk(services, kCouldNotBrowse);
+  }
+}
 
 }  // namespace player

@@ -1,7 +1,170 @@
 #include "quizfile/multiple_choice.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <optional>
+
+#include "quizfile/line_reader.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
+
 namespace quizfile {
 
-QJsonValue DumpMultipleChoiceSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+namespace {
+
+using Section = MultipleChoiceSection;
+
+const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone.");
+const QString kNoRightAnswer = QStringLiteral("Mistake in question file. No right answer indicated for question ");
+
+QString NoChoiceMessage(QChar letter) {
+  return QStringLiteral("No answer ") + letter + QStringLiteral(". for a question in the file.");
+}
+
+QString OutsideTableMessage(int number) {
+  return QStringLiteral("Question number") + MessageNumber(number) +
+         QStringLiteral(" is outside 1 to 30; the question is left out.");
+}
+
+QString EndsInsideBlockMessage(int number) {
+  return QStringLiteral("The question file ends inside question") + MessageNumber(number) +
+         QStringLiteral("; the question is left out.");
+}
+
+const QString kTooManyQuestions =
+    QStringLiteral("There are more than 30 multiple-choice questions in the file; only the first 30 are used.");
+
+// Reads one section; the line reader holds the whole file, so "closing" it is
+// simply letting it go when the reading ends.
+class SectionReader {
+ public:
+  SectionReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}
+
+  MultipleChoiceOutcome read(Section& section) {
+    while (!lines_.atEnd()) {
+      const QString line = TrimBlanks(lines_.readLine());
+      if (line.isEmpty()) continue;
+      if (lines_.atEnd() || HoldsEnd(line)) break;
+      if (!line.contains(u'.')) {
+        sink_.showMessage(kNoPoint);
+        return MultipleChoiceOutcome::Failed;
+      }
+      if (!readEntry(line, section)) break;
+    }
+    return MultipleChoiceOutcome::Read;
+  }
+
+ private:
+  // Returns false when the section ends with this entry.
+  bool readEntry(const QString& line, Section& section) {
+    const QString head = HeadBeforeFirstPoint(line);
+    if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line, section);
+    if (current_) {
+      if (head == u"url") section.slot(*current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+      else if (head == u"mm") section.slot(*current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+    }
+    return true;
+  }
+
+  bool readQuestion(int number, const QString& questionLine, Section& section) {
+    ++questionLines_;
+    // A block that names no slot is still read through, so that its choice
+    // lines are not taken for entries of their own.
+    const bool stored = Section::isSlot(number) && questionLines_ <= Section::MAX_QUESTIONS;
+    if (questionLines_ == Section::MAX_QUESTIONS + 1) sink_.showMessage(kTooManyQuestions);
+    else if (questionLines_ <= Section::MAX_QUESTIONS && !Section::isSlot(number))
+      sink_.showMessage(OutsideTableMessage(number));
+
+    MultipleChoiceQuestion scratch;
+    MultipleChoiceQuestion& question = stored ? section.slot(number) : scratch;
+    std::optional<QString> choices[3];
+    for (int i = 0; i < 3; ++i) {
+      choices[i] = readChoice(QChar(u'a' + i));
+      if (!choices[i]) return blockCutShort(number);
+    }
+    if (lines_.atEnd()) return blockCutShort(number);
+    const QString answer = TrimBlanks(lines_.readLine());
+
+    question.text = TextAfterFirstPoint(questionLine);
+    question.choiceA = *choices[0];
+    question.choiceB = *choices[1];
+    question.choiceC = *choices[2];
+    const QChar letter = answer.isEmpty() ? QChar() : answer.front().toLower();
+    if (letter == u'a' || letter == u'b' || letter == u'c') question.rightLetter = letter;
+    else sink_.showMessage(kNoRightAnswer + MessageNumber(number));
+
+    if (stored) {
+      ++section.questionCount;
+      current_ = number;
+    } else {
+      current_.reset();
+    }
+    return !HoldsEnd(answer) && !lines_.atEnd();
+  }
+
+  // The choice line as it comes, blank or not; nullopt at the end of the file.
+  std::optional<QString> readChoice(QChar letter) {
+    if (lines_.atEnd()) return std::nullopt;
+    const QString choice = TrimBlanks(lines_.readLine());
+    if (!choice.startsWith(QString(letter) + u'.')) sink_.showMessage(NoChoiceMessage(letter));
+    return choice;
+  }
+
+  bool blockCutShort(int number) {
+    sink_.showMessage(EndsInsideBlockMessage(number));
+    return false;
+  }
+
+  QuizLineReader& lines_;
+  MessageSink& sink_;
+  std::optional<int> current_;  // the slot that "url." and "mm." lines refer to
+  int questionLines_ = 0;
+};
+
+QJsonObject QuestionJson(const MultipleChoiceQuestion& question) {
+  return {{"text", question.text},       {"choiceA", question.choiceA}, {"choiceB", question.choiceB},
+          {"choiceC", question.choiceC}, {"rightLetter", question.rightLetter},
+          {"infoUrl", question.infoUrl}, {"mediaFile", question.mediaFile}};
+}
+
+}  // namespace
+
+MultipleChoiceReading ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink) {
+  MultipleChoiceReading reading;
+  QuizLineReader lines;
+  OpenError error;
+  if (!lines.open(quizPath, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+    reading.outcome = MultipleChoiceOutcome::Failed;
+    return reading;
+  }
+  if (!SeekSection(lines, SectionKind::MultipleChoice)) {
+    reading.outcome = MultipleChoiceOutcome::NoSection;
+    return reading;
+  }
+  reading.outcome = SectionReader(lines, sink).read(reading.section);
+  if (reading.outcome != MultipleChoiceOutcome::Read) reading.section = MultipleChoiceSection();
+  return reading;
+}
+
+QString OutcomeName(MultipleChoiceOutcome outcome) {
+  switch (outcome) {
+    case MultipleChoiceOutcome::Read: return QStringLiteral("read");
+    case MultipleChoiceOutcome::NoSection: return QStringLiteral("no section");
+    case MultipleChoiceOutcome::Failed: return QStringLiteral("failed");
+  }
+  return QString();
+}
+
+QJsonValue DumpMultipleChoiceSection(const QString& quizPath) {
+  CollectingMessageSink sink;
+  const MultipleChoiceReading reading = ReadMultipleChoiceSection(quizPath, sink);
+  QJsonArray questions;
+  for (const MultipleChoiceQuestion& question : reading.section.questions) questions.append(QuestionJson(question));
+  return QJsonObject{{"outcome", OutcomeName(reading.outcome)},
+                     {"messages", QJsonArray::fromStringList(sink.messages)},
+                     {"questionCount", reading.section.questionCount},
+                     {"questions", questions}};
+}
 
 }  // namespace quizfile

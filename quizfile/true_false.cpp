@@ -1,7 +1,137 @@
 #include "quizfile/true_false.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "quizfile/line_reader.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
+
 namespace quizfile {
 
-QJsonValue DumpTrueFalseSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+namespace {
+
+const QString kNoPoint = QStringLiteral("no . where one expected");
+const QString kNoAnswer =
+    QStringLiteral("Mistake in question file. No right answer indicated for this question.");
+
+// Walks the body of a section once the marker has been found. The current
+// question is 0 until a question line with a usable slot number has been read;
+// "url." and "mm." lines store nothing while it is 0.
+class TrueFalseBodyReader {
+ public:
+  TrueFalseBodyReader(QuizLineReader& reader, MessageSink& sink, TrueFalseSection& section)
+      : reader_(reader), sink_(sink), section_(section) {}
+
+  // False when the section breaks off at a line without a point.
+  bool read() {
+    while (!reader_.atEnd()) {
+      const QString line = TrimBlanks(reader_.readLine());
+      if (line.isEmpty()) continue;
+      // The file's last line is never content, unless it is an answer line.
+      if (reader_.atEnd() || HoldsEnd(line)) return true;
+      if (!line.contains(u'.')) {
+        sink_.showMessage(kNoPoint);
+        return false;
+      }
+      const QString lastRead = readEntry(line);
+      if (HoldsEnd(lastRead)) return true;
+    }
+    return true;
+  }
+
+ private:
+  // Interprets one entry that starts with `line` and returns the line read last.
+  QString readEntry(const QString& line) {
+    const QString head = HeadBeforeFirstPoint(line);
+    if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line);
+    if (current_ == 0) return line;
+    if (head == u"url") section_.slot(current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+    else if (head == u"mm") section_.slot(current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+    return line;
+  }
+
+  // The answer line always follows, whatever it holds. A number that names no
+  // slot is passed over with its answer line, so that the lines after it stay
+  // in step and its "url." and "mm." lines land nowhere.
+  QString readQuestion(int number, const QString& line) {
+    const QString answerLine = TrimBlanks(reader_.readLine());
+    if (!TrueFalseSection::IsSlot(number)) {
+      current_ = 0;
+      return answerLine;
+    }
+    current_ = number;
+    TrueFalseQuestion& question = section_.slot(number);
+    question.text = TextAfterFirstPoint(line);
+    const QString answer = TrueFalseAnswer(answerLine);
+    if (answer.isEmpty()) sink_.showMessage(kNoAnswer);
+    else question.answer = answer;
+    // Repeated numbers can count past the table; the window never offers more
+    // slots than there are.
+    section_.questionCount = std::min(section_.questionCount + 1, TrueFalseSection::MAX_QUESTIONS);
+    return answerLine;
+  }
+
+  QuizLineReader& reader_;
+  MessageSink& sink_;
+  TrueFalseSection& section_;
+  int current_ = 0;
+};
+
+QString OutcomeName(TrueFalseOutcome outcome) {
+  switch (outcome) {
+    case TrueFalseOutcome::Read: return QStringLiteral("read");
+    case TrueFalseOutcome::NoSection: return QStringLiteral("no section");
+    case TrueFalseOutcome::Failed: return QStringLiteral("failed");
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString TrueFalseAnswer(QStringView answerLine) {
+  const QString start = TrimBlanks(answerLine.left(5)).toLower();
+  if (start == u"true" || start == u"t") return QStringLiteral("true");
+  if (start == u"false" || start == u"f") return QStringLiteral("false");
+  return QString();
+}
+
+TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink) {
+  TrueFalseSection section;
+  QuizLineReader reader;
+  OpenError error;
+  if (!reader.open(quizPath, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+    section.outcome = TrueFalseOutcome::Failed;
+    return section;
+  }
+  if (!SeekSection(reader, SectionKind::TrueFalse)) return section;
+  if (!TrueFalseBodyReader(reader, sink, section).read()) {
+    // Nothing read before the break is shown.
+    section = TrueFalseSection();
+    section.outcome = TrueFalseOutcome::Failed;
+    return section;
+  }
+  section.outcome = TrueFalseOutcome::Read;
+  return section;
+}
+
+QJsonValue DumpTrueFalseSection(const QString& quizPath) {
+  CollectingMessageSink sink;
+  const TrueFalseSection section = ReadTrueFalseSection(quizPath, sink);
+  QJsonArray questions;
+  for (int number = 1; number <= TrueFalseSection::MAX_QUESTIONS; ++number) {
+    const TrueFalseQuestion& question = section.slot(number);
+    questions.append(QJsonObject{{QStringLiteral("text"), question.text},
+                                 {QStringLiteral("answer"), question.answer},
+                                 {QStringLiteral("infoUrl"), question.infoUrl},
+                                 {QStringLiteral("mediaFile"), question.mediaFile}});
+  }
+  return QJsonObject{{QStringLiteral("outcome"), OutcomeName(section.outcome)},
+                     {QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages)},
+                     {QStringLiteral("questionCount"), section.questionCount},
+                     {QStringLiteral("questions"), questions}};
+}
 
 }  // namespace quizfile

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "doubles/recording_services.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+#include "player/attachments.h"
+
+using namespace testing_doubles;
+using platform::LaunchResult;
+using platform::MessageAnswer;
+
+namespace {
+
+const QString kDefaultBrowser = QStringLiteral("/usr/bin/x-www-browser");
+const QString kLocateQuestion = QStringLiteral(
+    "I could not find iexplore.exe, the Microsoft browser. Do you want to locate your browser file? Click No if "
+    "you do not have internet access.");
+const QString kVideoHint = QStringLiteral("Use the media control to play the video associated with this question.");
+
+class AttachmentsTest : public ::testing::Test {
+ protected:
+  AttachmentsTest() { context.quizFolder = quiz.folder(); }
+
+  QString settingPath() const { return QDir(programFolder.path()).filePath("browser.inf"); }
+  QByteArray settingBytes() const {
+    QFile file(settingPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void writeSetting(const QByteArray& bytes) {
+    QFile file(settingPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  TempQuizFolder quiz;
+  QTemporaryDir programFolder;
+  player::QuizContext context;
+  ScriptedDialogs dialogs;
+  RecordingHelp help;
+  RecordingLauncher launcher;
+  RecordingMediaFactory media;
+  player::PlayerServices services{context, dialogs, help, launcher, media.factory(), programFolder.path(),
+                                  QString(),     nullptr,  {}};
+};
+
+struct AttachmentCase {
+  const char* name;
+  const char* mediaFile;    // as the quiz names it
+  const char* existing;     // the file written into the quiz folder, or nullptr
+  bool picture;
+  const char* deviceType;   // nullptr: no media control
+  bool videoHint;
+};
+
+class AttachmentTableTest : public AttachmentsTest, public ::testing::WithParamInterface<AttachmentCase> {};
+
+TEST_P(AttachmentTableTest, ShowsThePictureButtonOrOpensAndWindsBackTheClip) {
+  const AttachmentCase& c = GetParam();
+  if (c.existing) quiz.write(c.existing, "data");
+  QWidget window;
+  auto* cmdPicture = new QPushButton(&window);
+  platform::MediaControl* mmControl = media.factory()(&window);
+  auto* lblInfo = new QLabel(QStringLiteral("old hint"), &window);
+  cmdPicture->show();
+  mmControl->show();
+
+  player::PrepareAttachment(services, {cmdPicture, mmControl, lblInfo}, QString::fromUtf8(c.mediaFile));
+
+  auto* recorded = media.made.back();
+  EXPECT_EQ(!cmdPicture->isHidden(), c.picture);
+  EXPECT_EQ(context.pictureFile, c.picture ? QString::fromUtf8(c.mediaFile) : QString());
+  EXPECT_EQ(!mmControl->isHidden(), c.deviceType != nullptr);
+  if (c.deviceType) {
+    EXPECT_EQ(recorded->deviceType(), QString::fromLatin1(c.deviceType));
+    EXPECT_EQ(recorded->fileName(), quiz.path(c.existing));
+    EXPECT_EQ(recorded->commands, (QStringList{"Close", "Open", "Prev"}));
+  } else {
+    EXPECT_EQ(recorded->commands, QStringList{"Close"});
+  }
+  EXPECT_EQ(lblInfo->text(), c.videoHint ? kVideoHint : QStringLiteral("old hint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttachmentTableTest,
+    ::testing::Values(
+        AttachmentCase{"BitmapWithBackslash", "pictures\\sun.bmp", "pictures/sun.bmp", true, nullptr, false},
+        AttachmentCase{"Icon", "star.ico", "star.ico", true, nullptr, false},
+        AttachmentCase{"Metafile", "map.wmf", "map.wmf", true, nullptr, false},
+        AttachmentCase{"CapitalBmpIsNoPicture", "sun.BMP", "sun.BMP", false, nullptr, false},
+        AttachmentCase{"Wave", "bell.wav", "bell.wav", false, "WaveAudio", false},
+        AttachmentCase{"Midi", "tunes/scale.mid", "tunes/scale.mid", false, "Sequencer", false},
+        AttachmentCase{"MissingMidi", "tunes/gone.mid", nullptr, false, nullptr, false},
+        AttachmentCase{"Video", "orbit.avi", "orbit.avi", false, "AviVideo", true},
+        AttachmentCase{"OtherType", "notes.txt", "notes.txt", false, nullptr, false},
+        AttachmentCase{"Empty", "", nullptr, false, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AttachmentsTest, SetUpHidesTheControlAndKeepsItsSettings) {
+  QWidget window;
+  platform::MediaControl* mmControl = media.factory()(&window);
+  mmControl->show();
+  player::SetUpMediaControl(mmControl);
+  EXPECT_TRUE(mmControl->isHidden());
+  EXPECT_FALSE(mmControl->notify());
+  EXPECT_TRUE(mmControl->wait());
+  EXPECT_FALSE(mmControl->shareable());
+}
+
+struct TargetCase {
+  const char* target;
+  const char* sentInQuizFolder;  // nullptr: sent unchanged
+  const char* sent;
+};
+
+TEST_F(AttachmentsTest, FirstStartPassesTheResolvedTargetAsOneArgumentUnchanged) {
+  const TargetCase cases[] = {
+      {"  www.example.com/a%20b~c?x=1&y=2  ", nullptr, "www.example.com/a%20b~c?x=1&y=2"},
+      {"pages\\100%~sun.html", "pages/100%~sun.html", nullptr},
+      {"WWW.example.com", "WWW.example.com", nullptr},
+      {"http://example.com", "http://example.com", nullptr},
+  };
+  for (const TargetCase& c : cases) {
+    context.browserTask = 0;
+    launcher.starts.clear();
+    player::OpenMoreInformation(services, QString::fromUtf8(c.target));
+    const QString expected = c.sent ? QString::fromUtf8(c.sent) : quiz.folder() + QString::fromUtf8(c.sentInQuizFolder);
+    ASSERT_EQ(launcher.starts.size(), 1u) << c.target;
+    EXPECT_EQ(launcher.starts[0].program, kDefaultBrowser);
+    EXPECT_EQ(launcher.starts[0].argument, expected);
+    EXPECT_EQ(context.infoTarget, expected);
+    EXPECT_NE(context.browserTask, 0);
+  }
+  EXPECT_FALSE(QFile::exists(settingPath()));
+}
+
+TEST_F(AttachmentsTest, TheSettingsFirstLineNamesTheBrowserAndAnEmptySettingFallsBack) {
+  writeSetting("/opt/browser/run\r\nignored\r\n");
+  player::OpenInBrowser(services, "www.a.org");
+  writeSetting("");
+  context.browserTask = 0;
+  player::OpenInBrowser(services, "www.b.org");
+  ASSERT_EQ(launcher.starts.size(), 2u);
+  EXPECT_EQ(launcher.starts[0].program, "/opt/browser/run");
+  EXPECT_EQ(launcher.starts[1].program, kDefaultBrowser);
+}
+
+TEST_F(AttachmentsTest, NoToLocatingSwitchesTheFeatureOffForTheRun) {
+  launcher.missingPrograms = {kDefaultBrowser};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::No);
+  player::OpenInBrowser(services, "www.a.org");
+  EXPECT_TRUE(context.browserDeclined);
+  EXPECT_EQ(dialogs.last().buttons, platform::MessageButtons::YesNo);
+
+  dialogs.expectMessage("This feature requires internet access.");
+  player::OpenInBrowser(services, "www.b.org");
+  EXPECT_EQ(launcher.starts.size(), 1u);
+}
+
+TEST_F(AttachmentsTest, CancellingTheLocatingDialogSaysNothingAndAsksAgainNextTime) {
+  launcher.missingPrograms = {kDefaultBrowser};
+  for (int click = 0; click < 2; ++click) {
+    dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes).expectOpen(std::nullopt);
+    player::OpenInBrowser(services, "www.a.org");
+  }
+  const platform::FileDialogRequest& request = dialogs.last().request;
+  EXPECT_EQ(request.initialFolder, "/usr/bin");
+  EXPECT_EQ(request.filter, "Program files|*");
+  EXPECT_EQ(request.fileName, "");
+  EXPECT_FALSE(context.browserDeclined);
+  EXPECT_FALSE(QFile::exists(settingPath()));
+}
+
+TEST_F(AttachmentsTest, ALocatedBrowserThatFailsIsReportedAndNotRemembered) {
+  launcher.missingPrograms = {kDefaultBrowser};
+  launcher.nextResults = {LaunchResult{0, 70}};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes)
+      .expectOpen("/opt/broken")
+      .expectMessages({"Sorry. Did not work.", "70", "Could not browse file."});
+  player::OpenInBrowser(services, "www.a.org");
+  ASSERT_EQ(launcher.starts.size(), 2u);
+  EXPECT_EQ(launcher.starts[1].program, "/opt/broken");
+  EXPECT_EQ(launcher.starts[1].argument, "www.a.org");
+  EXPECT_EQ(context.browserTask, 0);
+  EXPECT_FALSE(QFile::exists(settingPath()));
+}
+
+TEST_F(AttachmentsTest, ALocatedBrowserThatStartsIsRememberedAndReused) {
+  writeSetting("/old/missing-browser\r\n");
+  launcher.missingPrograms = {"/old/missing-browser"};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes).expectOpen("/opt/good browser");
+  player::OpenInBrowser(services, "www.a.org");
+  EXPECT_EQ(settingBytes(), QByteArray("/opt/good browser\r\n"));
+  const qint64 firstTask = context.browserTask;
+  EXPECT_NE(firstTask, 0);
+
+  player::OpenInBrowser(services, "www.b.org");
+  ASSERT_EQ(launcher.starts.size(), 3u);
+  EXPECT_EQ(launcher.starts[2].program, "/opt/good browser");
+  EXPECT_EQ(launcher.starts[2].argument, "www.b.org");
+  EXPECT_EQ(context.browserTask, firstTask);
+}
+
+TEST_F(AttachmentsTest, ARunningBrowserGetsTheNextTargetAndAClosedOneIsReplaced) {
+  player::OpenInBrowser(services, "www.a.org");
+  const qint64 firstTask = context.browserTask;
+  player::OpenInBrowser(services, "www.b.org");
+  EXPECT_EQ(context.browserTask, firstTask);
+
+  launcher.closeTask(firstTask);
+  player::OpenInBrowser(services, "www.c.org");
+  ASSERT_EQ(launcher.starts.size(), 3u);
+  EXPECT_EQ(launcher.starts[2].program, kDefaultBrowser);
+  EXPECT_EQ(launcher.starts[2].argument, "www.c.org");
+  EXPECT_NE(context.browserTask, firstTask);
+  EXPECT_TRUE(launcher.isRunning(context.browserTask));
+}
+
+TEST_F(AttachmentsTest, AnyOtherStartFailureShowsTheNumberThenCouldNotBrowse) {
+  launcher.nextResults = {LaunchResult{0, 75}};
+  dialogs.expectMessages({"75", "Could not browse file."});
+  player::OpenInBrowser(services, "www.a.org");
+  EXPECT_EQ(dialogs.records.front().title, "Brightquill");
+  EXPECT_EQ(context.browserTask, 0);
+}
+
+}  // namespace
