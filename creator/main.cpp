@@ -1,8 +1,118 @@
-// quizmake: the teacher's program (its window arrives with the creator's work).
+// quizmake: the teacher's program. Opens the editor window; `--check` runs the
+// Test command's checks on a quiz without any window.
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+#include "creator/main_window.h"
+#include "creator/quiz_file_io.h"
+#include "creator/test_command.h"
+#include "platform/dialog_service.h"
+#include "platform/help_service.h"
+
+namespace {
+
+void SetUpCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("Brightquill Creator: write homework quizzes."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({QStringLiteral("check"),
+                    QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
+  parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz to load (.thq)."),
+                               QStringLiteral("[file]"));
+}
+
+QJsonObject CountsAsJson(const creator::QuestionCounts& counts) {
+  using quizfile::SectionKind;
+  return {{QStringLiteral("multipleChoice"), counts[SectionKind::MultipleChoice]},
+          {QStringLiteral("matching"), counts[SectionKind::Matching]},
+          {QStringLiteral("trueFalse"), counts[SectionKind::TrueFalse]},
+          {QStringLiteral("fillInBlank"), counts[SectionKind::FillInBlank]},
+          {QStringLiteral("essay"), counts[SectionKind::Essay]}};
+}
+
+void PrintReport(const QStringList& messages, const std::optional<creator::QuestionCounts>& counts, bool json) {
+  QTextStream out(stdout);
+  if (json) {
+    const QString summary = counts ? creator::TestSummary(*counts) : QString();
+    const QJsonObject report{{QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+                             {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
+                             {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
+    out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+    return;
+  }
+  for (const QString& message : messages) out << message << '\n';
+  if (counts) out << creator::TestSummary(*counts);
+}
+
+// As if the editor held the file's text and the Test command had just saved
+// it there: the same checks, messages collected instead of shown.
+int CheckQuiz(const QString& path, bool json) {
+  const creator::ReadResult read = creator::ReadQuizFile(path);
+  if (!read.text) {
+    std::fprintf(stderr, "quizmake: cannot read %s: %s\n", qPrintable(path), qPrintable(read.reason));
+    return 2;
+  }
+  if (read.text->isEmpty()) {
+    PrintReport({creator::kNoQuestionsMessage}, std::nullopt, json);
+    return 1;
+  }
+  quizfile::CollectingMessageSink sink;
+  const creator::QuestionCounts counts = creator::RunSectionChecks(path, creator::MarkerFinderForText(*read.text), sink);
+  PrintReport(sink.messages, counts, json);
+  return sink.messages.isEmpty() ? 0 : 1;
+}
+
+bool WantsWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "-?" || arg == "--version" || arg == "-v" ||
+        arg == "--help-all")
+      return false;
+  }
+  return true;
+}
+
+void SetUpApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("quizmake"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Brightquill"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  return 0;
+  // The check, help and version need no display.
+  std::unique_ptr<QCoreApplication> app = WantsWindow(argc, argv)
+                                              ? std::make_unique<QApplication>(argc, argv)
+                                              : std::make_unique<QCoreApplication>(argc, argv);
+  SetUpApplication();
+  QCommandLineParser parser;
+  SetUpCommandLine(parser);
+  parser.process(*app);
+  const QStringList files = parser.positionalArguments();
+  if (parser.isSet(QStringLiteral("check"))) {
+    if (files.size() != 1) {
+      std::fprintf(stderr, "quizmake: --check needs exactly one quiz file\n");
+      return 2;
+    }
+    return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
+  }
+
+  platform::QtDialogService dialogs;
+  platform::HelpWindowService help;
+  creator::CreatorWindow window(dialogs, help, QCoreApplication::applicationDirPath());
+  dialogs.setParent(&window);
+  window.show();
+  // The command line as one text, as the window's start-up reads it.
+  window.startUp(files.join(u' '));
+  return app->exec();
 }

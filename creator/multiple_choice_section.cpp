@@ -1,10 +1,111 @@
 #include "creator/section_spec.h"
+#include "quizfile/line_reader.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
+
+namespace {
+
+using quizfile::MessageNumber;
+using quizfile::TrimBlanks;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QString kNoEnd = QStringLiteral("No |end| statement after the multiple choice questions.");
+
+enum class BlockEnd { Complete, AnswerHoldsEnd, FileEndedInside };
+
+// The four lines that follow a question line, read as they come, blank or not.
+BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfile::MessageSink& sink) {
+  const QString n = MessageNumber(number);
+  static constexpr const char16_t* kLabels[] = {u"a.", u"b.", u"c."};
+  static constexpr const char16_t* kMessages[] = {u"No answer a. for multiple choice question ",
+                                                  u"No answer b. for multiple choice question ",
+                                                  u"No answer c. for multiple choice question "};
+  for (int i = 0; i < 3; ++i) {
+    if (reader.atEnd()) return BlockEnd::FileEndedInside;
+    if (!TrimBlanks(reader.readLine()).startsWith(QStringView(kLabels[i])))
+      sink.showMessage(QString::fromUtf16(kMessages[i]) + n);
+  }
+  if (reader.atEnd()) return BlockEnd::FileEndedInside;
+  const QString answerLine = TrimBlanks(reader.readLine());
+  const QString letter = answerLine.left(1).toLower();
+  if (letter != u"a" && letter != u"b" && letter != u"c")
+    sink.showMessage(QStringLiteral("No right answer indicated for multiple choice question ") + n);
+  return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
+}
+
+QString MultipleChoiceTemplate(int count) {
+  QString text = QStringLiteral("|multiple choice|") + kCrLf;
+  for (int i = 1; i <= count; ++i) {
+    text += QString::number(i) + QStringLiteral(". ") + kCrLf;
+    text += QStringLiteral("     a. ") + kCrLf;
+    text += QStringLiteral("     b. ") + kCrLf;
+    text += QStringLiteral("     c. ") + kCrLf;
+    text += QStringLiteral("   ") + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf;
+    text += QStringLiteral("mm. ") + kCrLf;
+  }
+  text += kCrLf + kCrLf + QStringLiteral("|end|") + kCrLf;
+  return text;
+}
+
+// Reads the section of the saved quiz as the player will, and says in the
+// teacher's terms what the player would trip over.
+std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  quizfile::OpenError error;
+  if (!reader.open(path, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!quizfile::SeekSection(reader, quizfile::SectionKind::MultipleChoice)) {
+    sink.showMessage(QStringLiteral("error in file"));
+    return std::nullopt;
+  }
+  int count = 0;
+  int number = 0;
+  for (;;) {
+    QString line = TrimBlanks(reader.readLine());
+    while (line.isEmpty() && !reader.atEnd()) line = TrimBlanks(reader.readLine());
+    if (quizfile::HoldsEnd(line)) break;
+    if (reader.atEnd()) {
+      sink.showMessage(kNoEnd);
+      return std::nullopt;
+    }
+    if (line.contains(u'|')) {
+      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the multiple choice questions."));
+      break;
+    }
+    if (!line.contains(u'.')) {
+      sink.showMessage(QStringLiteral("no . where one expected. Multiple choice question ") + MessageNumber(number) +
+                       QStringLiteral(" Cannot finish testing file."));
+      return std::nullopt;
+    }
+    bool lastLineHoldsEnd = false;
+    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+      number = *head;
+      // A file that stops inside a block has lost its end as well; it is
+      // reported as such and, as with any missing end, nothing is counted.
+      const BlockEnd blockEnd = CheckQuestionBlock(reader, number, sink);
+      if (blockEnd == BlockEnd::FileEndedInside) {
+        sink.showMessage(kNoEnd);
+        return std::nullopt;
+      }
+      ++count;
+      lastLineHoldsEnd = blockEnd == BlockEnd::AnswerHoldsEnd;
+    }
+    if (lastLineHoldsEnd || reader.atEnd()) break;
+  }
+  return count;
+}
+
+}  // namespace
 
 SectionSpec MultipleChoiceSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::MultipleChoice;
+  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuMultiple");
   spec.refusal = QStringLiteral("This quiz already contains a multiple choice section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
@@ -14,6 +115,8 @@ SectionSpec MultipleChoiceSpec() {
   spec.maximum = 20;
   spec.rangeMessage = QStringLiteral("Must be number between 1 and 20");
   spec.summaryTail = QStringLiteral(" multiple choice questions in the file.");
+  spec.makeTemplate = &MultipleChoiceTemplate;
+  spec.check = &CheckMultipleChoice;
   return spec;
 }
 

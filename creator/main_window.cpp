@@ -1,0 +1,327 @@
+#include "creator/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "creator/creator_title.h"
+#include "creator/edit_commands.h"
+#include "creator/insert_command.h"
+#include "creator/quiz_file_io.h"
+#include "creator/section_spec.h"
+#include "creator/text_edits.h"
+#include "platform/design.h"
+#include "platform/dialog_message_sink.h"
+#include "quizfile/text_rules.h"
+
+namespace creator {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::Twips;
+
+namespace {
+
+const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
+const QString kQuizExtension = QStringLiteral("thq");
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = QKeySequence()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  action->setShortcut(shortcut);
+  return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+
+QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
+
+}  // namespace
+
+QString StartUpFileFromCommandLine(const QString& commandLine) {
+  QString name = commandLine;
+  name.replace(u'"', u' ');
+  name = quizfile::TrimBlanks(name);
+  return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
+}
+
+CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, QString programFolder,
+                             QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      help_(help),
+      programFolder_(std::move(programFolder)),
+      helpFile_(platform::HelpFilePath(programFolder_, QStringLiteral("quizmake.hlp"))),
+      editor_(new QuizEditor(this)) {
+  setObjectName(QStringLiteral("frmCreator"));
+  setWindowTitle(kCreatorTitle);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
+  // As the central widget the editor fills the client area at every size.
+  setCentralWidget(editor_);
+  buildMenus();
+  move(Twips(1785), Twips(2250));
+  resize(Twips(8385), Twips(6435));
+}
+
+void CreatorWindow::buildMenus() {
+  buildFileMenu();
+  buildEditMenu();
+  buildInsertMenu();
+  // A menu title that is itself the command.
+  QAction* test = menuBar()->addAction(QStringLiteral("&Test"));
+  test->setObjectName(QStringLiteral("mnuTest"));
+  connect(test, &QAction::triggered, this, &CreatorWindow::runTest);
+  buildHelpMenu();
+}
+
+void CreatorWindow::buildFileMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
+  menu->setObjectName(QStringLiteral("mnuFile"));
+  connect(AddItem(menu, "mnuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
+          this, &CreatorWindow::newFile);
+  connect(AddItem(menu, "mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &CreatorWindow::openFile);
+  connect(AddItem(menu, "mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &CreatorWindow::save);
+  connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
+          &CreatorWindow::saveAs);
+  AddSeparator(menu, "mnuBar1");
+  connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+}
+
+void CreatorWindow::buildEditMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  menu->setObjectName(QStringLiteral("mnuEdit"));
+  AddItem(menu, "mnuCut", QStringLiteral("&Cut"));
+  AddItem(menu, "mnuCopy", QStringLiteral("C&opy"));
+  AddItem(menu, "mnuPaste", QStringLiteral("&Paste"));
+  AddItem(menu, "mnuDelete", QStringLiteral("&Delete"));
+  AddSeparator(menu, "mnuBar");
+  AddItem(menu, "mnuFind", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  AddItem(menu, "mnuNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+  AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
+  editCommands_ = new EditCommands(menu, editor_, dialogs_, this);
+}
+
+void CreatorWindow::buildInsertMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Insert"));
+  menu->setObjectName(QStringLiteral("mnuInsertQ"));
+  const std::pair<QString, SectionSpec> items[] = {
+      {QStringLiteral("&Multiple Choice questions"), MultipleChoiceSpec()},
+      {QStringLiteral("&True False questions"), TrueFalseSpec()},
+      {QStringLiteral("M&atching questions"), MatchingSpec()},
+      {QStringLiteral("&Essay questions"), EssaySpec()},
+      {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankSpec()},
+  };
+  for (const auto& [caption, spec] : items) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(spec.menuItemName);
+    // A kind whose skeleton and check are not there yet offers nothing.
+    action->setEnabled(spec.available);
+    connect(action, &QAction::triggered, this, [this, spec] { RunInsertCommand(spec, *editor_, dialogs_); });
+  }
+}
+
+void CreatorWindow::buildHelpMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  menu->setObjectName(QStringLiteral("mnuHelp"));
+  connect(AddItem(menu, "mnuContents", QStringLiteral("&Contents")), &QAction::triggered, this,
+          &CreatorWindow::showHelpContents);
+  connect(AddItem(menu, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this,
+          &CreatorWindow::showAbout);
+}
+
+void CreatorWindow::startUp(const QString& commandLine) {
+  const QString name = StartUpFileFromCommandLine(commandLine);
+  // The file is shown but does not become the current file: Save asks for a
+  // name, so a quiz opened from elsewhere is not overwritten unawares.
+  if (!name.isEmpty()) loadInto(name);
+}
+
+void CreatorWindow::setCaptionFile(const QString& path) { setWindowTitle(kCreatorTitle + QStringLiteral(" - ") + path); }
+
+bool CreatorWindow::loadInto(const QString& path) {
+  const ReadResult read = ReadQuizFile(path);
+  if (!read.text) {
+    dialogs_.showMessage(OpenFailureMessage(path, read.reason), kCreatorTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+    return false;
+  }
+  editor_->setFileText(*read.text);
+  return true;
+}
+
+void CreatorWindow::newFile() {
+  currentFile_.clear();
+  editor_->setText(QString());
+}
+
+void CreatorWindow::openFile() {
+  const std::optional<QString> path = dialogs_.openFile(
+      {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+  if (!path || path->isEmpty()) return;
+  if (!loadInto(*path)) return;
+  currentFile_ = *path;
+  setCaptionFile(currentFile_);
+}
+
+std::optional<QString> CreatorWindow::askSavePath() {
+  const platform::FileDialogRequest request{QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_),
+                                            kQuizExtension, currentFile_};
+  std::optional<QString> path = dialogs_.saveFile(request);
+  for (; path && path->isEmpty(); path = dialogs_.saveFile(request))
+    dialogs_.showMessage(QStringLiteral("You did not select a file."), kCreatorTitle);
+  if (!path) return std::nullopt;
+  if (QFileInfo::exists(*path) &&
+      dialogs_.showMessage(QStringLiteral("File already exists. Replace?"), QStringLiteral("Are you sure?"),
+                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    return std::nullopt;
+  return path;
+}
+
+bool CreatorWindow::writeTo(const QString& path) {
+  const FileResult written = WriteQuizFile(path, editor_->fileText());
+  if (!written.ok)
+    dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+  return written.ok;
+}
+
+void CreatorWindow::save() {
+  if (currentFile_.isEmpty()) {
+    saveAs();
+    return;
+  }
+  RemoveTabs(*editor_);
+  editor_->setCaret(0);
+  writeTo(currentFile_);
+}
+
+void CreatorWindow::saveAs() {
+  RemoveTabs(*editor_);
+  editor_->setCaret(0);
+  const std::optional<QString> path = askSavePath();
+  if (!path || !writeTo(*path)) return;
+  currentFile_ = *path;
+  setCaptionFile(currentFile_);
+}
+
+bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
+  if (editor_->find(quizfile::MarkerOf(kind)) < 0) return false;
+  // The find selected the marker; with the caret back at the start the next
+  // find covers the whole text again.
+  editor_->setCaret(0);
+  return true;
+}
+
+void CreatorWindow::runTest() {
+  if (editor_->textLength() == 0) {
+    dialogs_.showMessage(kNoQuestionsMessage, kCreatorTitle);
+    return;
+  }
+  if (dialogs_.showMessage(QStringLiteral("I must save file first. OK to save?"), QStringLiteral("Save file"),
+                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
+    dialogs_.showMessage(QStringLiteral("I cannot test file until it is saved."), kCreatorTitle);
+    return;
+  }
+  editor_->setCaret(0);
+  const std::optional<QString> path = askSavePath();
+  // Tabs stay in this save, and the caption keeps naming the file last opened
+  // or saved with Save as.
+  if (!path || !writeTo(*path)) return;
+  currentFile_ = *path;
+  questionCounts_ = QuestionCounts();
+  platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
+  questionCounts_ =
+      RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
+  dialogs_.showMessage(TestSummary(questionCounts_), kCreatorTitle);
+}
+
+void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
+
+void CreatorWindow::showAbout() {
+  QDialog* box = CreateCreatorAboutBox(this);
+  box->exec();
+  delete box;
+}
+
+void CreatorWindow::closeEvent(QCloseEvent* event) {
+  if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."),
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
+    event->ignore();
+    return;
+  }
+  help_.quit(helpFile_);
+  event->accept();
+}
+
+namespace {
+
+QLabel* AboutLabel(const char* name, const QString& text, QWidget* parent, int left, int top, int width,
+                   int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setAlignment(Qt::AlignCenter);
+  platform::PlaceAt(label, left, top, width, height);
+  return label;
+}
+
+// Widens a label about its centre, and heightens it, until its text fits.
+void GrowToFit(QLabel* label) {
+  const QSize needed = label->sizeHint();
+  QRect place = label->geometry();
+  if (needed.width() > place.width()) {
+    place.adjust(-(needed.width() - place.width() + 1) / 2, 0, (needed.width() - place.width() + 1) / 2, 0);
+    if (place.left() < 0) place.moveLeft(0);
+  }
+  if (needed.height() > place.height()) place.setHeight(needed.height());
+  label->setGeometry(place);
+}
+
+}  // namespace
+
+QDialog* CreateCreatorAboutBox(QWidget* parent) {
+  auto* box = new QDialog(parent);
+  box->setObjectName(QStringLiteral("frmAbout"));
+  box->setWindowTitle(QStringLiteral("About Brightquill"));
+  box->setFixedSize(Twips(6690), Twips(3330));
+  platform::SetBackground(box, QColor(255, 255, 255));
+
+  QLabel* title = AboutLabel("Label1", QStringLiteral("Brightquill - Creator"), box, 600, 240, 5535, 495);
+  title->setFont(platform::DesignFont(18, true, true));
+  platform::SetTextColor(title, QColor(192, 0, 0));
+  platform::SetBackground(title, QColor(255, 255, 255));
+
+  QLabel* version = AboutLabel("lblVersion", QStringLiteral("Version: ") + QString::number(1.0, 'f', 2), box, 1920,
+                               960, 2775, 255);
+  platform::SetBackground(version, QColor(255, 255, 255));
+
+  QLabel* label2 = AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960,
+                              1440, 4455, 375);
+  platform::SetBackground(label2, QColor(255, 255, 255));
+
+  QLabel* label3 =
+      AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600, 1920, 5535, 375);
+  QLabel* label4 = AboutLabel("Label4", QStringLiteral("Help > Contents explains every command."), box, 480, 2280,
+                              5775, 375);
+  for (QLabel* label : {label3, label4}) {
+    label->setFont(platform::DesignFont(9.75));
+    label->setAutoFillBackground(false);  // the box shows through
+  }
+  for (QLabel* label : {title, version, label2, label3, label4}) GrowToFit(label);
+
+  auto* cmdOK = new QPushButton(QStringLiteral("&OK"), box);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  platform::PlaceAt(cmdOK, 2880, 2760, 975, 375);
+  QObject::connect(cmdOK, &QPushButton::clicked, box, &QDialog::accept);
+  return box;
+}
+
+}  // namespace creator

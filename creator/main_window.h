@@ -1,0 +1,78 @@
+#pragma once
+// frmCreator: the teacher's editor window with its file, insert, test and help
+// commands.
+
+#include <QMainWindow>
+
+#include "creator/editor.h"
+#include "creator/test_command.h"
+#include "platform/dialog_service.h"
+#include "platform/help_service.h"
+
+class QDialog;
+
+namespace creator {
+
+class EditCommands;
+
+class CreatorWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, QString programFolder,
+                QWidget* parent = nullptr);
+
+  // The window's load: `commandLine` is what followed the program's name.
+  void startUp(const QString& commandLine);
+
+  QuizEditor* editor() const { return editor_; }
+  const QString& currentFile() const { return currentFile_; }
+  const QuestionCounts& questionCounts() const { return questionCounts_; }
+  const QString& helpFile() const { return helpFile_; }
+  EditCommands* editCommands() const { return editCommands_; }
+
+  // The commands, as their menu items run them.
+  void newFile();
+  void openFile();
+  void save();
+  void saveAs();
+  void runTest();
+  void showHelpContents();
+  void showAbout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildFileMenu();
+  void buildEditMenu();
+  void buildInsertMenu();
+  void buildHelpMenu();
+  void setCaptionFile(const QString& path);
+  // The save dialog with its empty-name loop and replace question; nothing
+  // when the user backs out.
+  std::optional<QString> askSavePath();
+  // Writes the editor's text to `path`; says why when it cannot.
+  bool writeTo(const QString& path);
+  bool loadInto(const QString& path);
+  bool editorHoldsMarker(quizfile::SectionKind kind);
+
+  platform::DialogService& dialogs_;
+  platform::HelpService& help_;
+  QString programFolder_;
+  QString helpFile_;
+  QuizEditor* editor_;
+  EditCommands* editCommands_ = nullptr;
+  QString currentFile_;
+  QuestionCounts questionCounts_;
+};
+
+// The start-up rule for the command line: double quotes become blanks, blanks
+// at both ends go; the name is loaded only when it holds ".thq" in exactly
+// those lower-case letters. Empty when nothing is to be loaded.
+QString StartUpFileFromCommandLine(const QString& commandLine);
+
+// frmAbout, built but not shown.
+QDialog* CreateCreatorAboutBox(QWidget* parent);
+
+}  // namespace creator

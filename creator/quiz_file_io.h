@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing a quiz's whole text. Writes go through a temporary file
+// that replaces the old one only once everything is on disk, so a failed save
+// leaves the quiz that was there untouched.
+
+#include <QString>
+#include <optional>
+
+namespace creator {
+
+struct FileResult {
+  bool ok = false;
+  QString reason;  // for people, when !ok
+};
+
+// Writes `text` (line ends as given, normally CR LF) as UTF-8 without a
+// byte-order mark.
+FileResult WriteQuizFile(const QString& path, const QString& text);
+
+struct ReadResult {
+  std::optional<QString> text;  // as decoded, line ends as in the file
+  QString reason;               // for people, when there is no text
+};
+
+// Reads the whole file: UTF-8 when valid, else Windows-1252.
+ReadResult ReadQuizFile(const QString& path);
+
+// The messages the creator shows for a failure.
+QString SaveFailureMessage(const QString& path, const QString& reason);
+QString OpenFailureMessage(const QString& path, const QString& reason);
+
+}  // namespace creator

@@ -1,0 +1,43 @@
+#pragma once
+// The Test command's checks and summary, apart from the window, so that the
+// command line runs exactly what the window runs.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
+
+namespace creator {
+
+// One count per kind, indexed by SectionKind.
+class QuestionCounts {
+ public:
+  int& operator[](quizfile::SectionKind kind) { return counts_[static_cast<size_t>(kind)]; }
+  int operator[](quizfile::SectionKind kind) const { return counts_[static_cast<size_t>(kind)]; }
+  bool operator==(const QuestionCounts&) const = default;
+
+ private:
+  std::array<int, 5> counts_{};
+};
+
+// Whether the quiz's text holds the kind's marker (letter case aside).
+using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
+
+// Runs, in the Test command's order, the check of every kind whose marker
+// `holdsMarker` finds, over the quiz saved at `savedPath`. Starts from zero
+// counts; a kind whose check gives up, or is not there yet, counts 0.
+QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
+                                quizfile::MessageSink& sink);
+
+// Five lines, "There were " + count + the kind's tail, each ended by CR LF.
+QString TestSummary(const QuestionCounts& counts);
+
+// The finder for a text that stands in for the editor: the editor's search
+// over its whole text, letter case aside.
+MarkerFinder MarkerFinderForText(const QString& text);
+
+inline const QString kNoQuestionsMessage = QStringLiteral("You have not entered any questions.");
+
+}  // namespace creator

@@ -1,0 +1,89 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "doubles/temp_quiz.h"
+
+using testing_doubles::CrLfLines;
+using testing_doubles::TempQuizFolder;
+
+namespace {
+
+struct ProgramRun {
+  int exitCode;
+  QByteArray out, err;
+};
+
+ProgramRun Quizmake(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the check needs no display
+  environment.remove(QStringLiteral("DISPLAY"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(BIN_DIR "/quizmake"), arguments);
+  EXPECT_TRUE(process.waitForFinished(30000));
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject Json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out).object(); }
+
+TEST(QuizmakeCheck, CleanQuizGivesCountsSummaryAndStatusZero) {
+  TempQuizFolder folder;
+  const QString path = folder.write(
+      QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "b", "|end|"}));
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject report = Json(run);
+  EXPECT_EQ(report.value("messages").toArray(), QJsonArray());
+  EXPECT_EQ(report.value("questionCounts").toObject(),
+            (QJsonObject{{"multipleChoice", 1}, {"matching", 0}, {"trueFalse", 0}, {"fillInBlank", 0}, {"essay", 0}}));
+  EXPECT_EQ(report.value("summary").toString(),
+            QStringLiteral("There were  1 multiple choice questions in the file.\r\n"
+                           "There were  0 matching questions in the file.\r\n"
+                           "There were  0 true / false questions in the file.\r\n"
+                           "There were  0 fill in the blank questions in the file.\r\n"
+                           "There were  0 essay questions in the file.\r\n"));
+}
+
+TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
+  TempQuizFolder folder;
+  const QString path = folder.write(QStringLiteral("q.thq"),
+                                    CrLfLines({"|Multiple choice|", "1. x", "|end|"}) + CrLfLines({"notes"}));
+  const ProgramRun json = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_EQ(Json(json).value("messages").toArray(), QJsonArray{QStringLiteral("error in file")});
+  EXPECT_EQ(Json(json).value("questionCounts").toObject().value("multipleChoice").toInt(-1), 0);
+
+  const ProgramRun text = Quizmake({QStringLiteral("--check"), path});
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_TRUE(text.out.startsWith("error in file\nThere were  0 multiple choice questions in the file.\r\n"))
+      << text.out.toStdString();
+}
+
+TEST(QuizmakeCheck, EmptyFileHasNoCountsAndNoSummary) {
+  TempQuizFolder folder;
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), folder.write("empty.thq", "")});
+  EXPECT_EQ(run.exitCode, 1);
+  const QJsonObject report = Json(run);
+  EXPECT_EQ(report.value("messages").toArray(), QJsonArray{QStringLiteral("You have not entered any questions.")});
+  EXPECT_TRUE(report.value("questionCounts").isNull());
+  EXPECT_TRUE(report.value("summary").isNull());
+}
+
+TEST(QuizmakeCheck, UnreadableFileGivesStatusTwoAndSaysWhy) {
+  TempQuizFolder folder;
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), folder.path("missing.thq")});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_TRUE(run.err.contains("missing.thq")) << run.err.toStdString();
+}
+
+TEST(QuizmakeCheck, VersionMatchesTheAboutBox) {
+  const ProgramRun run = Quizmake({QStringLiteral("--version")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains("1.00")) << run.out.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// A creator window driven by scripted dialogs and a recording help viewer.
+
+#include <QFile>
+#include <QMenuBar>
+#include <QAction>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "creator/main_window.h"
+#include "doubles/recording_services.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+
+namespace creator_testing {
+
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class CreatorWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<creator::CreatorWindow>(dialogs, help, QStringLiteral("/opt/brightquill"));
+  }
+  void TearDown() override {
+    // The close question belongs to each test that closes; a window that is
+    // simply dropped asks nothing.
+    window.reset();
+  }
+
+  QAction* action(const char* name) const {
+    auto* found = window->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void trigger(const char* name) const {
+    if (QAction* found = action(name)) found->trigger();
+  }
+  creator::QuizEditor& editor() const { return *window->editor(); }
+
+  testing_doubles::ScriptedDialogs dialogs;
+  testing_doubles::RecordingHelp help;
+  testing_doubles::TempQuizFolder folder;
+  std::unique_ptr<creator::CreatorWindow> window;
+};
+
+}  // namespace creator_testing

@@ -1,0 +1,320 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "creator/creator_title.h"
+#include "creator/section_spec.h"
+#include "creator_fixture.h"
+
+using creator_testing::CreatorWindowTest;
+using creator_testing::FileBytes;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using testing_doubles::CrLfLines;
+using testing_doubles::DialogKind;
+
+namespace {
+
+const QString kReplace = QStringLiteral("File already exists. Replace?");
+const QString kQuit = QStringLiteral("Quit? Did you save your file? Click no for another chance.");
+
+struct Item {
+  QString name, caption;
+  QKeySequence shortcut;
+};
+
+QList<Item> ItemsOf(const QMenu* menu) {
+  QList<Item> items;
+  for (const QAction* action : menu->actions())
+    items.append({action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
+                  action->shortcut()});
+  return items;
+}
+
+void ExpectItems(const QMenu* menu, const QList<Item>& expected) {
+  const QList<Item> items = ItemsOf(menu);
+  ASSERT_EQ(items.size(), expected.size()) << menu->objectName().toStdString();
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].name, expected[i].name);
+    EXPECT_EQ(items[i].caption, expected[i].caption);
+    EXPECT_EQ(items[i].shortcut, expected[i].shortcut) << items[i].name.toStdString();
+  }
+}
+
+TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
+  EXPECT_EQ(window->objectName(), QStringLiteral("frmCreator"));
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle);
+  QStringList titles, names;
+  for (const QAction* top : window->menuBar()->actions()) {
+    titles.append(top->text());
+    names.append(top->menu() ? top->menu()->objectName() : top->objectName());
+  }
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Insert", "&Test", "&Help"}));
+  EXPECT_EQ(names, (QStringList{"mnuFile", "mnuEdit", "mnuInsertQ", "mnuTest", "mnuHelp"}));
+  EXPECT_EQ(action("mnuTest")->menu(), nullptr);
+
+  ExpectItems(window->findChild<QMenu*>("mnuFile"), {{"mnuNew", "&New", QKeySequence("Ctrl+N")},
+                                                     {"mnuOpen", "&Open", QKeySequence("Ctrl+O")},
+                                                     {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
+                                                     {"mnuSaveAs", "S&ave as ...", {}},
+                                                     {"mnuBar1", "-", {}},
+                                                     {"mnuExit", "E&xit", {}}});
+  ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},
+                                                     {"mnuCopy", "C&opy", {}},
+                                                     {"mnuPaste", "&Paste", {}},
+                                                     {"mnuDelete", "&Delete", {}},
+                                                     {"mnuBar", "-", {}},
+                                                     {"mnuFind", "&Find", QKeySequence("Ctrl+F")},
+                                                     {"mnuNext", "Find &Next", QKeySequence("F3")},
+                                                     {"mnuReplace", "&Replace", {}}});
+  ExpectItems(window->findChild<QMenu*>("mnuInsertQ"), {{"mnuMultiple", "&Multiple Choice questions", {}},
+                                                        {"mnuTrue", "&True False questions", {}},
+                                                        {"mnuMatching", "M&atching questions", {}},
+                                                        {"mnuEssay", "&Essay questions", {}},
+                                                        {"mnuBlank", "Fill-in-the-Blank questions", {}}});
+  ExpectItems(window->findChild<QMenu*>("mnuHelp"), {{"mnuContents", "&Contents", {}}, {"mnuAbout", "&About", {}}});
+}
+
+TEST_F(CreatorWindowTest, InsertItemsAreEnabledExactlyForTheKindsThatExist) {
+  for (const creator::SectionSpec& spec : creator::SectionsInTestOrder()) {
+    const auto* item = window->findChild<QAction*>(spec.menuItemName);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->isEnabled(), spec.available) << spec.menuItemName.toStdString();
+  }
+  EXPECT_TRUE(action("mnuMultiple")->isEnabled());
+}
+
+TEST_F(CreatorWindowTest, TheEditorFillsTheClientArea) {
+  window->show();
+  window->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(editor().objectName(), QStringLiteral("RichTextBox1"));
+  EXPECT_EQ(editor().geometry(), window->centralWidget()->geometry());
+  EXPECT_EQ(editor().width(), window->width());
+  EXPECT_EQ(editor().geometry().bottom(), window->height() - 1);
+}
+
+struct CommandLineCase {
+  const char* name;
+  QString commandLine;
+  QString loaded;  // empty: nothing is loaded
+};
+
+class StartUpCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(StartUpCommandLine, QuotesBecomeBlanksAndOnlyLowerCaseThqLoads) {
+  EXPECT_EQ(creator::StartUpFileFromCommandLine(GetParam().commandLine), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StartUpCommandLine,
+    ::testing::Values(CommandLineCase{"Empty", "", ""},
+                      CommandLineCase{"QuotedPathWithSpaces", "\"/home/t/Quiz Folder/unit 1.thq\"",
+                                      "/home/t/Quiz Folder/unit 1.thq"},
+                      CommandLineCase{"QuoteInsideKeepsItsPlace", "  a\"b.thq ", "a b.thq"},
+                      CommandLineCase{"CapitalExtension", "/home/t/UNIT1.THQ", ""},
+                      CommandLineCase{"ContainsThqOnly", "/home/t/unit1.thq.txt", "/home/t/unit1.thq.txt"},
+                      CommandLineCase{"OtherFile", "/home/t/notes.txt", ""}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CreatorWindowTest, StartUpLoadsTheNamedFileWithoutMakingItCurrent) {
+  const QString path = folder.write(QStringLiteral("Quiz Folder/unit 1.thq"), CrLfLines({"line one", "line two"}));
+  window->startUp(u'"' + path + u'"');
+  EXPECT_EQ(editor().text(), QStringLiteral("line one\nline two\n"));
+  EXPECT_TRUE(window->currentFile().isEmpty());
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle);
+  // Save therefore asks for a name.
+  dialogs.expectSave(std::nullopt);
+  trigger("mnuSave");
+  EXPECT_EQ(dialogs.last().kind, DialogKind::Save);
+}
+
+TEST_F(CreatorWindowTest, StartUpWithCapitalThqLoadsNothing) {
+  const QString path = folder.write(QStringLiteral("UNIT.THQ"), CrLfLines({"text"}));
+  window->startUp(path);
+  EXPECT_TRUE(editor().text().isEmpty());
+}
+
+TEST_F(CreatorWindowTest, StartUpNamingAMissingFileSaysWhichAndWhy) {
+  const QString path = folder.path(QStringLiteral("gone.thq"));
+  dialogs.expectMessage();
+  window->startUp(path);
+  ASSERT_FALSE(dialogs.records.empty());
+  EXPECT_TRUE(dialogs.last().text.contains(path));
+  EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("No such file")));
+  EXPECT_TRUE(editor().text().isEmpty());
+}
+
+TEST_F(CreatorWindowTest, OpenLoadsPlainTextAndNamesTheFileInTheCaption) {
+  const QString path = folder.write(QStringLiteral("week1.thq"), QStringLiteral("a\r\nb"));
+  dialogs.expectOpen(path);
+  trigger("mnuOpen");
+  EXPECT_EQ(editor().text(), QStringLiteral("a\nb"));
+  EXPECT_EQ(window->currentFile(), path);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+  const platform::FileDialogRequest& request = dialogs.last().request;
+  EXPECT_EQ(request.filter, QStringLiteral("THQ Files |*.thq"));
+  EXPECT_EQ(request.defaultExtension, QStringLiteral("thq"));
+
+  // A cancelled Open changes nothing; New empties the text and the current
+  // file but leaves the caption.
+  dialogs.expectOpen(std::nullopt);
+  trigger("mnuOpen");
+  EXPECT_EQ(editor().text(), QStringLiteral("a\nb"));
+  trigger("mnuNew");
+  EXPECT_TRUE(editor().text().isEmpty());
+  EXPECT_TRUE(window->currentFile().isEmpty());
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+}
+
+TEST_F(CreatorWindowTest, SaveWritesTheCurrentFileWithoutTabsInCrLf) {
+  const QString path = folder.write(QStringLiteral("week1.thq"), QStringLiteral("old"));
+  dialogs.expectOpen(path);
+  trigger("mnuOpen");
+  editor().setText(QStringLiteral("1.\tSky?\n\ta. blue"));
+  editor().setCaret(5);
+  trigger("mnuSave");
+  EXPECT_EQ(FileBytes(path), QByteArray("1.Sky?\r\na. blue"));
+  EXPECT_EQ(editor().text(), QStringLiteral("1.Sky?\na. blue"));
+  EXPECT_EQ(editor().selectionStart(), 0);
+  EXPECT_EQ(editor().selectionLength(), 0);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+}
+
+TEST_F(CreatorWindowTest, SaveWritesUtf8WithoutByteOrderMark) {
+  const QString path = folder.path(QStringLiteral("café.thq"));
+  editor().setText(QString::fromUtf8("café"));
+  dialogs.expectSave(path);
+  trigger("mnuSave");  // no current file: behaves as Save as
+  EXPECT_EQ(FileBytes(path), QByteArray("caf\xC3\xA9"));
+  EXPECT_EQ(window->currentFile(), path);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+}
+
+TEST_F(CreatorWindowTest, SaveAsAsksAgainForAnEmptyNameAndRemovesTabs) {
+  const QString path = folder.path(QStringLiteral("new.thq"));
+  editor().setText(QStringLiteral("a\tb"));
+  dialogs.expectSave(QString()).expectMessage(QStringLiteral("You did not select a file.")).expectSave(path);
+  trigger("mnuSaveAs");
+  EXPECT_EQ(FileBytes(path), QByteArray("ab"));
+  EXPECT_EQ(dialogs.records[1].title, creator::kCreatorTitle);
+  EXPECT_EQ(window->currentFile(), path);
+}
+
+TEST_F(CreatorWindowTest, CancelledSaveAsHasStillRemovedTheTabs) {
+  editor().setText(QStringLiteral("a\tb"));
+  dialogs.expectSave(std::nullopt);
+  trigger("mnuSaveAs");
+  EXPECT_EQ(editor().text(), QStringLiteral("ab"));
+  EXPECT_TRUE(window->currentFile().isEmpty());
+}
+
+TEST_F(CreatorWindowTest, SaveAsOntoAnExistingFileAnsweredNoWritesNothing) {
+  const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("current"));
+  const QString other = folder.write(QStringLiteral("other.thq"), QStringLiteral("other"));
+  dialogs.expectOpen(current);
+  trigger("mnuOpen");
+  editor().setText(QStringLiteral("changed"));
+  dialogs.expectSave(other).expectMessage(kReplace, MessageAnswer::No);
+  trigger("mnuSaveAs");
+  const testing_doubles::DialogRecord& question = dialogs.last();
+  EXPECT_EQ(question.title, QStringLiteral("Are you sure?"));
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(FileBytes(other), QByteArray("other"));
+  EXPECT_EQ(window->currentFile(), current);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + current);
+  // A later Save goes to the file that was current before.
+  trigger("mnuSave");
+  EXPECT_EQ(FileBytes(current), QByteArray("changed"));
+
+  dialogs.expectSave(other).expectMessage(kReplace, MessageAnswer::Yes);
+  trigger("mnuSaveAs");
+  EXPECT_EQ(FileBytes(other), QByteArray("changed"));
+  EXPECT_EQ(window->currentFile(), other);
+}
+
+TEST_F(CreatorWindowTest, AFailedSaveSaysWhyAndKeepsTheOldFileAndName) {
+  const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("kept"));
+  // Its "folder" is a regular file, so nothing can be written below it.
+  const QString blocker = folder.write(QStringLiteral("blocker"), QStringLiteral("x"));
+  const QString unwritable = blocker + QStringLiteral("/quiz.thq");
+  dialogs.expectOpen(current);
+  trigger("mnuOpen");
+  editor().setText(QStringLiteral("new text"));
+
+  dialogs.expectSave(unwritable).expectMessage();
+  trigger("mnuSaveAs");
+  EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("Cannot save the quiz file ") + unwritable + ": "))
+      << dialogs.last().text.toStdString();
+  EXPECT_EQ(dialogs.last().title, creator::kCreatorTitle);
+  EXPECT_EQ(window->currentFile(), current);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + current);
+  EXPECT_EQ(FileBytes(current), QByteArray("kept"));
+  EXPECT_EQ(editor().text(), QStringLiteral("new text"));
+}
+
+TEST_F(CreatorWindowTest, ContentsShowsTheHelpFileBesideTheProgram) {
+  trigger("mnuContents");
+  EXPECT_EQ(help.shown, QStringList{QStringLiteral("/opt/brightquill/quizmake.hlp")});
+}
+
+TEST_F(CreatorWindowTest, ClosingAsksEveryTimeAndReleasesTheHelpOnYes) {
+  window->show();
+  editor().setText(QStringLiteral("keep me"));
+  dialogs.expectMessage(kQuit, MessageAnswer::No);
+  trigger("mnuExit");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(editor().text(), QStringLiteral("keep me"));
+  EXPECT_TRUE(help.quits.isEmpty());
+  const testing_doubles::DialogRecord& question = dialogs.last();
+  EXPECT_EQ(question.title, creator::kCreatorTitle);
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+
+  dialogs.expectMessage(kQuit, MessageAnswer::No);
+  EXPECT_FALSE(window->close());  // the close box takes the same way
+
+  dialogs.expectMessage(kQuit, MessageAnswer::Yes);
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(help.quits, QStringList{QStringLiteral("/opt/brightquill/quizmake.hlp")});
+}
+
+TEST(CreatorAboutBox, ShowsTheProgramAndItsVersion) {
+  std::unique_ptr<QDialog> box(creator::CreateCreatorAboutBox(nullptr));
+  EXPECT_EQ(box->objectName(), QStringLiteral("frmAbout"));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("About Brightquill"));
+  EXPECT_EQ(box->findChild<QLabel*>("Label1")->text(), QStringLiteral("Brightquill - Creator"));
+  EXPECT_EQ(box->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version: 1.00"));
+  for (const char* name : {"Label1", "lblVersion", "Label2", "Label3", "Label4"}) {
+    const QLabel* label = box->findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+  }
+  auto* ok = box->findChild<QPushButton*>("cmdOK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+  box->show();
+  ok->click();
+  EXPECT_EQ(box->result(), QDialog::Accepted);
+  EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(CreatorWindowTest, AboutIsModalAndClosesWithOk) {
+  bool sawBox = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    sawBox = box && box->objectName() == QStringLiteral("frmAbout");
+    if (box) box->findChild<QPushButton*>("cmdOK")->click();
+  });
+  trigger("mnuAbout");
+  EXPECT_TRUE(sawBox);
+}
+
+}  // namespace

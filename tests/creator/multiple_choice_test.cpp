@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "creator/creator_title.h"
+#include "creator/insert_command.h"
+#include "creator/section_spec.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/temp_quiz.h"
+
+using creator::MultipleChoiceSpec;
+using testing_doubles::CrLfLines;
+using testing_doubles::ScriptedDialogs;
+using testing_doubles::TempQuizFolder;
+
+namespace {
+
+QStringList Block(int i) {
+  return {QString::number(i) + ". ", "     a. ", "     b. ", "     c. ", "   ", "url. ", "mm. "};
+}
+
+QString Skeleton(int n) {
+  QStringList lines{"|multiple choice|"};
+  for (int i = 1; i <= n; ++i) lines += Block(i);
+  lines += QStringList{"", "", "|end|"};
+  return CrLfLines(lines);
+}
+
+TEST(MultipleChoiceTemplate, SevenLinesPerQuestionThenTwoEmptyLinesAndEnd) {
+  const auto makeTemplate = MultipleChoiceSpec().makeTemplate;
+  ASSERT_TRUE(MultipleChoiceSpec().available);
+  EXPECT_EQ(makeTemplate(3), Skeleton(3));
+  EXPECT_EQ(makeTemplate(5).count(QStringLiteral("\r\n")), 39);
+  const QString twenty = makeTemplate(20);
+  EXPECT_EQ(twenty.count(QStringLiteral("\r\n")), 1 + 140 + 3);
+  EXPECT_TRUE(twenty.contains(QStringLiteral("\r\n20. \r\n     a. \r\n")));
+}
+
+struct InsertCase {
+  const char* name;
+  QStringList replies;  // every reply but the last is refused
+  int blocks;
+};
+
+class MultipleChoiceInsert : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(MultipleChoiceInsert, AsksUntilInRangeAndInsertsAtTheTop) {
+  const InsertCase& c = GetParam();
+  creator::QuizEditor editor;
+  editor.setText(QStringLiteral("notes\nmore"));
+  editor.setCaret(6);
+  ScriptedDialogs dialogs;
+  for (qsizetype i = 0; i < c.replies.size(); ++i) {
+    dialogs.expectInput(c.replies[i]);
+    if (i + 1 < c.replies.size()) dialogs.expectMessage(QStringLiteral("Must be number between 1 and 20"));
+  }
+  creator::RunInsertCommand(MultipleChoiceSpec(), editor, dialogs);
+  QString expected = Skeleton(c.blocks);
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(editor.text(), expected + QStringLiteral("notes\nmore"));
+  const testing_doubles::DialogRecord& input = dialogs.records.front();
+  EXPECT_EQ(input.text, QStringLiteral("How many items would you like (number from 1 to 20)?"));
+  EXPECT_EQ(input.proposed, QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, MultipleChoiceInsert,
+    ::testing::Values(InsertCase{"Three", {"3"}, 3}, InsertCase{"Twenty", {"20"}, 20},
+                      InsertCase{"RefusedThenAccepted", {"0", "21", "many", "", "1"}, 1},
+                      InsertCase{"TwoAndAHalfRoundsToTwo", {"2.5"}, 2},
+                      InsertCase{"ThreeAndAHalfRoundsToFour", {"3.5 please"}, 4}),
+    [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
+
+TEST(MultipleChoiceInsertRefusal, MarkerInCapitalsIsFound) {
+  creator::QuizEditor editor;
+  editor.setText(QStringLiteral("x\n|Multiple Choice|\n"));
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage(QStringLiteral("This quiz already contains a multiple choice section."));
+  creator::RunInsertCommand(MultipleChoiceSpec(), editor, dialogs);
+  EXPECT_EQ(editor.text(), QStringLiteral("x\n|Multiple Choice|\n"));
+  EXPECT_EQ(dialogs.records.front().title, creator::kCreatorTitle);
+}
+
+struct CheckCase {
+  const char* name;
+  QString file;
+  QStringList messages;
+  std::optional<int> count;
+};
+
+class MultipleChoiceCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(MultipleChoiceCheck, ReportsAndCounts) {
+  const CheckCase& c = GetParam();
+  TempQuizFolder folder;
+  const QString path = folder.write(QStringLiteral("quiz.thq"), c.file);
+  quizfile::CollectingMessageSink sink;
+  EXPECT_EQ(MultipleChoiceSpec().check(path, sink), c.count);
+  EXPECT_EQ(sink.messages, c.messages);
+}
+
+const QString kNoRight = QStringLiteral("No right answer indicated for multiple choice question ");
+const QString kNoEnd = QStringLiteral("No |end| statement after the multiple choice questions.");
+
+QString Filled(const QStringList& tail) {
+  return CrLfLines(QStringList{"intro", "|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "B"} + tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MultipleChoiceCheck,
+    ::testing::Values(
+        CheckCase{"UntouchedSkeleton", Skeleton(5),
+                  {kNoRight + " 1", kNoRight + " 2", kNoRight + " 3", kNoRight + " 4", kNoRight + " 5"}, 5},
+        CheckCase{"FilledIn", Filled({"url. www.sky.org", "", "|end|"}), {}, 1},
+        CheckCase{"NoMarker", CrLfLines({"1. Sky?", "|end|"}), {"error in file"}, std::nullopt},
+        CheckCase{"MarkerInCapitalsOnly", CrLfLines({"|Multiple Choice|", "|end|"}), {"error in file"}, std::nullopt},
+        CheckCase{"FileEndsWithoutEnd", Filled({"url. x", "mm. y"}), {kNoEnd}, std::nullopt},
+        CheckCase{"FileEndsInsideAQuestion", Filled({"2. Grass?", "a. green", "b. red"}), {kNoEnd}, std::nullopt},
+        CheckCase{"NextSectionWithoutEnd", Filled({"|true false|", "1. x", "|end|"}),
+                  {"There appears to be no |end| statement after the multiple choice questions."}, 1},
+        CheckCase{"LineWithoutPoint", Filled({"oops", "|end|"}),
+                  {"no . where one expected. Multiple choice question  1 Cannot finish testing file."}, std::nullopt},
+        CheckCase{"MissingChoicesNameTheQuestion",
+                  CrLfLines({"|multiple choice|", "7. Q", "", "a. one", "b. two", "x", "|end|"}),
+                  {"No answer a. for multiple choice question  7", "No answer b. for multiple choice question  7",
+                   "No answer c. for multiple choice question  7", kNoRight + " 7"},
+                  1},
+        CheckCase{"AnswerLineHoldingEndStopsThere",
+                  CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a |end|", "oops"}), {}, 1}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

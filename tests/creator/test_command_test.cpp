@@ -1,0 +1,194 @@
+#include "creator/creator_title.h"
+#include "creator/test_command.h"
+#include "creator_fixture.h"
+#include "quizfile/section_kind.h"
+
+using creator_testing::CreatorWindowTest;
+using creator_testing::FileBytes;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using quizfile::SectionKind;
+
+namespace {
+
+const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+const QString kNoRight = QStringLiteral("No right answer indicated for multiple choice question ");
+
+QString Summary(int multipleChoice) {
+  return QStringLiteral("There were  %1 multiple choice questions in the file.\r\n"
+                        "There were  0 matching questions in the file.\r\n"
+                        "There were  0 true / false questions in the file.\r\n"
+                        "There were  0 fill in the blank questions in the file.\r\n"
+                        "There were  0 essay questions in the file.\r\n")
+      .arg(multipleChoice);
+}
+
+TEST(TestSummary, FiveLinesInTestOrderEachWithItsLeadingBlankAndCrLf) {
+  creator::QuestionCounts counts;
+  counts[SectionKind::MultipleChoice] = 4;
+  counts[SectionKind::TrueFalse] = 6;
+  counts[SectionKind::Essay] = 12;
+  EXPECT_EQ(creator::TestSummary(counts),
+            QStringLiteral("There were  4 multiple choice questions in the file.\r\n"
+                           "There were  0 matching questions in the file.\r\n"
+                           "There were  6 true / false questions in the file.\r\n"
+                           "There were  0 fill in the blank questions in the file.\r\n"
+                           "There were  12 essay questions in the file.\r\n"));
+}
+
+TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
+  testing_doubles::TempQuizFolder folder;
+  const QString path = folder.write(QStringLiteral("q.thq"), testing_doubles::CrLfLines({"|multiple choice|",
+                                                                                          "1. Q", "a.", "b.", "c.", "a",
+                                                                                          "|end|"}));
+  std::vector<SectionKind> asked;
+  quizfile::CollectingMessageSink sink;
+  const creator::QuestionCounts counts = creator::RunSectionChecks(
+      path, [&](SectionKind kind) { asked.push_back(kind); return true; }, sink);
+  EXPECT_EQ(counts[SectionKind::MultipleChoice], 1);
+  // Kinds whose check is not there yet are not even looked for.
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), SectionKind::MultipleChoice);
+
+  const creator::QuestionCounts none =
+      creator::RunSectionChecks(path, [](SectionKind) { return false; }, sink);
+  EXPECT_EQ(none, creator::QuestionCounts());
+  EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+class TestCommand : public CreatorWindowTest {
+ protected:
+  // Yes to saving, then the save dialog answers `path`.
+  void expectSaveTo(const QString& path) {
+    dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(path);
+  }
+  void runTest() { trigger("mnuTest"); }
+};
+
+TEST_F(TestCommand, EmptyTextSavesNothing) {
+  dialogs.expectMessage(QStringLiteral("You have not entered any questions."));
+  runTest();
+  EXPECT_EQ(dialogs.records.size(), 1u);
+  EXPECT_EQ(dialogs.last().title, creator::kCreatorTitle);
+  EXPECT_EQ(dialogs.last().icon, MessageIcon::None);
+}
+
+TEST_F(TestCommand, NoToSavingStopsWithItsMessage) {
+  editor().setText(QStringLiteral("   "));  // blanks are text all the same
+  dialogs.expectMessage(kSaveFirst, MessageAnswer::No)
+      .expectMessage(QStringLiteral("I cannot test file until it is saved."));
+  runTest();
+  const testing_doubles::DialogRecord& question = dialogs.records.front();
+  EXPECT_EQ(question.title, QStringLiteral("Save file"));
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(dialogs.last().title, creator::kCreatorTitle);
+  EXPECT_TRUE(window->currentFile().isEmpty());
+}
+
+TEST_F(TestCommand, CancelledSaveDialogEndsTheCommand) {
+  const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("old"));
+  dialogs.expectOpen(current);
+  trigger("mnuOpen");
+  editor().setText(QStringLiteral("|multiple choice|\n1. x"));
+  dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(std::nullopt);
+  runTest();
+  EXPECT_EQ(dialogs.last().request.fileName, current);
+  EXPECT_EQ(dialogs.last().request.defaultExtension, QStringLiteral("thq"));
+  EXPECT_EQ(FileBytes(current), QByteArray("old"));
+  EXPECT_EQ(window->currentFile(), current);
+}
+
+TEST_F(TestCommand, DecliningToReplaceEndsWithoutAMessage) {
+  const QString existing = folder.write(QStringLiteral("q.thq"), QStringLiteral("old"));
+  editor().setText(QStringLiteral("new"));
+  expectSaveTo(existing);
+  dialogs.expectMessage(QStringLiteral("File already exists. Replace?"), MessageAnswer::No);
+  runTest();
+  EXPECT_EQ(FileBytes(existing), QByteArray("old"));
+  EXPECT_TRUE(window->currentFile().isEmpty());
+}
+
+TEST_F(TestCommand, WithoutMarkersSavesWithTabsAndReportsZeros) {
+  const QString opened = folder.write(QStringLiteral("opened.thq"), QStringLiteral("x"));
+  dialogs.expectOpen(opened);
+  trigger("mnuOpen");
+  const QString path = folder.path(QStringLiteral("test.thq"));
+  editor().setText(QStringLiteral("just\tnotes\nmore"));
+  editor().select(2, 3);
+  expectSaveTo(path);
+  dialogs.expectMessage(Summary(0));
+  runTest();
+  EXPECT_EQ(FileBytes(path), QByteArray("just\tnotes\r\nmore"));
+  EXPECT_EQ(editor().text(), QStringLiteral("just\tnotes\nmore"));
+  EXPECT_EQ(editor().selectionStart(), 0);
+  EXPECT_EQ(editor().selectionLength(), 0);
+  EXPECT_EQ(window->currentFile(), path);
+  // The caption still names the file opened before; Save writes the new one.
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + opened);
+  const testing_doubles::DialogRecord& summary = dialogs.last();
+  EXPECT_EQ(summary.title, creator::kCreatorTitle);
+  EXPECT_EQ(summary.icon, MessageIcon::None);
+  EXPECT_EQ(summary.buttons, MessageButtons::Ok);
+  trigger("mnuSave");
+  EXPECT_EQ(FileBytes(path), QByteArray("justnotes\r\nmore"));
+}
+
+TEST_F(TestCommand, TwoRunsInARowStartFromZero) {
+  const QString path = folder.path(QStringLiteral("q.thq"));
+  dialogs.expectInput(QStringLiteral("2"));
+  trigger("mnuMultiple");
+  expectSaveTo(path);
+  dialogs.expectMessages({kNoRight + " 1", kNoRight + " 2", Summary(2)});
+  runTest();
+  EXPECT_EQ(window->questionCounts()[SectionKind::MultipleChoice], 2);
+
+  editor().setText(QStringLiteral("no section now"));
+  expectSaveTo(path);
+  dialogs.expectMessage(QStringLiteral("File already exists. Replace?"), MessageAnswer::Yes);
+  dialogs.expectMessage(Summary(0));
+  runTest();
+  EXPECT_EQ(window->questionCounts(), creator::QuestionCounts());
+}
+
+TEST_F(TestCommand, MarkerInCapitalsRunsTheCheckWhichFindsNoSection) {
+  editor().setText(QStringLiteral("|MULTIPLE CHOICE|\n1. x\n|end|"));
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessages({QStringLiteral("error in file"), Summary(0)});
+  runTest();
+  // The marker that the search selected is let go again.
+  EXPECT_EQ(editor().selectionStart(), 0);
+  EXPECT_EQ(editor().selectionLength(), 0);
+}
+
+TEST_F(TestCommand, AFailedSaveSaysWhyAndRunsNoCheck) {
+  const QString blocker = folder.write(QStringLiteral("blocker"), QStringLiteral("x"));
+  editor().setText(QStringLiteral("|multiple choice|\n"));
+  expectSaveTo(blocker + QStringLiteral("/q.thq"));
+  dialogs.expectMessage();
+  runTest();
+  EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("Cannot save the quiz file ")));
+  EXPECT_TRUE(window->currentFile().isEmpty());
+}
+
+// A quiz made from a skeleton and filled in tests clean and is saved as the
+// player will read it.
+TEST_F(TestCommand, AFilledInSkeletonTestsClean) {
+  dialogs.expectInput(QStringLiteral("2"));
+  trigger("mnuMultiple");
+  QString text = editor().text();
+  text.replace(QStringLiteral("1. \n     a. \n     b. \n     c. \n   \n"),
+               QStringLiteral("1. Sky?\n     a. red\n     b. blue\n     c. green\n   b\n"));
+  text.replace(QStringLiteral("2. \n     a. \n     b. \n     c. \n   \n"),
+               QStringLiteral("2. Grass?\n     a. green\n     b. red\n     c. blue\n   A\n"));
+  editor().setText(text);
+  const QString path = folder.path(QStringLiteral("week1.thq"));
+  expectSaveTo(path);
+  dialogs.expectMessage(Summary(2));
+  runTest();
+  EXPECT_TRUE(FileBytes(path).startsWith("|multiple choice|\r\n1. Sky?\r\n     a. red\r\n"));
+  EXPECT_TRUE(quizfile::ScanQuizSections(path).contains(SectionKind::MultipleChoice));
+}
+
+}  // namespace
