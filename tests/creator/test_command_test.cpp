@@ -1,4 +1,5 @@
 #include "creator/creator_title.h"
+#include "creator/section_spec.h"
 #include "creator/test_command.h"
 #include "creator_fixture.h"
 #include "quizfile/section_kind.h"
@@ -45,11 +46,13 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
   std::vector<SectionKind> asked;
   quizfile::CollectingMessageSink sink;
   const creator::QuestionCounts counts = creator::RunSectionChecks(
-      path, [&](SectionKind kind) { asked.push_back(kind); return true; }, sink);
+      path, [&](SectionKind kind) { asked.push_back(kind); return kind == SectionKind::MultipleChoice; }, sink);
   EXPECT_EQ(counts[SectionKind::MultipleChoice], 1);
   // Kinds whose check is not there yet are not even looked for.
-  ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.front(), SectionKind::MultipleChoice);
+  std::vector<SectionKind> expected;
+  for (const creator::SectionSpec& spec : creator::SectionsInTestOrder())
+    if (spec.available) expected.push_back(spec.kind);
+  EXPECT_EQ(asked, expected);
 
   const creator::QuestionCounts none =
       creator::RunSectionChecks(path, [](SectionKind) { return false; }, sink);
