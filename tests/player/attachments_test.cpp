@@ -45,8 +45,8 @@ class AttachmentsTest : public ::testing::Test {
   RecordingHelp help;
   RecordingLauncher launcher;
   RecordingMediaFactory media;
-  player::PlayerServices services{context, dialogs, help, launcher, media.factory(), programFolder.path(),
-                                  QString(),     nullptr,  {}};
+  player::PlayerServices services{context,          dialogs, help, launcher, media.factory(),
+                                  programFolder.path(), QString(), nullptr, {}};
 };
 
 struct AttachmentCase {
