@@ -191,13 +191,11 @@ TEST_F(MultipleChoiceWindowTest, EachQuestionShowsItsOwnAttachmentAndTheMediaClo
   EXPECT_FALSE(cmdPicture->isVisible());
   EXPECT_FALSE(mmControl->isVisible());
 
-  RecordingMediaControl* recorded = mediaControl();
-  QStringList commands;
-  QObject::connect(mmControl, &QObject::destroyed, [&] { commands = recorded->commands; });
+  // The window is deleted later, so its control can still be asked.
   window->findChild<QAction*>("mnuExit")->trigger();
+  EXPECT_EQ(mediaControl()->commands.last(), "close");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
-  EXPECT_EQ(commands.last(), "close");
 }
 
 TEST_F(MultipleChoiceWindowTest, ASectionWithoutQuestionsOffersNoSlot) {
