@@ -58,6 +58,8 @@ struct AttachmentCase {
   bool videoHint;
 };
 
+void PrintTo(const AttachmentCase& c, std::ostream* os) { *os << c.name; }
+
 class AttachmentTableTest : public AttachmentsTest, public ::testing::WithParamInterface<AttachmentCase> {};
 
 TEST_P(AttachmentTableTest, ShowsThePictureButtonOrOpensAndWindsBackTheClip) {
