@@ -1,5 +1,7 @@
 #include "player/multiple_choice_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
