@@ -1,5 +1,7 @@
 #include "player/multiple_choice_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -119,8 +121,9 @@ void MultipleChoiceWindow::buildControls() {
 
   cmdInfo_ = MakeButton(background_, "cmdInfo", QStringLiteral("&More information"));
   PlaceGrown(cmdInfo_, 480, 4560, 1575, 375);
-  connect(cmdInfo_, &QPushButton::clicked, this,
-          [this] { OpenMoreInformation(services_, section_.slot(currentQuestion_).infoUrl); });
+  connect(cmdInfo_, &QPushButton::clicked, this, [this] {
+    if (offers(currentQuestion_)) OpenMoreInformation(services_, section_.slot(currentQuestion_).infoUrl);
+  });
 
   hScroll1_ = new QScrollBar(Qt::Horizontal, background_);
   hScroll1_->setObjectName(QStringLiteral("HScroll1"));

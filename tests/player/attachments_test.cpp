@@ -45,8 +45,8 @@ class AttachmentsTest : public ::testing::Test {
   RecordingHelp help;
   RecordingLauncher launcher;
   RecordingMediaFactory media;
-  player::PlayerServices services{context, dialogs, help, launcher, media.factory(), programFolder.path(),
-                                  QString(),     nullptr,  {}};
+  player::PlayerServices services{context,          dialogs, help, launcher, media.factory(),
+                                  programFolder.path(), QString(), nullptr, {}};
 };
 
 struct AttachmentCase {
@@ -57,6 +57,8 @@ struct AttachmentCase {
   const char* deviceType;   // nullptr: no media control
   bool videoHint;
 };
+
+void PrintTo(const AttachmentCase& c, std::ostream* os) { *os << c.name; }
 
 class AttachmentTableTest : public AttachmentsTest, public ::testing::WithParamInterface<AttachmentCase> {};
 
