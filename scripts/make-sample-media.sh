@@ -41,10 +41,10 @@ convert "$WORK/star16.png" "$WORK/star32.png" "$SAMPLES/icons/star.ico"
 
 # A bell: one strike is a few inharmonic partials dying away; three strikes
 # in a row, 0.8 s each.
-sox -n -r 11025 -b 16 -c 1 "$WORK/strike.wav" \
+sox -R -n -r 11025 -b 16 -c 1 "$WORK/strike.wav" \
   synth 0.8 sine 880 sine mix 2200 sine mix 3280 sine mix 1320 \
   fade l 0.003 0.8 0.79 gain -n -3
-sox "$WORK/strike.wav" "$WORK/strike.wav" "$WORK/strike.wav" "$SAMPLES/sounds/bell.wav"
+sox -R "$WORK/strike.wav" "$WORK/strike.wav" "$WORK/strike.wav" "$SAMPLES/sounds/bell.wav"
 
 # An ascending C major scale, C4 to C5, as a one-track Standard MIDI File.
 python3 - "$SAMPLES/tunes/scale.mid" <<'PY'
@@ -81,7 +81,7 @@ ffmpeg -loglevel error -y -f lavfi -i "color=c=black:s=160x120:r=12:d=$PERIOD" \
 
 # The Moon with a few craters, as a placeable Windows metafile.
 python3 - "$SAMPLES/pictures/moon.wmf" <<'PY'
-import struct, sys
+import math, struct, sys
 
 SIZE = 160
 records = []
@@ -92,8 +92,16 @@ def colorref(r, g, b):
 def solid_brush(r, g, b):
     c = colorref(r, g, b)
     record(0x02FC, 0, c & 0xFFFF, c >> 16, 0)          # CreateBrushIndirect
-def ellipse(left, top, right, bottom):
-    record(0x0418, bottom, right, top, left)
+def disc(left, top, right, bottom):
+    # A filled polygon of 48 sides: libwmf's picture device draws the
+    # metafile Ellipse record as an outline only.
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    rx, ry = (right - left) / 2, (bottom - top) / 2
+    points = []
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        points += [round(cx + rx * math.cos(a)), round(cy + ry * math.sin(a))]
+    record(0x0324, 48, *points)                        # Polygon
 
 record(0x020B, 0, 0)                                   # SetWindowOrg y, x
 record(0x020C, SIZE, SIZE)                             # SetWindowExt y, x
@@ -104,13 +112,13 @@ record(0x012D, 1)
 record(0x041B, SIZE, SIZE, 0, 0)                       # Rectangle
 solid_brush(205, 205, 195)                             # the Moon (object 2)
 record(0x012D, 2)
-ellipse(20, 20, 140, 140)
+disc(20, 20, 140, 140)
 solid_brush(150, 150, 140)                             # craters (object 3)
 record(0x012D, 3)
-ellipse(45, 50, 70, 75)
-ellipse(90, 40, 105, 55)
-ellipse(80, 90, 115, 125)
-ellipse(40, 100, 55, 115)
+disc(45, 50, 70, 75)
+disc(90, 40, 105, 55)
+disc(80, 90, 115, 125)
+disc(40, 100, 55, 115)
 records.append(struct.pack("<IH", 3, 0))               # EOF
 
 body = b"".join(records)
