@@ -128,3 +128,54 @@ TEST(MediaPlayerControlTest, KeepsNotifyWaitAndShareableAsSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user plays the video with the control's own button; at its end the
+// control tells its window, which winds it back with "Prev".
+TEST(MediaPlayerControlTest, PlaysAVideoInItsOwnWindowAndTellsOfItsEnd) {
+  platform::MediaPlayerControl control;
+  QSignalSpy done(&control, &platform::MediaControl::done);
+  control.setDeviceType(QString::fromLatin1(platform::kAviVideo));
+  control.setFileName(Sample("video/orbit.avi"));
+  control.sendCommand(QStringLiteral("Open"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusText().toStdString();
+  ASSERT_NE(control.videoWindow(), nullptr);
+  EXPECT_FALSE(control.videoWindow()->isVisible());
+
+  control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->click();
+  EXPECT_TRUE(control.videoWindow()->isVisible());
+  EXPECT_TRUE(control.videoWindow()->isWindow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 15000));
+  EXPECT_EQ(done.at(0).at(0).toInt(), 1);
+  EXPECT_FALSE(control.isPlaying());
+
+  control.sendCommand(QStringLiteral("Prev"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control.position() == 0; }, 5000));
+  EXPECT_FALSE(control.isPlaying());
+  control.sendCommand(QStringLiteral("Close"));
+  EXPECT_EQ(control.videoWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// On a desktop the tune plays; on a machine without sound (CI) the control
+// says so. Either way Stop leaves it at the start and the program goes on.
+TEST(MediaPlayerControlTest, PlayingATuneEitherPlaysOrSaysWhatIsMissing) {
+  platform::MediaPlayerControl control;
+  control.setDeviceType(QString::fromLatin1(platform::kSequencer));
+  control.setFileName(Sample("tunes/scale.mid"));
+  control.sendCommand(QStringLiteral("Open"));
+  control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->click();
+  if (!control.isPlaying()) {
+    EXPECT_EQ(StatusOf(control).toStdString(), "No sound output");
+  }
+  control.findChild<QToolButton*>(QStringLiteral("cmdStop"))->click();
+  EXPECT_FALSE(control.isPlaying());
+  EXPECT_EQ(control.position(), 0);
+  EXPECT_TRUE(control.isLoaded());
+}
+
+}  // namespace
