@@ -25,6 +25,7 @@ namespace {
 constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
+constexpr int kStatusIconSize = 14;
 
 const QString kNoAudioShort = QStringLiteral("No sound output");
 const QString kNoAudioDetail =
@@ -175,7 +176,7 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  // The row may grow (for the status text) beyond the place a window gives it.
+  // Should the style's buttons need more room, the row grows beyond its place.
   row->setSizeConstraint(QLayout::SetMinimumSize);
 
   auto addButton = [this, row](const char* name, const QString& label, QStyle::StandardPixmap icon) {
@@ -185,7 +186,7 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     button->setToolTip(label);
     button->setAccessibleName(label);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setMinimumSize(24, 22);
+    button->setMinimumSize(20, 20);
     row->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
     return button;
@@ -195,12 +196,13 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
   cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
   cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
 
+  // A warning sign at the row's end, with what is missing as its tip, so that
+  // the row keeps to the place the window gives it.
   lblMediaStatus_ = new QLabel(this);
   lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
-  QFont small = lblMediaStatus_->font();
-  small.setPointSizeF(qMax(6.0, small.pointSizeF() * 0.8));
-  lblMediaStatus_->setFont(small);
-  lblMediaStatus_->setContentsMargins(4, 0, 2, 0);
+  lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
+  lblMediaStatus_->setAlignment(Qt::AlignCenter);
+  lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
   lblMediaStatus_->hide();
   row->addWidget(lblMediaStatus_);
 
@@ -250,7 +252,9 @@ qint64 MediaPlayerControl::position() const {
   return 0;
 }
 
-QString MediaPlayerControl::statusText() const { return lblMediaStatus_->isHidden() ? QString() : toolTip(); }
+QString MediaPlayerControl::statusText() const { return status_; }
+
+QString MediaPlayerControl::statusDetail() const { return toolTip(); }
 
 QWidget* MediaPlayerControl::videoWindow() const { return videoWindow_.get(); }
 
@@ -397,10 +401,13 @@ void MediaPlayerControl::finishClip() {
 }
 
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
-  lblMediaStatus_->setText(shortText);
-  lblMediaStatus_->setToolTip(detail);
+  status_ = shortText;
+  const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
+  lblMediaStatus_->setToolTip(tip);
+  lblMediaStatus_->setAccessibleName(shortText);
+  lblMediaStatus_->setAccessibleDescription(detail);
   lblMediaStatus_->setVisible(!shortText.isEmpty());
-  setToolTip(detail);
+  setToolTip(tip);
 }
 
 void MediaPlayerControl::updateButtons() {

@@ -1,7 +1,7 @@
 #pragma once
 // The real media control: WaveAudio and AviVideo on Qt Multimedia, Sequencer
 // (MIDI) on FluidSynth. A row of Prev, Play, Pause and Stop buttons with a
-// small status text that says what is missing (no audio output, no SoundFont,
+// small warning sign whose tip says what is missing (no audio output, no SoundFont,
 // a clip that cannot be opened). It never starts playing by itself.
 
 #include <QStringList>
@@ -46,7 +46,8 @@ class MediaPlayerControl : public MediaControl {
   bool isLoaded() const;
   bool isPlaying() const;
   qint64 position() const;  // 0 at the clip's start (milliseconds; MIDI: ticks)
-  QString statusText() const;
+  QString statusText() const;    // what is missing, in a few words; empty when nothing is
+  QString statusDetail() const;  // the same in a sentence, as the control's tip shows it
   QWidget* videoWindow() const;
 
  private:
@@ -78,6 +79,7 @@ class MediaPlayerControl : public MediaControl {
   QToolButton* cmdPause_;
   QToolButton* cmdStop_;
   QLabel* lblMediaStatus_;
+  QString status_;
 
   Engine engine_ = Engine::None;
   bool loaded_ = false;

@@ -1,6 +1,7 @@
 #include "platform/media_player_control.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSignalSpy>
@@ -13,8 +14,13 @@ namespace {
 
 QString Sample(const char* name) { return QStringLiteral(SOURCE_DIR "/samples/") + QLatin1String(name); }
 
+// What the control shows about a missing piece: the warning sign is up and
+// its tip begins with the few words.
 QString StatusOf(const platform::MediaPlayerControl& control) {
-  return control.findChild<QLabel*>(QStringLiteral("lblMediaStatus"))->text();
+  const QLabel* sign = control.findChild<QLabel*>(QStringLiteral("lblMediaStatus"));
+  if (sign->isHidden()) return QString();
+  EXPECT_TRUE(sign->toolTip().startsWith(control.statusText())) << sign->toolTip().toStdString();
+  return control.statusText();
 }
 
 struct ClipCase {
@@ -37,7 +43,7 @@ TEST(MediaPlayerControlTest, OpensEachSampleClipWoundBackAndNotPlaying) {
     control.sendCommand(QStringLiteral("Open"));
     control.sendCommand(QStringLiteral("Prev"));
     // Qt Multimedia loads in the background; QTRY_* would not report to gtest.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusDetail().toStdString();
     EXPECT_FALSE(control.isPlaying());
     EXPECT_EQ(control.position(), 0);
     // A moment later it still has not started by itself.
@@ -49,7 +55,7 @@ TEST(MediaPlayerControlTest, OpensEachSampleClipWoundBackAndNotPlaying) {
     // A machine without sound (CI) is told so in the control; a sound cannot
     // be played there.
     if (QMediaDevices::audioOutputs().isEmpty() && QLatin1String(c.deviceType) == QLatin1String(platform::kWaveAudio)) {
-      EXPECT_EQ(StatusOf(control).toStdString(), "No sound output") << control.statusText().toStdString();
+      EXPECT_EQ(StatusOf(control).toStdString(), "No sound output") << control.statusDetail().toStdString();
       EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->isEnabled());
     }
 
@@ -114,7 +120,11 @@ TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
   EXPECT_TRUE(control.isLoaded());
   EXPECT_FALSE(control.isPlaying());
   EXPECT_EQ(StatusOf(control).toStdString(), "No SoundFont");
-  EXPECT_TRUE(control.statusText().contains(QLatin1String("SoundFont")));
+  EXPECT_TRUE(control.statusDetail().contains(QLatin1String("/usr/share/sounds/sf2")));
+  // The warning sign keeps to the place that the question windows give the control.
+  control.setGeometry(0, 0, 1590 / 15, 375 / 15);
+  control.layout()->activate();
+  EXPECT_EQ(control.size(), QSize(1590 / 15, 375 / 15));
 }
 
 TEST(MediaPlayerControlTest, KeepsNotifyWaitAndShareableAsSettings) {
@@ -139,7 +149,7 @@ TEST(MediaPlayerControlTest, PlaysAVideoInItsOwnWindowAndTellsOfItsEnd) {
   control.setDeviceType(QString::fromLatin1(platform::kAviVideo));
   control.setFileName(Sample("video/orbit.avi"));
   control.sendCommand(QStringLiteral("Open"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusText().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusDetail().toStdString();
   ASSERT_NE(control.videoWindow(), nullptr);
   EXPECT_FALSE(control.videoWindow()->isVisible());
 
