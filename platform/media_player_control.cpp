@@ -1,32 +1,434 @@
 #include "platform/media_player_control.h"
 
+#include <fluidsynth.h>
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+
 namespace platform {
 
 namespace {
 
-// Holds the settings until the real players are in place.
-class SettingsOnlyMediaControl : public MediaControl {
- public:
-  using MediaControl::MediaControl;
-  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
-  QString deviceType() const override { return deviceType_; }
-  void setFileName(const QString& fileName) override { fileName_ = fileName; }
-  QString fileName() const override { return fileName_; }
-  void setNotify(bool notify) override { notify_ = notify; }
-  void setWait(bool wait) override { wait_ = wait; }
-  void setShareable(bool shareable) override { shareable_ = shareable; }
-  bool notify() const override { return notify_; }
-  bool wait() const override { return wait_; }
-  bool shareable() const override { return shareable_; }
-  void sendCommand(const QString&) override {}
+// The notify code of a clip that played to its end, as the windows expect it.
+constexpr int kNotifySuccessful = 1;
+constexpr int kTuneWatchMs = 100;
+const QSize kSmallestVideoWindow(320, 240);
+constexpr int kStatusIconSize = 14;
 
- private:
-  QString deviceType_, fileName_;
-  bool notify_ = false, wait_ = true, shareable_ = false;
-};
+const QString kNoAudioShort = QStringLiteral("No sound output");
+const QString kNoAudioDetail =
+    QStringLiteral("No audio output device was found, so this clip cannot be heard.");
+const QString kNoSoundFontShort = QStringLiteral("No SoundFont");
+const QString kNoSoundFontDetail = QStringLiteral(
+    "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
+    "Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.");
+const QString kCannotOpenShort = QStringLiteral("Cannot open");
 
 }  // namespace
 
-MediaControl* CreateMediaControl(QWidget* parent) { return new SettingsOnlyMediaControl(parent); }
+// One MIDI tune on FluidSynth. The audio driver, which owns the thread that
+// renders the synthesiser, exists only while the tune plays: the player is
+// timed by the samples rendered, so without a driver it stands still, and a
+// machine without sound never meets the driver at all until Play is pressed.
+class MidiTune {
+ public:
+  MidiTune() {
+    // FluidSynth writes its complaints to stderr; the control shows its own.
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    settings_ = new_fluid_settings();
+    synth_ = new_fluid_synth(settings_);
+  }
+  ~MidiTune() {
+    dropPlayer();
+    if (synth_) delete_fluid_synth(synth_);
+    if (settings_) delete_fluid_settings(settings_);
+  }
+  MidiTune(const MidiTune&) = delete;
+  MidiTune& operator=(const MidiTune&) = delete;
+
+  bool hasSoundFont() const { return hasSoundFont_; }
+
+  void loadFirstSoundFont(const QStringList& candidates) {
+    if (hasSoundFont_ || !synth_) return;
+    for (const QString& path : candidates) {
+      const QByteArray local = QFile::encodeName(path);
+      if (QFileInfo(path).isFile() && fluid_is_soundfont(local.constData()) &&
+          fluid_synth_sfload(synth_, local.constData(), 1) != FLUID_FAILED) {
+        hasSoundFont_ = true;
+        return;
+      }
+    }
+  }
+
+  bool open(const QString& file) {
+    file_ = QFile::encodeName(file);
+    if (!synth_ || !fluid_is_midifile(file_.constData())) return false;
+    return makePlayer();
+  }
+
+  // False when no audio output could be started.
+  bool play() {
+    if (!player_) return false;
+    if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) rewind();
+    if (!driver_ && !startDriver()) return false;
+    fluid_player_play(player_);
+    paused_ = false;
+    return true;
+  }
+
+  void pause() {
+    if (!isPlaying()) return;
+    fluid_player_stop(player_);
+    fluid_synth_all_notes_off(synth_, -1);
+    stopDriver();
+    paused_ = true;
+  }
+
+  // FluidSynth's own seek acts only while the tune plays; a fresh player is
+  // at the start in every state.
+  void rewind() {
+    dropPlayer();
+    if (synth_) fluid_synth_system_reset(synth_);
+    makePlayer();
+  }
+
+  bool isPlaying() const { return player_ && !paused_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
+  bool hasEnded() const { return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE; }
+  int tick() const { return player_ ? fluid_player_get_current_tick(player_) : 0; }
+
+  void close() {
+    dropPlayer();
+    file_.clear();
+    paused_ = false;
+  }
+
+  void ended() {
+    stopDriver();
+    paused_ = false;
+  }
+
+ private:
+  bool makePlayer() {
+    player_ = new_fluid_player(synth_);
+    if (!player_) return false;
+    if (fluid_player_add(player_, file_.constData()) != FLUID_OK) {
+      dropPlayer();
+      return false;
+    }
+    paused_ = false;
+    return true;
+  }
+
+  void dropPlayer() {
+    stopDriver();
+    if (player_) {
+      fluid_player_stop(player_);
+      delete_fluid_player(player_);
+      player_ = nullptr;
+    }
+  }
+
+  // The sound servers first, so that a desktop's mixer is used when there is
+  // one; never JACK, which might start a server of its own.
+  bool startDriver() {
+    for (const char* name : {"pipewire", "pulseaudio", "alsa"}) {
+      if (fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK) continue;
+      driver_ = new_fluid_audio_driver(settings_, synth_);
+      if (driver_) return true;
+    }
+    return false;
+  }
+
+  void stopDriver() {
+    if (driver_) delete_fluid_audio_driver(driver_);
+    driver_ = nullptr;
+  }
+
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+  fluid_audio_driver_t* driver_ = nullptr;
+  QByteArray file_;
+  bool hasSoundFont_ = false;
+  bool paused_ = false;
+};
+
+QStringList DefaultSoundFonts() {
+  const QString folder = QStringLiteral("/usr/share/sounds/sf2/");
+  return {folder + QStringLiteral("default-GM.sf2"), folder + QStringLiteral("TimGM6mb.sf2"),
+          folder + QStringLiteral("FluidR3_GM.sf2")};
+}
+
+MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
+    : MediaControl(parent), soundFonts_(std::move(soundFonts)) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  // Should the style's buttons need more room, the row grows beyond its place.
+  row->setSizeConstraint(QLayout::SetMinimumSize);
+
+  auto addButton = [this, row](const char* name, const QString& label, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(style()->standardIcon(icon));
+    button->setToolTip(label);
+    button->setAccessibleName(label);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setMinimumSize(20, 20);
+    row->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
+    return button;
+  };
+  cmdPrev_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
+  cmdPlay_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
+  cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
+  cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
+
+  // A warning sign at the row's end, with what is missing as its tip, so that
+  // the row keeps to the place the window gives it.
+  lblMediaStatus_ = new QLabel(this);
+  lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
+  lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
+  lblMediaStatus_->setAlignment(Qt::AlignCenter);
+  lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
+  lblMediaStatus_->hide();
+  row->addWidget(lblMediaStatus_);
+
+  tuneWatch_ = new QTimer(this);
+  tuneWatch_->setInterval(kTuneWatchMs);
+  connect(tuneWatch_, &QTimer::timeout, this, &MediaPlayerControl::onTuneTick);
+  updateButtons();
+}
+
+MediaPlayerControl::~MediaPlayerControl() { close(); }
+
+void MediaPlayerControl::sendCommand(const QString& command) {
+  const QString word = command.trimmed().toLower();
+  if (word == QLatin1String("open")) open();
+  else if (word == QLatin1String("close")) close();
+  else if (word == QLatin1String("prev")) windBack();
+  else if (word == QLatin1String("play")) play();
+  else if (word == QLatin1String("pause")) pause();
+  else if (word == QLatin1String("stop")) stop();
+  updateButtons();
+}
+
+bool MediaPlayerControl::isLoaded() const {
+  if (!loaded_) return false;
+  if (engine_ == Engine::Midi) return true;
+  if (engine_ != Engine::QtMedia) return false;
+  switch (mediaPlayer_->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+    case QMediaPlayer::EndOfMedia:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MediaPlayerControl::isPlaying() const {
+  if (engine_ == Engine::QtMedia) return mediaPlayer_->playbackState() == QMediaPlayer::PlayingState;
+  if (engine_ == Engine::Midi) return tune_->isPlaying();
+  return false;
+}
+
+qint64 MediaPlayerControl::position() const {
+  if (engine_ == Engine::QtMedia) return mediaPlayer_->position();
+  if (engine_ == Engine::Midi) return tune_->tick();
+  return 0;
+}
+
+QString MediaPlayerControl::statusText() const { return status_; }
+
+QString MediaPlayerControl::statusDetail() const { return toolTip(); }
+
+QWidget* MediaPlayerControl::videoWindow() const { return videoWindow_.get(); }
+
+void MediaPlayerControl::open() {
+  close();
+  const QString type = deviceType_.trimmed();
+  if (!QFileInfo(fileName_).isFile()) {
+    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName_));
+  } else if (type.compare(QLatin1String(kWaveAudio), Qt::CaseInsensitive) == 0) {
+    openQtMedia(false);
+  } else if (type.compare(QLatin1String(kAviVideo), Qt::CaseInsensitive) == 0) {
+    openQtMedia(true);
+  } else if (type.compare(QLatin1String(kSequencer), Qt::CaseInsensitive) == 0) {
+    openMidi();
+  } else {
+    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType_));
+  }
+}
+
+void MediaPlayerControl::close() {
+  tuneWatch_->stop();
+  if (mediaPlayer_) {
+    mediaPlayer_->disconnect(this);
+    mediaPlayer_->stop();
+    delete mediaPlayer_;  // before the video window that it draws into
+    mediaPlayer_ = nullptr;
+    audioOutput_ = nullptr;
+  }
+  videoWindow_.reset();
+  if (tune_) tune_->close();
+  engine_ = Engine::None;
+  loaded_ = false;
+  showStatus(QString(), QString());
+}
+
+void MediaPlayerControl::openQtMedia(bool withVideo) {
+  engine_ = Engine::QtMedia;
+  loaded_ = true;
+  mediaPlayer_ = new QMediaPlayer(this);
+  // An audio output even on a machine without sound: Qt's GStreamer player
+  // fails on a sound stream that leads nowhere.
+  hasAudioDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+  audioOutput_ = new QAudioOutput(mediaPlayer_);
+  mediaPlayer_->setAudioOutput(audioOutput_);
+  if (!hasAudioDevice_) showStatus(kNoAudioShort, kNoAudioDetail);
+  if (withVideo) {
+    videoWindow_ = std::make_unique<QVideoWidget>();
+    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: ") + QFileInfo(fileName_).fileName());
+    videoWindow_->resize(kSmallestVideoWindow);
+    videoWindow_->installEventFilter(this);
+    mediaPlayer_->setVideoOutput(videoWindow_.get());
+  }
+  connect(mediaPlayer_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerControl::onMediaStatus);
+  connect(mediaPlayer_, &QMediaPlayer::errorOccurred, this, &MediaPlayerControl::onMediaError);
+  connect(mediaPlayer_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerControl::updateButtons);
+  mediaPlayer_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
+}
+
+void MediaPlayerControl::openMidi() {
+  if (!tune_) tune_ = std::make_unique<MidiTune>();
+  tune_->loadFirstSoundFont(soundFonts_);
+  if (!tune_->open(fileName_)) {
+    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName_));
+    return;
+  }
+  engine_ = Engine::Midi;
+  loaded_ = true;
+  if (!tune_->hasSoundFont()) showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+}
+
+// Whether Play can give something to hear or see; an audio driver for a tune
+// is only known once it is tried.
+bool MediaPlayerControl::canPlay() const {
+  if (engine_ == Engine::Midi) return tune_->hasSoundFont();
+  return engine_ == Engine::QtMedia && (hasAudioDevice_ || videoWindow_);
+}
+
+void MediaPlayerControl::play() {
+  if (!isLoaded() || isPlaying()) return;
+  if (engine_ == Engine::Midi) {
+    if (!tune_->hasSoundFont()) return showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+    if (!tune_->play()) return showStatus(kNoAudioShort, kNoAudioDetail);
+    tuneWatch_->start();
+    return;
+  }
+  if (!canPlay()) return;
+  if (videoWindow_) {
+    const QSize native = mediaPlayer_->metaData().value(QMediaMetaData::Resolution).toSize();
+    if (native.isValid()) videoWindow_->resize(native.expandedTo(kSmallestVideoWindow));
+    videoWindow_->show();
+    videoWindow_->raise();
+  }
+  mediaPlayer_->play();
+}
+
+void MediaPlayerControl::pause() {
+  if (engine_ == Engine::QtMedia) mediaPlayer_->pause();
+  if (engine_ == Engine::Midi) tune_->pause();
+  tuneWatch_->stop();
+}
+
+void MediaPlayerControl::stop() {
+  tuneWatch_->stop();
+  if (engine_ == Engine::QtMedia) mediaPlayer_->stop();  // also winds back
+  if (engine_ == Engine::Midi) tune_->rewind();
+}
+
+// Winds the clip back to its start; a clip that was playing plays on from there.
+void MediaPlayerControl::windBack() {
+  if (engine_ == Engine::QtMedia) {
+    mediaPlayer_->setPosition(0);
+  } else if (engine_ == Engine::Midi) {
+    const bool wasPlaying = tune_->isPlaying();
+    tuneWatch_->stop();
+    tune_->rewind();
+    if (wasPlaying) play();
+  }
+}
+
+void MediaPlayerControl::onMediaStatus() {
+  const QMediaPlayer::MediaStatus status = mediaPlayer_->mediaStatus();
+  if (status == QMediaPlayer::EndOfMedia) finishClip();
+  else if (status == QMediaPlayer::InvalidMedia) onMediaError();
+  updateButtons();
+}
+
+void MediaPlayerControl::onMediaError() {
+  loaded_ = false;
+  const QString reason = mediaPlayer_->errorString();
+  showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be played%2").arg(fileName_,
+             reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
+  updateButtons();
+}
+
+void MediaPlayerControl::onTuneTick() {
+  if (engine_ == Engine::Midi && tune_->hasEnded()) finishClip();
+}
+
+void MediaPlayerControl::finishClip() {
+  tuneWatch_->stop();
+  if (engine_ == Engine::Midi) tune_->ended();
+  updateButtons();
+  emit done(kNotifySuccessful);
+}
+
+void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
+  status_ = shortText;
+  const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
+  lblMediaStatus_->setToolTip(tip);
+  lblMediaStatus_->setAccessibleName(shortText);
+  lblMediaStatus_->setAccessibleDescription(detail);
+  lblMediaStatus_->setVisible(!shortText.isEmpty());
+  setToolTip(tip);
+}
+
+void MediaPlayerControl::updateButtons() {
+  const bool loaded = isLoaded();
+  const bool playing = isPlaying();
+  cmdPrev_->setEnabled(loaded);
+  cmdPlay_->setEnabled(loaded && !playing && canPlay());
+  cmdPause_->setEnabled(playing);
+  cmdStop_->setEnabled(loaded);
+}
+
+// Closing the video's window pauses the clip, so that no sound goes on from a
+// window the user has put away.
+bool MediaPlayerControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == videoWindow_.get() && event->type() == QEvent::Close && isPlaying()) {
+    pause();
+    updateButtons();
+  }
+  return MediaControl::eventFilter(watched, event);
+}
+
+MediaControl* CreateMediaControl(QWidget* parent) { return new MediaPlayerControl(parent); }
 
 }  // namespace platform

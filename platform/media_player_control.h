@@ -1,10 +1,96 @@
 #pragma once
 // The real media control: WaveAudio and AviVideo on Qt Multimedia, Sequencer
-// (MIDI) on FluidSynth.
+// (MIDI) on FluidSynth. A row of Prev, Play, Pause and Stop buttons with a
+// small warning sign whose tip says what is missing (no audio output, no SoundFont,
+// a clip that cannot be opened). It never starts playing by itself.
+
+#include <QStringList>
+#include <memory>
 
 #include "platform/media_control.h"
 
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QTimer;
+class QToolButton;
+class QVideoWidget;
+
 namespace platform {
+
+class MidiTune;
+
+// The General MIDI SoundFonts that Debian installs, the preferred one first.
+QStringList DefaultSoundFonts();
+
+class MediaPlayerControl : public MediaControl {
+  Q_OBJECT
+ public:
+  // `soundFonts`: the SoundFont files to try, in order, for Sequencer clips.
+  explicit MediaPlayerControl(QWidget* parent = nullptr, QStringList soundFonts = DefaultSoundFonts());
+  ~MediaPlayerControl() override;
+
+  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
+  QString deviceType() const override { return deviceType_; }
+  void setFileName(const QString& fileName) override { fileName_ = fileName; }
+  QString fileName() const override { return fileName_; }
+  void setNotify(bool notify) override { notify_ = notify; }
+  void setWait(bool wait) override { wait_ = wait; }
+  void setShareable(bool shareable) override { shareable_ = shareable; }
+  bool notify() const override { return notify_; }
+  bool wait() const override { return wait_; }
+  bool shareable() const override { return shareable_; }
+  void sendCommand(const QString& command) override;
+
+  // What the control holds now, for the windows' tests and its own buttons.
+  bool isLoaded() const;
+  bool isPlaying() const;
+  qint64 position() const;  // 0 at the clip's start (milliseconds; MIDI: ticks)
+  QString statusText() const;    // what is missing, in a few words; empty when nothing is
+  QString statusDetail() const;  // the same in a sentence, as the control's tip shows it
+  QWidget* videoWindow() const;
+
+ private:
+  enum class Engine { None, QtMedia, Midi };
+
+  void open();
+  void close();
+  bool canPlay() const;
+  void play();
+  void pause();
+  void stop();
+  void windBack();
+
+  void openQtMedia(bool withVideo);
+  void openMidi();
+  void onMediaStatus();
+  void onMediaError();
+  void onTuneTick();
+  void finishClip();
+  void showStatus(const QString& shortText, const QString& detail);
+  void updateButtons();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QString deviceType_, fileName_;
+  bool notify_ = false, wait_ = true, shareable_ = false;
+
+  QToolButton* cmdPrev_;
+  QToolButton* cmdPlay_;
+  QToolButton* cmdPause_;
+  QToolButton* cmdStop_;
+  QLabel* lblMediaStatus_;
+  QString status_;
+
+  Engine engine_ = Engine::None;
+  bool loaded_ = false;
+  QMediaPlayer* mediaPlayer_ = nullptr;
+  QAudioOutput* audioOutput_ = nullptr;
+  bool hasAudioDevice_ = false;
+  std::unique_ptr<QVideoWidget> videoWindow_;  // top-level: no parent to own it
+  QStringList soundFonts_;
+  std::unique_ptr<MidiTune> tune_;
+  QTimer* tuneWatch_;  // FluidSynth tells of a tune's end only when asked
+};
 
 MediaControl* CreateMediaControl(QWidget* parent);
 

@@ -1,0 +1,191 @@
+#include "platform/media_player_control.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Sample(const char* name) { return QStringLiteral(SOURCE_DIR "/samples/") + QLatin1String(name); }
+
+// What the control shows about a missing piece: the warning sign is up and
+// its tip begins with the few words.
+QString StatusOf(const platform::MediaPlayerControl& control) {
+  const QLabel* sign = control.findChild<QLabel*>(QStringLiteral("lblMediaStatus"));
+  if (sign->isHidden()) return QString();
+  EXPECT_TRUE(sign->toolTip().startsWith(control.statusText())) << sign->toolTip().toStdString();
+  return control.statusText();
+}
+
+struct ClipCase {
+  const char* deviceType;
+  const char* file;
+};
+
+// What the question windows do for each attachment: Open, then Prev.
+TEST(MediaPlayerControlTest, OpensEachSampleClipWoundBackAndNotPlaying) {
+  const ClipCase cases[] = {
+      {platform::kWaveAudio, "sounds/bell.wav"},
+      {platform::kSequencer, "tunes/scale.mid"},
+      {platform::kAviVideo, "video/orbit.avi"},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::MediaPlayerControl control;
+    control.setDeviceType(QString::fromLatin1(c.deviceType));
+    control.setFileName(Sample(c.file));
+    control.sendCommand(QStringLiteral("Open"));
+    control.sendCommand(QStringLiteral("Prev"));
+    // Qt Multimedia loads in the background; QTRY_* would not report to gtest.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusDetail().toStdString();
+    EXPECT_FALSE(control.isPlaying());
+    EXPECT_EQ(control.position(), 0);
+    // A moment later it still has not started by itself.
+    QTest::qWait(200);
+    EXPECT_FALSE(control.isPlaying());
+    EXPECT_EQ(control.position(), 0);
+    EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPause"))->isEnabled());
+    EXPECT_TRUE(control.findChild<QToolButton*>(QStringLiteral("cmdPrev"))->isEnabled());
+    // A machine without sound (CI) is told so in the control; a sound cannot
+    // be played there.
+    if (QMediaDevices::audioOutputs().isEmpty() && QLatin1String(c.deviceType) == QLatin1String(platform::kWaveAudio)) {
+      EXPECT_EQ(StatusOf(control).toStdString(), "No sound output") << control.statusDetail().toStdString();
+      EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->isEnabled());
+    }
+
+    control.sendCommand(QStringLiteral("Close"));
+    EXPECT_FALSE(control.isLoaded());
+  }
+}
+
+TEST(MediaPlayerControlTest, TakesCommandWordsWithoutRegardToCase) {
+  platform::MediaPlayerControl control;
+  control.setDeviceType(QStringLiteral("sequencer"));
+  control.setFileName(Sample("tunes/scale.mid"));
+  control.sendCommand(QStringLiteral("OPEN"));
+  EXPECT_TRUE(control.isLoaded());
+  control.sendCommand(QStringLiteral("pReV"));
+  EXPECT_TRUE(control.isLoaded());
+  EXPECT_EQ(control.position(), 0);
+  control.sendCommand(QStringLiteral("close"));
+  EXPECT_FALSE(control.isLoaded());
+}
+
+TEST(MediaPlayerControlTest, ClipsThatCannotBeOpenedSaySoAndLeaveTheControlUsable) {
+  QTemporaryDir dir;
+  const QString notATune = dir.filePath(QStringLiteral("noise.mid"));
+  {
+    QFile file(notATune);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not MIDI");
+  }
+  const ClipCase cases[] = {
+      {"Laserdisc", "sounds/bell.wav"},
+      {platform::kWaveAudio, "sounds/no_such_bell.wav"},
+      {platform::kSequencer, "tunes/no_such_scale.mid"},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::MediaPlayerControl control;
+    control.setDeviceType(QString::fromLatin1(c.deviceType));
+    control.setFileName(Sample(c.file));
+    control.sendCommand(QStringLiteral("Open"));
+    control.sendCommand(QStringLiteral("Prev"));
+    control.sendCommand(QStringLiteral("Play"));
+    EXPECT_FALSE(control.isLoaded());
+    EXPECT_FALSE(control.isPlaying());
+    EXPECT_FALSE(StatusOf(control).isEmpty());
+    EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->isEnabled());
+  }
+  platform::MediaPlayerControl control;
+  control.setDeviceType(QString::fromLatin1(platform::kSequencer));
+  control.setFileName(notATune);
+  control.sendCommand(QStringLiteral("Open"));
+  EXPECT_FALSE(control.isLoaded());
+  EXPECT_FALSE(StatusOf(control).isEmpty());
+}
+
+TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
+  platform::MediaPlayerControl control(nullptr, {QStringLiteral("/nonexistent/none.sf2")});
+  control.setDeviceType(QString::fromLatin1(platform::kSequencer));
+  control.setFileName(Sample("tunes/scale.mid"));
+  control.sendCommand(QStringLiteral("Open"));
+  control.sendCommand(QStringLiteral("Play"));
+  EXPECT_TRUE(control.isLoaded());
+  EXPECT_FALSE(control.isPlaying());
+  EXPECT_EQ(StatusOf(control).toStdString(), "No SoundFont");
+  EXPECT_TRUE(control.statusDetail().contains(QLatin1String("/usr/share/sounds/sf2")));
+  // The warning sign keeps to the place that the question windows give the control.
+  control.setGeometry(0, 0, 1590 / 15, 375 / 15);
+  control.layout()->activate();
+  EXPECT_EQ(control.size(), QSize(1590 / 15, 375 / 15));
+}
+
+TEST(MediaPlayerControlTest, KeepsNotifyWaitAndShareableAsSettings) {
+  platform::MediaPlayerControl control;
+  control.setNotify(true);
+  control.setWait(false);
+  control.setShareable(true);
+  EXPECT_TRUE(control.notify());
+  EXPECT_FALSE(control.wait());
+  EXPECT_TRUE(control.shareable());
+}
+
+}  // namespace
+
+namespace {
+
+// The user plays the video with the control's own button; at its end the
+// control tells its window, which winds it back with "Prev".
+TEST(MediaPlayerControlTest, PlaysAVideoInItsOwnWindowAndTellsOfItsEnd) {
+  platform::MediaPlayerControl control;
+  QSignalSpy done(&control, &platform::MediaControl::done);
+  control.setDeviceType(QString::fromLatin1(platform::kAviVideo));
+  control.setFileName(Sample("video/orbit.avi"));
+  control.sendCommand(QStringLiteral("Open"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return control.isLoaded(); }, 10000)) << control.statusDetail().toStdString();
+  ASSERT_NE(control.videoWindow(), nullptr);
+  EXPECT_FALSE(control.videoWindow()->isVisible());
+
+  control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->click();
+  EXPECT_TRUE(control.videoWindow()->isVisible());
+  EXPECT_TRUE(control.videoWindow()->isWindow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 15000));
+  EXPECT_EQ(done.at(0).at(0).toInt(), 1);
+  EXPECT_FALSE(control.isPlaying());
+
+  control.sendCommand(QStringLiteral("Prev"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control.position() == 0; }, 5000));
+  EXPECT_FALSE(control.isPlaying());
+  control.sendCommand(QStringLiteral("Close"));
+  EXPECT_EQ(control.videoWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// On a desktop the tune plays; on a machine without sound (CI) the control
+// says so. Either way Stop leaves it at the start and the program goes on.
+TEST(MediaPlayerControlTest, PlayingATuneEitherPlaysOrSaysWhatIsMissing) {
+  platform::MediaPlayerControl control;
+  control.setDeviceType(QString::fromLatin1(platform::kSequencer));
+  control.setFileName(Sample("tunes/scale.mid"));
+  control.sendCommand(QStringLiteral("Open"));
+  control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->click();
+  if (!control.isPlaying()) {
+    EXPECT_EQ(StatusOf(control).toStdString(), "No sound output");
+  }
+  control.findChild<QToolButton*>(QStringLiteral("cmdStop"))->click();
+  EXPECT_FALSE(control.isPlaying());
+  EXPECT_EQ(control.position(), 0);
+  EXPECT_TRUE(control.isLoaded());
+}
+
+}  // namespace
