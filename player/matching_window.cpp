@@ -79,15 +79,7 @@ void StyleLabel(QLabel* label, const char* arrayName) {
   }
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int width) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  PlaceAt(button, left, 6000, width, 375);
-  // A drop onto a button does nothing; accepting drops here keeps it from
-  // reaching the background behind.
-  button->setAcceptDrops(true);
-  return button;
-}
+bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || IsArray(object, kLblDefOrder); }
 
 }  // namespace
 
@@ -105,9 +97,13 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
   platform::SetBackground(board, kWhite);
+  setCentralWidget(board);
+  // The board alone takes drops and works out what lies under the pointer:
+  // Qt hands drag events over a label, or over a disabled control, on to the
+  // parent, so a drop onto a term must still count as a drop onto the term
+  // and not onto the background.
   board->setAcceptDrops(true);
   board->installEventFilter(this);
-  setCentralWidget(board);
 
   buildMenus();
   buildDesignedRow();
@@ -118,6 +114,13 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   move(Twips(1875), Twips(2490));
 
   load();
+}
+
+QPushButton* MatchingWindow::addButton(const char* name, const QString& caption, int left, int width) {
+  auto* button = new QPushButton(caption, centralWidget());
+  button->setObjectName(QLatin1String(name));
+  PlaceAt(button, left, 6000, width, 375);
+  return button;
 }
 
 void MatchingWindow::buildMenus() {
@@ -136,10 +139,7 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
   label->setProperty("arrayIndex", index);
   StyleLabel(label, arrayName);
   PlaceAt(label, left, top, width, height);
-  // Every label takes drops, so that none falls through to the background;
-  // only answer boxes and letters act on them.
-  label->setAcceptDrops(true);
-  if (IsArray(label, kLblHolder) || IsArray(label, kLblDefOrder)) label->installEventFilter(this);
+  if (IsDraggable(label)) label->installEventFilter(this);
   label->show();
   return label;
 }
@@ -166,12 +166,11 @@ void MatchingWindow::buildOtherControls() {
   platform::SetSingleBorder(lblScore_);
   lblScore_->setAlignment(Qt::AlignCenter);
   lblScore_->setFont(platform::DesignFont(13.5, true, true));
-  lblScore_->setAcceptDrops(true);
   PlaceAt(lblScore_, 2040, 0, 3495, 495);
 
-  command1_ = AddButton(centralWidget(), "Command1", QStringLiteral("&Clear"), 1440, 1095);
-  cmdInfo_ = AddButton(centralWidget(), "cmdInfo", QStringLiteral("&More information"), 3000, 2175);
-  cmdScore_ = AddButton(centralWidget(), "cmdScore", QStringLiteral("&Score"), 5760, 1335);
+  command1_ = addButton("Command1", QStringLiteral("&Clear"), 1440, 1095);
+  cmdInfo_ = addButton("cmdInfo", QStringLiteral("&More information"), 3000, 2175);
+  cmdScore_ = addButton("cmdScore", QStringLiteral("&Score"), 5760, 1335);
   connect(command1_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
   connect(cmdInfo_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services_, infoUrl_); });
   connect(cmdScore_, &QPushButton::clicked, this, &MatchingWindow::showScore);
@@ -249,7 +248,7 @@ void MatchingWindow::startDrag(QLabel* source) {
   drag->exec(Qt::MoveAction);
 }
 
-MatchingWindow::DropEffect MatchingWindow::effectOf(const QLabel* dragged, QObject* target) const {
+MatchingWindow::DropEffect MatchingWindow::effectOf(const QLabel* dragged, const QWidget* target) const {
   if (termCount_ == 0 || !dragged || !dragged->isEnabled()) return DropEffect::Nothing;
   const bool ontoBox = IsArray(target, kLblHolder);
   const bool ontoLetterOrBackground = IsArray(target, kLblDefOrder) || target == centralWidget();
@@ -261,12 +260,23 @@ MatchingWindow::DropEffect MatchingWindow::effectOf(const QLabel* dragged, QObje
   return DropEffect::Nothing;
 }
 
+QWidget* MatchingWindow::dropTargetAt(QPointF position) const {
+  QWidget* under = centralWidget()->childAt(position.toPoint());
+  return under ? under : centralWidget();
+}
+
 bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool onBoard = watched == centralWidget();
   switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: return handleDragOver(watched, event);
-    case QEvent::Drop: return handleDrop(watched, event);
+    case QEvent::DragMove:
+      if (!onBoard) return false;
+      return handleDragOver(dropTargetAt(static_cast<QDropEvent*>(event)->position()), event);
+    case QEvent::Drop:
+      if (!onBoard) return false;
+      return handleDrop(dropTargetAt(static_cast<QDropEvent*>(event)->position()), event);
     case QEvent::MouseButtonPress: {
+      if (!IsDraggable(watched)) return false;
       auto* press = static_cast<QMouseEvent*>(event);
       if (press->button() == Qt::LeftButton) pressPosition_ = press->position().toPoint();
       return false;
@@ -274,7 +284,7 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
-      const bool draggable = label && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
+      const bool draggable = IsDraggable(label) && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
       if (!draggable ||
           (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
         return false;
@@ -285,16 +295,21 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-bool MatchingWindow::handleDragOver(QObject* target, QEvent* event) {
+bool MatchingWindow::handleDragOver(QWidget* target, QEvent* event) {
   auto* over = static_cast<QDragMoveEvent*>(event);
-  if (effectOf(draggedLabel(over->mimeData()), target) == DropEffect::Nothing)
-    over->ignore();
-  else
+  const QLabel* dragged = draggedLabel(over->mimeData());
+  // An ignored enter would end every move over the board, so the board takes
+  // each drag of its own and then answers move by move.
+  const bool takes = event->type() == QEvent::DragEnter ? dragged != nullptr
+                                                        : effectOf(dragged, target) != DropEffect::Nothing;
+  if (takes)
     over->acceptProposedAction();
+  else
+    over->ignore();
   return true;
 }
 
-bool MatchingWindow::handleDrop(QObject* target, QEvent* event) {
+bool MatchingWindow::handleDrop(QWidget* target, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   QLabel* dragged = draggedLabel(drop->mimeData());
   auto* box = qobject_cast<QLabel*>(target);

@@ -53,6 +53,7 @@ class MatchingWindow : public QMainWindow {
  private:
   enum class DropEffect { Nothing, LetterOnBox, BoxOnBox, BoxTakenOff };
 
+  QPushButton* addButton(const char* name, const QString& caption, int left, int width);
   void buildMenus();
   void buildDesignedRow();
   void buildOtherControls();
@@ -63,9 +64,10 @@ class MatchingWindow : public QMainWindow {
   void addRow(int row, const QString& term, const QString& definition);
 
   QLabel* draggedLabel(const QMimeData* data) const;
-  DropEffect effectOf(const QLabel* dragged, QObject* target) const;
-  bool handleDragOver(QObject* target, QEvent* event);
-  bool handleDrop(QObject* target, QEvent* event);
+  QWidget* dropTargetAt(QPointF position) const;
+  DropEffect effectOf(const QLabel* dragged, const QWidget* target) const;
+  bool handleDragOver(QWidget* target, QEvent* event);
+  bool handleDrop(QWidget* target, QEvent* event);
   void dropLetterOnBox(QLabel* letter, QLabel* box);
   void dropBoxOnBox(QLabel* source, QLabel* box);
   void takeBoxOff(QLabel* source);

@@ -205,38 +205,57 @@ TEST_F(MatchingWindowTest, BoxTakenOffOntoBackgroundOrLetterEmptiesItAndHidesThe
   EXPECT_FALSE(scoreLabel()->isVisible());
   EXPECT_FALSE(score()->isEnabled());
 
-  drop(box(1), letter(0));
+  ASSERT_FALSE(letter(1)->isEnabled());
+  drop(box(1), letter(1));  // a placed letter, disabled, still takes the box off
   EXPECT_EQ(boxes(), QStringList({"", ""}));
   EXPECT_TRUE(letter(1)->isEnabled());
 }
 
-TEST_F(MatchingWindowTest, LetterDroppedOnALetterTheBackgroundOrATermDoesNothing) {
+TEST_F(MatchingWindowTest, LetterDroppedOnALetterOrTheBackgroundDoesNothing) {
   open(MatchingQuiz(2), IdentityDraws(2));
   drop(letter(0), letter(1));
   drop(letter(0), letter(0));
   drop(letter(0), background());
   drop(letter(0), find("LblTerm_0"));
-  drop(box(0), find("LblDefinition_1"));
   EXPECT_EQ(boxes(), QStringList({"", ""}));
   EXPECT_TRUE(letter(0)->isEnabled());
   EXPECT_TRUE(letter(1)->isEnabled());
 }
 
-TEST_F(MatchingWindowTest, DragOverAcceptsOnlyWhereADropActs) {
+// Qt passes an ignored drag event on to the parent: a box dropped onto a term
+// must not reach the background behind it and be taken off.
+TEST_F(MatchingWindowTest, BoxDroppedOnTermsNumbersDefinitionsScoreOrButtonsKeepsItsLetter) {
   open(MatchingQuiz(2), IdentityDraws(2));
-  const auto accepted = [&](QLabel* dragged, QWidget* target) {
+  drop(letter(0), box(0));
+  drop(letter(1), box(1));
+  score()->click();  // so that lblScore is there to be dropped on
+  // cmdInfo is disabled here: Qt does not give it the drag at all.
+  for (const char* name : {"LblTerm_0", "LblOrder_1", "LblDefinition_1", "lblScore", "cmdScore", "Command1", "cmdInfo"}) {
+    drop(box(0), find<QWidget>(name));
+    EXPECT_EQ(box(0)->text(), "a") << name;
+  }
+  EXPECT_TRUE(scoreLabel()->isVisible());
+  EXPECT_TRUE(score()->isEnabled());
+  EXPECT_FALSE(letter(0)->isEnabled());
+}
+
+TEST_F(MatchingWindowTest, DragOverOffersAMoveOnlyWhereADropActs) {
+  open(MatchingQuiz(2), IdentityDraws(2));
+  const auto action = [&](QLabel* dragged, QWidget* target) {
     std::unique_ptr<QMimeData> data(window->dragDataFor(dragged));
     QDragEnterEvent enter(target->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
-    return enter.isAccepted();
+    EXPECT_TRUE(enter.isAccepted()) << "an ignored enter ends the drag over the whole board";
+    QDragMoveEvent move(target->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
   };
-  EXPECT_TRUE(accepted(letter(0), box(1)));
-  EXPECT_TRUE(accepted(box(0), background()));
-  EXPECT_FALSE(accepted(letter(0), letter(1)));
-  EXPECT_FALSE(accepted(letter(0), background()));
-  // Labels and buttons take drops so that none falls through to the background.
-  EXPECT_TRUE(find("LblTerm_1")->acceptDrops());
-  EXPECT_TRUE(find<QPushButton>("cmdScore")->acceptDrops());
+  EXPECT_EQ(action(letter(0), box(1)), Qt::MoveAction);
+  EXPECT_EQ(action(box(0), background()), Qt::MoveAction);
+  EXPECT_EQ(action(box(0), letter(1)), Qt::MoveAction);
+  EXPECT_EQ(action(letter(0), letter(1)), Qt::IgnoreAction);
+  EXPECT_EQ(action(letter(0), background()), Qt::IgnoreAction);
+  EXPECT_EQ(action(box(0), find("LblTerm_1")), Qt::IgnoreAction);
 }
 
 TEST_F(MatchingWindowTest, PressAndMoveStartsADragOfAnEnabledLetterOrABoxOnly) {
