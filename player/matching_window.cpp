@@ -284,7 +284,8 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
-      const bool draggable = IsDraggable(label) && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
+      const bool draggable =
+          IsDraggable(label) && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
       if (!draggable ||
           (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
         return false;
