@@ -1,10 +1,78 @@
 #include "creator/section_spec.h"
+#include "quizfile/line_reader.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString MatchingTemplate(int count) {
+  QString text = QStringLiteral("|matching|") + kCrLf;
+  for (int i = 1; i <= count; ++i) text += QString::number(i) + QStringLiteral(". ") + kCrLf;
+  text += kCrLf;
+  for (int i = 0; i < count; ++i) text += QChar(u'a' + i) + QStringLiteral(". ") + kCrLf;
+  text += kCrLf;
+  text += QStringLiteral("url. ") + kCrLf;
+  text += QStringLiteral("|end|") + kCrLf;
+  return text;
+}
+
+bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
+  return head.size() == 2 && head[0] >= lowest && head[0] <= highest && head[1] == u'.';
+}
+
+// The check counts every term and definition line, whatever its number, and
+// reports each line it cannot place; only a lack of definitions is judged.
+std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  quizfile::OpenError error;
+  if (!reader.open(path, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
+    return std::nullopt;
+  }
+  if (!quizfile::SeekSection(reader, quizfile::SectionKind::Matching)) {
+    sink.showMessage(QStringLiteral("error in  matching questions"));
+    return std::nullopt;
+  }
+  int terms = 0;
+  int definitions = 0;
+  for (;;) {
+    QString line;
+    do line = quizfile::TrimBlanks(reader.readLine());
+    while (line.isEmpty() && !reader.atEnd());
+
+    if (quizfile::HoldsEnd(line)) break;
+    if (reader.atEnd()) {
+      sink.showMessage(QStringLiteral("No |end| statement after matching questions."));
+      return std::nullopt;
+    }
+    if (line.contains(u'|')) {
+      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the matching questions."));
+      break;
+    }
+    const QString head = line.left(2);
+    if (IsPairOf(head, u'1', u'9'))
+      ++terms;
+    else if (IsPairOf(head, u'a', u'i'))
+      ++definitions;
+    else if (head != u"ur")
+      sink.showMessage(QStringLiteral("Unrecognized line in Matching section. Character string ") + head +
+                       QStringLiteral(" Check format."));
+  }
+  if (definitions < terms)
+    sink.showMessage(
+        QStringLiteral("There are not enought definitions to match the terms in the matching section."));
+  return terms;
+}
+
+}  // namespace
 
 SectionSpec MatchingSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::Matching;
+  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuMatching");
   spec.refusal = QStringLiteral("This quiz already contains a matching section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 3 to 9)?");
@@ -14,6 +82,8 @@ SectionSpec MatchingSpec() {
   spec.maximum = 9;
   spec.rangeMessage = QStringLiteral("Must be number between 3 and 9");
   spec.summaryTail = QStringLiteral(" matching questions in the file.");
+  spec.makeTemplate = &MatchingTemplate;
+  spec.check = &CheckMatching;
   return spec;
 }
 

@@ -1,7 +1,383 @@
+#include "player/matching_window.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/design.h"
+#include "platform/dialog_message_sink.h"
+#include "player/attachments.h"
 #include "player/question_windows.h"
+#include "quizfile/matching.h"
 
 namespace player {
 
-QWidget* CreateMatchingWindow(PlayerServices&) { return nullptr; }
+using platform::PlaceAt;
+using platform::Twips;
+
+namespace {
+
+// Design of row 0 (twips); every further row lies one step lower.
+constexpr int kRowTop = 480;
+constexpr int kRowHeight = 495;
+constexpr int kRowStep = kRowHeight + 122;
+
+struct ColumnDesign {
+  const char* arrayName;
+  int left;
+  int width;
+};
+// In the order in which a row's labels are created.
+constexpr ColumnDesign kColumns[] = {
+    {kLblTerm, 480, 2055},     {kLblOrder, 0, 375},           {kLblHolder, 2760, 495},
+    {kLblDefOrder, 3600, 495}, {kLblDefinition, 4200, 4215},
+};
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kScoreColour(192, 0, 192);
+// Greyed, yet readable on red.
+const QColor kPlacedLetterColour(192, 192, 192);
+
+QString LetterAt(int position) { return QString(QChar(u'a' + position - 1)); }
+
+bool IsArray(const QObject* object, const char* arrayName) {
+  return object && object->property("arrayName").toString() == QLatin1String(arrayName);
+}
+
+void StyleLabel(QLabel* label, const char* arrayName) {
+  platform::SetBackground(label, kWhite);
+  if (qstrcmp(arrayName, kLblOrder) == 0) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(platform::DesignFont(13.5, true));
+    return;
+  }
+  platform::SetSingleBorder(label);
+  if (qstrcmp(arrayName, kLblTerm) == 0) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setWordWrap(true);
+  } else if (qstrcmp(arrayName, kLblDefinition) == 0) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(true);
+  } else {  // an answer box or a letter
+    platform::SetBackground(label, kRed);
+    platform::SetTextColor(label, kWhite);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(platform::DesignFont(18, true));
+  }
+}
+
+bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || IsArray(object, kLblDefOrder); }
+
+}  // namespace
+
+MatchingWindow::MatchingWindow(PlayerServices& services)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint),
+      services_(services),
+      dragStarter_([this](QLabel* source) { startDrag(source); }) {
+  setObjectName(QStringLiteral("frmMatching"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Matching questions"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  platform::SetBackground(this, kWhite);
+
+  auto* board = new QWidget(this);
+  board->setObjectName(QStringLiteral("background"));
+  platform::SetBackground(board, kWhite);
+  setCentralWidget(board);
+  // The board alone takes drops and works out what lies under the pointer:
+  // Qt hands drag events over a label, or over a disabled control, on to the
+  // parent, so a drop onto a term must still count as a drop onto the term
+  // and not onto the background.
+  board->setAcceptDrops(true);
+  board->installEventFilter(this);
+
+  buildMenus();
+  buildDesignedRow();
+  buildOtherControls();
+  // The designed height holds the buttons only just; the menu bar is added
+  // to it rather than cutting them off.
+  setFixedSize(Twips(8535), Twips(6420) + menuBar()->sizeHint().height());
+  move(Twips(1875), Twips(2490));
+
+  load();
+}
+
+QPushButton* MatchingWindow::addButton(const char* name, const QString& caption, int left, int width) {
+  auto* button = new QPushButton(caption, centralWidget());
+  button->setObjectName(QLatin1String(name));
+  PlaceAt(button, left, 6000, width, 375);
+  return button;
+}
+
+void MatchingWindow::buildMenus() {
+  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
+  contents->setObjectName(QStringLiteral("mnuContents"));
+}
+
+QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int top, int width, int height) {
+  auto* label = new QLabel(centralWidget());
+  label->setObjectName(QLatin1String(arrayName) + u'_' + QString::number(index));
+  label->setProperty("arrayName", QLatin1String(arrayName));
+  label->setProperty("arrayIndex", index);
+  StyleLabel(label, arrayName);
+  PlaceAt(label, left, top, width, height);
+  if (IsDraggable(label)) label->installEventFilter(this);
+  label->show();
+  return label;
+}
+
+void MatchingWindow::createRowLabels(int row) {
+  std::vector<QLabel*>* arrays[] = {&lblTerm_, &lblOrder_, &lblHolder_, &lblDefOrder_, &lblDefinition_};
+  for (size_t c = 0; c < std::size(kColumns); ++c)
+    arrays[c]->push_back(
+        addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep, kColumns[c].width, kRowHeight));
+}
+
+void MatchingWindow::buildDesignedRow() {
+  createRowLabels(0);
+  lblTerm_[0]->setText(QStringLiteral("1"));
+  lblOrder_[0]->setText(QStringLiteral("1."));
+  lblDefOrder_[0]->setText(QStringLiteral("a"));
+}
+
+void MatchingWindow::buildOtherControls() {
+  lblScore_ = new QLabel(centralWidget());
+  lblScore_->setObjectName(QStringLiteral("lblScore"));
+  platform::SetBackground(lblScore_, kWhite);
+  platform::SetTextColor(lblScore_, kScoreColour);
+  platform::SetSingleBorder(lblScore_);
+  lblScore_->setAlignment(Qt::AlignCenter);
+  lblScore_->setFont(platform::DesignFont(13.5, true, true));
+  PlaceAt(lblScore_, 2040, 0, 3495, 495);
+
+  command1_ = addButton("Command1", QStringLiteral("&Clear"), 1440, 1095);
+  cmdInfo_ = addButton("cmdInfo", QStringLiteral("&More information"), 3000, 2175);
+  cmdScore_ = addButton("cmdScore", QStringLiteral("&Score"), 5760, 1335);
+  connect(command1_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
+  connect(cmdInfo_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services_, infoUrl_); });
+  connect(cmdScore_, &QPushButton::clicked, this, &MatchingWindow::showScore);
+}
+
+void MatchingWindow::load() {
+  // Seconds since midnight, to the millisecond: each opening shuffles anew.
+  random_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+  cmdScore_->setEnabled(false);
+  lblScore_->hide();
+
+  platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
+  const quizfile::MatchingReadResult read = quizfile::ReadMatchingSection(services_.context.quizPath, sink);
+  infoUrl_ = read.section.infoUrl;
+  cmdInfo_->setEnabled(!infoUrl_.isEmpty());
+  // Too many terms, or none: the designed row stays as designed, and inert.
+  if (read.outcome == quizfile::MatchingOutcome::TooManyTerms || read.section.termCount == 0) return;
+
+  termCount_ = read.section.termCount;
+  const std::vector<int> order = shuffledOrder(termCount_);
+  lblTerm_[0]->setText(read.section.term(1));
+  lblDefinition_[0]->setText(read.section.definition(order[1]));
+  for (int row = 1; row < termCount_; ++row)
+    addRow(row, read.section.term(row + 1), read.section.definition(order[static_cast<size_t>(row + 1)]));
+
+  correctLetters_.assign(static_cast<size_t>(termCount_), QString());
+  for (int j = 1; j <= termCount_; ++j) correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
+}
+
+// definitionOrder, numbered from 1 (element 0 unused). Every step draws from
+// all n places, as the quiz has always been shuffled.
+std::vector<int> MatchingWindow::shuffledOrder(int n) {
+  std::vector<int> order(static_cast<size_t>(n) + 1);
+  for (int j = 1; j <= n; ++j) order[static_cast<size_t>(j)] = j;
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  for (int j = 1; j <= n; ++j) {
+    const double r = services_.randomOverride ? services_.randomOverride() : uniform(random_);
+    const int k = std::clamp(static_cast<int>(std::floor(r * n)) + 1, 1, n);
+    std::swap(order[static_cast<size_t>(k)], order[static_cast<size_t>(j)]);
+  }
+  return order;
+}
+
+void MatchingWindow::addRow(int row, const QString& term, const QString& definition) {
+  createRowLabels(row);
+  lblTerm_[static_cast<size_t>(row)]->setText(term);
+  lblOrder_[static_cast<size_t>(row)]->setText(QString::number(row + 1) + u'.');
+  lblDefOrder_[static_cast<size_t>(row)]->setText(LetterAt(row + 1));
+  lblDefinition_[static_cast<size_t>(row)]->setText(definition);
+}
+
+// ---- dragging ----
+
+// The data names the window as well as the label, so that a drag from
+// another matching window is not taken for one of this window's own.
+QMimeData* MatchingWindow::dragDataFor(const QLabel* source) const {
+  auto* data = new QMimeData;
+  const QString payload = QString::number(reinterpret_cast<quintptr>(this), 16) + u' ' + source->objectName();
+  data->setData(QLatin1String(kMatchingMimeType), payload.toUtf8());
+  return data;
+}
+
+QLabel* MatchingWindow::draggedLabel(const QMimeData* data) const {
+  if (!data || !data->hasFormat(QLatin1String(kMatchingMimeType))) return nullptr;
+  const QStringList parts = QString::fromUtf8(data->data(QLatin1String(kMatchingMimeType))).split(u' ');
+  if (parts.size() != 2 || parts[0] != QString::number(reinterpret_cast<quintptr>(this), 16)) return nullptr;
+  return centralWidget()->findChild<QLabel*>(parts[1], Qt::FindDirectChildrenOnly);
+}
+
+void MatchingWindow::startDrag(QLabel* source) {
+  auto* drag = new QDrag(source);
+  drag->setMimeData(dragDataFor(source));
+  drag->setPixmap(source->grab());
+  drag->setHotSpot(pressPosition_);
+  drag->exec(Qt::MoveAction);
+}
+
+MatchingWindow::DropEffect MatchingWindow::effectOf(const QLabel* dragged, const QWidget* target) const {
+  if (termCount_ == 0 || !dragged || !dragged->isEnabled()) return DropEffect::Nothing;
+  const bool ontoBox = IsArray(target, kLblHolder);
+  const bool ontoLetterOrBackground = IsArray(target, kLblDefOrder) || target == centralWidget();
+  if (IsArray(dragged, kLblDefOrder)) return ontoBox ? DropEffect::LetterOnBox : DropEffect::Nothing;
+  if (IsArray(dragged, kLblHolder)) {
+    if (ontoBox) return DropEffect::BoxOnBox;
+    if (ontoLetterOrBackground) return DropEffect::BoxTakenOff;
+  }
+  return DropEffect::Nothing;
+}
+
+QWidget* MatchingWindow::dropTargetAt(QPointF position) const {
+  QWidget* under = centralWidget()->childAt(position.toPoint());
+  return under ? under : centralWidget();
+}
+
+bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool onBoard = watched == centralWidget();
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      if (!onBoard) return false;
+      return handleDragOver(dropTargetAt(static_cast<QDropEvent*>(event)->position()), event);
+    case QEvent::Drop:
+      if (!onBoard) return false;
+      return handleDrop(dropTargetAt(static_cast<QDropEvent*>(event)->position()), event);
+    case QEvent::MouseButtonPress: {
+      if (!IsDraggable(watched)) return false;
+      auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::LeftButton) pressPosition_ = press->position().toPoint();
+      return false;
+    }
+    case QEvent::MouseMove: {
+      auto* move = static_cast<QMouseEvent*>(event);
+      auto* label = qobject_cast<QLabel*>(watched);
+      const bool draggable =
+          IsDraggable(label) && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
+      if (!draggable ||
+          (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
+        return false;
+      dragStarter_(label);
+      return true;
+    }
+    default: return QMainWindow::eventFilter(watched, event);
+  }
+}
+
+bool MatchingWindow::handleDragOver(QWidget* target, QEvent* event) {
+  auto* over = static_cast<QDragMoveEvent*>(event);
+  const QLabel* dragged = draggedLabel(over->mimeData());
+  // An ignored enter would end every move over the board, so the board takes
+  // each drag of its own and then answers move by move.
+  const bool takes = event->type() == QEvent::DragEnter ? dragged != nullptr
+                                                        : effectOf(dragged, target) != DropEffect::Nothing;
+  if (takes)
+    over->acceptProposedAction();
+  else
+    over->ignore();
+  return true;
+}
+
+bool MatchingWindow::handleDrop(QWidget* target, QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);
+  QLabel* dragged = draggedLabel(drop->mimeData());
+  auto* box = qobject_cast<QLabel*>(target);
+  switch (effectOf(dragged, target)) {
+    case DropEffect::LetterOnBox: dropLetterOnBox(dragged, box); break;
+    case DropEffect::BoxOnBox: dropBoxOnBox(dragged, box); break;
+    case DropEffect::BoxTakenOff: takeBoxOff(dragged); break;
+    case DropEffect::Nothing: drop->ignore(); return true;
+  }
+  drop->acceptProposedAction();
+  return true;
+}
+
+void MatchingWindow::dropLetterOnBox(QLabel* letter, QLabel* box) {
+  lblScore_->hide();
+  if (!box->text().isEmpty()) enableLetter(box->text());
+  box->setText(letter->text());
+  letter->setEnabled(false);
+  checkCompleteness();
+}
+
+void MatchingWindow::dropBoxOnBox(QLabel* source, QLabel* box) {
+  lblScore_->hide();
+  const QString held = box->text();
+  box->setText(source->text());
+  source->setText(held);
+  checkCompleteness();
+}
+
+void MatchingWindow::takeBoxOff(QLabel* source) {
+  if (!source->text().isEmpty()) enableLetter(source->text());
+  source->clear();
+  lblScore_->hide();
+  cmdScore_->setEnabled(false);
+}
+
+void MatchingWindow::enableLetter(const QString& letter) {
+  const int row = letter.isEmpty() ? -1 : letter[0].unicode() - u'a';
+  if (row >= 0 && row < termCount_) lblDefOrder_[static_cast<size_t>(row)]->setEnabled(true);
+}
+
+void MatchingWindow::checkCompleteness() {
+  const auto boxes = std::span(lblHolder_).first(static_cast<size_t>(termCount_));
+  const bool complete = std::ranges::none_of(boxes, [](const QLabel* box) { return box->text().isEmpty(); });
+  cmdScore_->setEnabled(complete);
+  if (!complete) return;
+  wrongCount_ = 0;
+  for (int row = 0; row < termCount_; ++row)
+    if (lblHolder_[static_cast<size_t>(row)]->text() != correctLetters_[static_cast<size_t>(row)]) ++wrongCount_;
+}
+
+// ---- commands ----
+
+void MatchingWindow::showScore() {
+  lblScore_->setText(QString::number(wrongCount_) + QStringLiteral(" Wrong!"));
+  lblScore_->show();
+}
+
+void MatchingWindow::clearBoxes() {
+  for (int row = 0; row < termCount_; ++row) {
+    lblHolder_[static_cast<size_t>(row)]->clear();
+    lblDefOrder_[static_cast<size_t>(row)]->setEnabled(true);
+  }
+  cmdScore_->setEnabled(false);
+  lblScore_->hide();
+}
+
+QWidget* CreateMatchingWindow(PlayerServices& services) { return new MatchingWindow(services); }
 
 }  // namespace player

@@ -1,7 +1,99 @@
 #include "quizfile/matching.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "quizfile/line_reader.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
+
 namespace quizfile {
 
-QJsonValue DumpMatchingSection(const QString&) { return QJsonValue(QJsonValue::Undefined); }
+namespace {
+
+// The slot (1 to 9) that a line's first two characters name, with `first`
+// being '1' for term lines and 'a' for definition lines.
+int SlotOf(const QString& line, char16_t first) {
+  if (line.size() < 2 || line[1] != u'.') return 0;
+  const int slot = line[0].unicode() - first + 1;
+  return (slot >= 1 && slot <= MAX_MATCHING_ITEMS) ? slot : 0;
+}
+
+void TakeLine(const QString& line, MatchingSection& section) {
+  if (const int term = SlotOf(line, u'1')) {
+    section.terms[static_cast<size_t>(term - 1)] = line.mid(2);
+    ++section.termCount;
+  } else if (const int definition = SlotOf(line, u'a')) {
+    section.definitions[static_cast<size_t>(definition - 1)] = line.mid(2);
+  } else if (line.startsWith(u"ur")) {
+    section.infoUrl = line.mid(4);
+  }
+}
+
+// The section's lines are used up to and including the one holding "|end|";
+// the file's last line is never used, since the end of the file is tested
+// before a line is looked at.
+void ReadBody(QuizLineReader& reader, MatchingSection& section) {
+  for (;;) {
+    QString line;
+    while (!reader.atEnd() && (line = TrimBlanks(reader.readLine())).isEmpty()) {
+    }
+    if (reader.atEnd()) return;
+    TakeLine(line, section);
+    if (HoldsEnd(line)) return;
+  }
+}
+
+QJsonArray TextsOf(const std::array<QString, MAX_MATCHING_ITEMS>& texts) {
+  QJsonArray array;
+  for (const QString& text : texts) array.append(text);
+  return array;
+}
+
+}  // namespace
+
+MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sink) {
+  MatchingReadResult result;
+  QuizLineReader reader;
+  OpenError error;
+  if (!reader.open(quizPath, &error)) {
+    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+    return result;
+  }
+  MatchingSection& section = result.section;
+  // Without a section there is nothing to say: the player offers the window
+  // only when its scan found the marker.
+  const bool found = SeekSection(reader, SectionKind::Matching);
+  if (found) ReadBody(reader, section);
+  section.infoUrl = TrimBlanks(section.infoUrl);
+
+  if (section.termCount > MAX_MATCHING_ITEMS) {
+    sink.showMessage(kTooManyTermsMessage);
+    result.outcome = MatchingOutcome::TooManyTerms;
+    MatchingSection refused;
+    refused.infoUrl = section.infoUrl;
+    section = refused;
+  } else if (found && section.termCount == 0) {
+    // Nothing could be placed in the window; say why rather than show an
+    // empty board.
+    sink.showMessage(kNoTermsMessage);
+  }
+  return result;
+}
+
+QJsonValue DumpMatchingSection(const QString& quizPath) {
+  CollectingMessageSink sink;
+  const MatchingReadResult result = ReadMatchingSection(quizPath, sink);
+  const MatchingSection& section = result.section;
+  QJsonObject dump;
+  dump.insert(QStringLiteral("outcome"), result.outcome == MatchingOutcome::Read ? QStringLiteral("read")
+                                                                                  : QStringLiteral("too many terms"));
+  dump.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
+  dump.insert(QStringLiteral("termCount"), section.termCount);
+  dump.insert(QStringLiteral("terms"), TextsOf(section.terms));
+  dump.insert(QStringLiteral("definitions"), TextsOf(section.definitions));
+  dump.insert(QStringLiteral("infoUrl"), section.infoUrl);
+  return dump;
+}
 
 }  // namespace quizfile

@@ -1,0 +1,98 @@
+#pragma once
+// frmMatching: the terms in a numbered column, their definitions shuffled in a
+// lettered column, and red answer boxes onto which the student drags letters.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "player/player_services.h"
+
+class QLabel;
+class QMimeData;
+class QPushButton;
+
+namespace player {
+
+// Every label of a row belongs to one of five arrays. Each element carries its
+// array's name and its index as the properties "arrayName" and "arrayIndex",
+// and is named "<array>_<index>", e.g. "lblHolder_3". Drops are handled by the
+// array name of the dragged label.
+inline constexpr char kLblTerm[] = "LblTerm";
+inline constexpr char kLblOrder[] = "LblOrder";
+inline constexpr char kLblHolder[] = "lblHolder";      // answer boxes
+inline constexpr char kLblDefOrder[] = "lblDefOrder";  // letters
+inline constexpr char kLblDefinition[] = "LblDefinition";
+
+// The drag data of a letter or an answer box.
+inline constexpr char kMatchingMimeType[] = "application/x-brightquill-matching-label";
+
+class MatchingWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MatchingWindow(PlayerServices& services);
+
+  // Starts the drag of a letter or box (the real one blocks in QDrag::exec);
+  // tests put a recorder here.
+  using DragStarter = std::function<void(QLabel* source)>;
+  void setDragStarter(DragStarter starter) { dragStarter_ = std::move(starter); }
+
+  // What a drag of `source` carries; the caller owns the result.
+  QMimeData* dragDataFor(const QLabel* source) const;
+
+  int termCount() const { return termCount_; }
+  int wrongCount() const { return wrongCount_; }
+  // The unseen correct letter of row `row`'s answer box.
+  QString correctLetter(int row) const { return correctLetters_.at(static_cast<size_t>(row)); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class DropEffect { Nothing, LetterOnBox, BoxOnBox, BoxTakenOff };
+
+  QPushButton* addButton(const char* name, const QString& caption, int left, int width);
+  void buildMenus();
+  void buildDesignedRow();
+  void buildOtherControls();
+  void load();
+  std::vector<int> shuffledOrder(int n);
+  QLabel* addLabel(const char* arrayName, int index, int left, int top, int width, int height);
+  void createRowLabels(int row);
+  void addRow(int row, const QString& term, const QString& definition);
+
+  QLabel* draggedLabel(const QMimeData* data) const;
+  QWidget* dropTargetAt(QPointF position) const;
+  DropEffect effectOf(const QLabel* dragged, const QWidget* target) const;
+  bool handleDragOver(QWidget* target, QEvent* event);
+  bool handleDrop(QWidget* target, QEvent* event);
+  void dropLetterOnBox(QLabel* letter, QLabel* box);
+  void dropBoxOnBox(QLabel* source, QLabel* box);
+  void takeBoxOff(QLabel* source);
+  void enableLetter(const QString& letter);
+  void checkCompleteness();
+
+  void showScore();
+  void clearBoxes();
+  void startDrag(QLabel* source);
+
+  PlayerServices& services_;
+  std::mt19937 random_;
+  DragStarter dragStarter_;
+  QPoint pressPosition_;
+
+  int termCount_ = 0;
+  int wrongCount_ = 0;
+  QString infoUrl_;
+  std::vector<QString> correctLetters_;
+
+  std::vector<QLabel*> lblTerm_, lblOrder_, lblHolder_, lblDefOrder_, lblDefinition_;
+  QLabel* lblScore_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QPushButton* cmdInfo_ = nullptr;
+  QPushButton* cmdScore_ = nullptr;
+};
+
+}  // namespace player
