@@ -17,6 +17,7 @@
 #include "platform/print_service.h"
 #include "player/attachments.h"
 #include "player/essay_print_layout.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -115,16 +116,12 @@ void EssayWindow::buildControls() {
 }
 
 void EssayWindow::buildMenus() {
-  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuExit"));
+  AddExitItem(*this);
   mnuPaste_ = menuBar()->addAction(QStringLiteral("&Paste to clipboard"), this, &EssayWindow::pasteToClipboard);
   mnuPaste_->setObjectName(QStringLiteral("mnuPaste"));
   mnuPrint_ = menuBar()->addAction(QStringLiteral("P&rint"), this, &EssayWindow::printAnswers);
   mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
+  AddHelpMenu(*this, services_);
 }
 
 void EssayWindow::fitToContents() {

@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -60,20 +60,10 @@ FillInBlankWindow::FillInBlankWindow(PlayerServices& services) : services_(servi
                  Qt::WindowCloseButtonHint);
   setFont(platform::DesignFont(8.25, true));
   platform::SetBackground(this, kGrey);
-  buildMenus();
+  AddQuestionWindowMenus(*this, services_);
   buildControls();
   setUpHints();
   load();
-}
-
-void FillInBlankWindow::buildMenus() {
-  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents =
-      help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
 }
 
 void FillInBlankWindow::buildControls() {

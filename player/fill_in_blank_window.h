@@ -27,7 +27,6 @@ class FillInBlankWindow : public QMainWindow {
 
  private:
   void buildControls();
-  void buildMenus();
   void setUpHints();
   void load();
   void showFillInBlankQuestion();

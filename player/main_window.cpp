@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include "platform/design.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -64,11 +65,7 @@ void MainQuizWindow::buildMenus() {
   QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents =
-      help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
+  QMenu* help = AddHelpMenu(*this, services_);
   QAction* about = help->addAction(QStringLiteral("About ..."), this, &MainQuizWindow::showAbout);
   about->setObjectName(QStringLiteral("mnuAbout"));
 }

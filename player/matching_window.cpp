@@ -16,6 +16,7 @@
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "player/attachments.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/matching.h"
 
@@ -105,7 +106,7 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   board->setAcceptDrops(true);
   board->installEventFilter(this);
 
-  buildMenus();
+  AddQuestionWindowMenus(*this, services_);
   buildDesignedRow();
   buildOtherControls();
   // The designed height holds the buttons only just; the menu bar is added
@@ -121,15 +122,6 @@ QPushButton* MatchingWindow::addButton(const char* name, const QString& caption,
   button->setObjectName(QLatin1String(name));
   PlaceAt(button, left, 6000, width, 375);
   return button;
-}
-
-void MatchingWindow::buildMenus() {
-  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
 }
 
 QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int top, int width, int height) {

@@ -54,7 +54,6 @@ class MatchingWindow : public QMainWindow {
   enum class DropEffect { Nothing, LetterOnBox, BoxOnBox, BoxTakenOff };
 
   QPushButton* addButton(const char* name, const QString& caption, int left, int width);
-  void buildMenus();
   void buildDesignedRow();
   void buildOtherControls();
   void load();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +11,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -75,22 +75,13 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
   setWindowTitle(QStringLiteral("Multiple choice questions"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
   setFont(platform::DesignFont(8.25, true));
-  buildMenus();
+  AddQuestionWindowMenus(*this, services_);
   buildControls();
   // The designed height is kept for the controls below the menu bar, so the
   // hint line at the bottom is not cut off.
   setFixedSize(Twips(6930), menuBar()->sizeHint().height() + Twips(5625));
   platform::CentreOnScreen(this);
   load();
-}
-
-void MultipleChoiceWindow::buildMenus() {
-  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
 }
 
 void MultipleChoiceWindow::buildControls() {

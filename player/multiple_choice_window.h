@@ -36,7 +36,6 @@ class MultipleChoiceWindow : public QMainWindow {
   using Section = quizfile::MultipleChoiceSection;
 
   void buildControls();
-  void buildMenus();
   void load();
   void ShowMultipleChoiceQuestion();
   void choose(int choiceIndex);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,6 +10,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -62,7 +62,7 @@ TrueFalseWindow::TrueFalseWindow(PlayerServices& services) : services_(services)
   setWindowTitle(kNoStatementCaption);
   setFont(platform::DesignFont(8.25, true));
   buildControls();
-  buildMenus();
+  AddQuestionWindowMenus(*this, services_);
   adjustSize();
   setFixedSize(size());
   load();
@@ -137,15 +137,6 @@ void TrueFalseWindow::buildControls() {
   watchPointer(lblAnswer2_, selectHint);
   watchPointer(cmdPicture_, QStringLiteral("Click here to display a the picture for this question."));
   watchPointer(cmdInfo_, QStringLiteral("Click here to go a web page with more information on the question."));
-}
-
-void TrueFalseWindow::buildMenus() {
-  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(services_, this); });
-  contents->setObjectName(QStringLiteral("mnuContents"));
 }
 
 void TrueFalseWindow::watchPointer(QWidget* widget, const QString& hint) {

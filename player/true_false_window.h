@@ -35,7 +35,6 @@ class TrueFalseWindow : public QMainWindow {
 
  private:
   void buildControls();
-  void buildMenus();
   void watchPointer(QWidget* widget, const QString& hint);
   void load();
   void showQuestion();

@@ -1,0 +1,19 @@
+#pragma once
+// The menu bar items every player window shares.
+
+#include "player/player_services.h"
+
+class QMainWindow;
+class QMenu;
+
+namespace player {
+
+// "E&xit" (mnuExit) as a top-level item of the menu bar; it closes `window`.
+void AddExitItem(QMainWindow& window);
+// "&Help" (mnuHelp) > "&Contents" (mnuContents), which shows the player's help;
+// returned for a window that offers more there.
+QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services);
+// Exit, then Help: the whole menu bar of a window with no menus of its own.
+void AddQuestionWindowMenus(QMainWindow& window, PlayerServices& services);
+
+}  // namespace player
