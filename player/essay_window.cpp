@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +16,7 @@
 #include "platform/print_service.h"
 #include "player/attachments.h"
 #include "player/essay_print_layout.h"
+#include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -60,8 +60,6 @@ EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
 
 void EssayWindow::buildControls() {
   QWidget* area = centralWidget();
-  area->setMouseTracking(true);  // so that the pointer on the background clears the hint
-  area->installEventFilter(this);
 
   lblQuestion_ = new QLabel(area);
   lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
@@ -75,12 +73,10 @@ void EssayWindow::buildControls() {
   txtAnswer_ = new QPlainTextEdit(area);
   txtAnswer_->setObjectName(QStringLiteral("txtAnswer"));
   txtAnswer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtAnswer_->installEventFilter(this);
   platform::PlaceAt(txtAnswer_, 120, 1560, 7575, 1095);
 
   cmdNext_ = new QPushButton(QStringLiteral("&Next"), area);
   cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-  cmdNext_->installEventFilter(this);
   PlaceButton(cmdNext_, 1080, 2880, 1095, 375);
   connect(cmdNext_, &QPushButton::clicked, this, &EssayWindow::nextQuestion);
 
@@ -93,7 +89,6 @@ void EssayWindow::buildControls() {
 
   cmdInfo_ = new QPushButton(QStringLiteral("&More information"), area);
   cmdInfo_->setObjectName(QStringLiteral("cmdInfo"));
-  cmdInfo_->installEventFilter(this);
   PlaceButton(cmdInfo_, 5760, 2880, 1455, 375);
   connect(cmdInfo_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
 
@@ -104,6 +99,11 @@ void EssayWindow::buildControls() {
   lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   platform::SetTextColor(lblInfo_, QColor(0, 0, 255));
   platform::PlaceAt(lblInfo_, 120, 3480, 7575, 495);
+
+  auto* hints = new HintLine(lblInfo_, area);
+  hints->addHint(cmdNext_, kNextHint);
+  hints->addHint(cmdInfo_, kInfoHint);
+  hints->addHint(txtAnswer_, kAnswerHint);
 
   // Kept for the window's design; the clipboard text is assembled in a
   // QString instead, because a text box would turn its CR LF pairs into its
@@ -233,20 +233,6 @@ void EssayWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
-}
-
-bool EssayWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
-    if (watched == cmdNext_) lblInfo_->setText(kNextHint);
-    if (watched == cmdInfo_) lblInfo_->setText(kInfoHint);
-    if (watched == txtAnswer_) lblInfo_->setText(kAnswerHint);
-  } else if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
-    // Moves over a child reach the background too; only the bare background
-    // clears the hint.
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (!centralWidget()->childAt(at)) lblInfo_->clear();
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 QWidget* CreateEssayWindow(PlayerServices& services) {

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -126,27 +126,10 @@ void FillInBlankWindow::buildControls() {
 }
 
 void FillInBlankWindow::setUpHints() {
-  hints_ = {
-      {background_, QString()},
-      {txtAnswer_, QStringLiteral("Type your answer here.")},
-      {cmdCheck_, QStringLiteral("Click here to see if your answer is correct.")},
-      {cmdNext_, QStringLiteral("Click here to advance to next question.")},
-  };
-  for (QObject* control : hints_.keys()) {
-    static_cast<QWidget*>(control)->setMouseTracking(true);
-    control->installEventFilter(this);
-  }
-}
-
-bool FillInBlankWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && hints_.contains(watched)) {
-    // A move over a label without a hint of its own reaches the background
-    // too; the hint line then keeps its text.
-    const auto* move = static_cast<QMouseEvent*>(event);
-    const bool overChild = watched == background_ && background_->childAt(move->position().toPoint());
-    if (!overChild) lblInfo_->setText(hints_.value(watched));
-  }
-  return QMainWindow::eventFilter(watched, event);
+  auto* hints = new HintLine(lblInfo_, background_);
+  hints->addHint(txtAnswer_, QStringLiteral("Type your answer here."));
+  hints->addHint(cmdCheck_, QStringLiteral("Click here to see if your answer is correct."));
+  hints->addHint(cmdNext_, QStringLiteral("Click here to advance to next question."));
 }
 
 void FillInBlankWindow::keyPressEvent(QKeyEvent* event) {

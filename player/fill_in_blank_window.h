@@ -2,7 +2,6 @@
 // frmFillBlank: one sentence at a time; the student types the missing words
 // and checks them. Nothing is scored or kept.
 
-#include <QHash>
 #include <QMainWindow>
 
 #include "player/player_services.h"
@@ -22,7 +21,6 @@ class FillInBlankWindow : public QMainWindow {
   explicit FillInBlankWindow(PlayerServices& services);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -49,7 +47,6 @@ class FillInBlankWindow : public QMainWindow {
   QPushButton* cmdNext_ = nullptr;
   QLabel* lblCorrect_ = nullptr;
   QLabel* lblInfo_ = nullptr;
-  QHash<QObject*, QString> hints_;
 };
 
 }  // namespace player

@@ -11,6 +11,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -85,13 +86,11 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
 }
 
 void MultipleChoiceWindow::buildControls() {
-  background_ = new QWidget(this);
-  setCentralWidget(background_);
-  platform::SetBackground(background_, kWindowGrey);
-  background_->setMouseTracking(true);
-  background_->installEventFilter(this);
+  auto* background = new QWidget(this);
+  setCentralWidget(background);
+  platform::SetBackground(background, kWindowGrey);
 
-  label1_ = MakeLabel(background_, "Label1");
+  label1_ = MakeLabel(background, "Label1");
   label1_->setWordWrap(true);
   label1_->setFont(platform::DesignFont(9.75, true));
   platform::SetBackground(label1_, kQuestionBackground);
@@ -101,7 +100,7 @@ void MultipleChoiceWindow::buildControls() {
   label1_->installEventFilter(this);
 
   for (int i = 0; i < 3; ++i) {
-    QLabel* choice = MakeLabel(background_, kChoiceNames[i]);
+    QLabel* choice = MakeLabel(background, kChoiceNames[i]);
     choice->setWordWrap(true);
     platform::SetBackground(choice, palette().color(QPalette::Base));
     platform::SetTextColor(choice, palette().color(QPalette::Text));
@@ -110,13 +109,13 @@ void MultipleChoiceWindow::buildControls() {
     choiceLabels_[static_cast<size_t>(i)] = choice;
   }
 
-  cmdInfo_ = MakeButton(background_, "cmdInfo", QStringLiteral("&More information"));
+  cmdInfo_ = MakeButton(background, "cmdInfo", QStringLiteral("&More information"));
   PlaceGrown(cmdInfo_, 480, 4560, 1575, 375);
   connect(cmdInfo_, &QPushButton::clicked, this, [this] {
     if (offers(currentQuestion_)) OpenMoreInformation(services_, section_.slot(currentQuestion_).infoUrl);
   });
 
-  hScroll1_ = new QScrollBar(Qt::Horizontal, background_);
+  hScroll1_ = new QScrollBar(Qt::Horizontal, background);
   hScroll1_->setObjectName(QStringLiteral("HScroll1"));
   hScroll1_->setRange(1, 1);
   hScroll1_->setPageStep(3);
@@ -124,11 +123,11 @@ void MultipleChoiceWindow::buildControls() {
   platform::PlaceAt(hScroll1_, 2640, 4560, 1575, 255);
   connect(hScroll1_, &QScrollBar::valueChanged, this, &MultipleChoiceWindow::scrollTo);
 
-  cmdPicture_ = MakeButton(background_, "cmdPicture", QStringLiteral("Show &Picture"));
+  cmdPicture_ = MakeButton(background, "cmdPicture", QStringLiteral("Show &Picture"));
   PlaceGrown(cmdPicture_, 4800, 4560, 1575, 375);
   connect(cmdPicture_, &QPushButton::clicked, this, [this] { ShowPictureWindow(services_, this); });
 
-  mmControl1_ = services_.mediaFactory(background_);
+  mmControl1_ = services_.mediaFactory(background);
   mmControl1_->setObjectName(QStringLiteral("MMControl1"));
   platform::PlaceAt(mmControl1_, 4800, 4560, 1590, 375);
   const int roomToTheRight = Twips(6930) - mmControl1_->x();
@@ -139,27 +138,28 @@ void MultipleChoiceWindow::buildControls() {
   connect(mmControl1_, &platform::MediaControl::done, this,
           [this] { mmControl1_->sendCommand(QStringLiteral("Prev")); });
 
-  lblInfo_ = MakeLabel(background_, "lblInfo");
+  lblInfo_ = MakeLabel(background, "lblInfo");
   lblInfo_->setFont(platform::DesignFont(9.75, false, true));
   platform::SetTextColor(lblInfo_, kHintBlue);
   platform::PlaceAt(lblInfo_, 240, 5160, 6495, 375);
 
-  lblScore_ = MakeLabel(background_, "lblScore");
+  lblScore_ = MakeLabel(background, "lblScore");
   lblScore_->setFont(platform::DesignFont(12, true, true));
   platform::SetTextColor(lblScore_, kScoreMagenta);
   platform::SetSingleBorder(lblScore_);
   platform::PlaceAt(lblScore_, 1680, 0, 3375, 375);
 
-  cmdScore_ = MakeButton(background_, "cmdScore", QStringLiteral("&Show score"));
+  cmdScore_ = MakeButton(background, "cmdScore", QStringLiteral("&Show score"));
   PlaceGrown(cmdScore_, 5160, 0, 1215, 375);
   connect(cmdScore_, &QPushButton::clicked, this, &MultipleChoiceWindow::showScore);
 
-  for (QWidget* hinted : {static_cast<QWidget*>(choiceLabels_[0]), static_cast<QWidget*>(choiceLabels_[1]),
-                          static_cast<QWidget*>(choiceLabels_[2]), static_cast<QWidget*>(cmdPicture_),
-                          static_cast<QWidget*>(cmdInfo_)}) {
-    hinted->setMouseTracking(true);
-    hinted->installEventFilter(this);
+  auto* hints = new HintLine(lblInfo_, background);
+  for (QLabel* choice : choiceLabels_) {
+    hints->addHint(choice, kChoiceHint);
+    choice->installEventFilter(this);  // a click chooses
   }
+  hints->addHint(cmdPicture_, kPictureHint);
+  hints->addHint(cmdInfo_, kInfoHint);
 }
 
 AttachmentControls MultipleChoiceWindow::attachmentControls() const { return {cmdPicture_, mmControl1_, lblInfo_}; }
@@ -256,33 +256,17 @@ void MultipleChoiceWindow::showScore() {
   lblScore_->setText(QString::number(CountWrong()) + QStringLiteral(" Wrong!"));
 }
 
-void MultipleChoiceWindow::setHint(const QString& text) { lblInfo_->setText(text); }
-
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool pointerMoved = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
-  if (watched == background_) {
-    // Moves over controls without a hint of their own reach the background
-    // too; only the bare background empties the hint line.
-    if (event->type() == QEvent::MouseMove &&
-        !background_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-      setHint(QString());
-    return false;
-  }
+  if (!IsLeftClickInside(watched, event)) return false;
   if (watched == label1_) {
-    if (IsLeftClickInside(watched, event)) setHint(QString());
+    lblInfo_->clear();
     return false;
   }
   for (int i = 0; i < 3; ++i) {
     if (watched != choiceLabels_[static_cast<size_t>(i)]) continue;
-    if (pointerMoved) setHint(kChoiceHint);
-    if (IsLeftClickInside(watched, event)) {
-      choose(i);
-      return true;
-    }
-    return false;
+    choose(i);
+    return true;
   }
-  if (pointerMoved && watched == cmdPicture_) setHint(kPictureHint);
-  if (pointerMoved && watched == cmdInfo_) setHint(kInfoHint);
   return false;
 }
 

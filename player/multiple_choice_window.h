@@ -43,7 +43,6 @@ class MultipleChoiceWindow : public QMainWindow {
   void showScore();
   void scrollTo(int value);
   bool offers(int number) const { return number >= 1 && number <= section_.questionCount && Section::isSlot(number); }
-  void setHint(const QString& text);
   AttachmentControls attachmentControls() const;
 
   PlayerServices& services_;
@@ -51,7 +50,6 @@ class MultipleChoiceWindow : public QMainWindow {
   std::array<QString, Section::MAX_QUESTIONS> chosenLetters_{};  // slot N at index N - 1
   int currentQuestion_ = 0;
 
-  QWidget* background_ = nullptr;
   QLabel* label1_ = nullptr;
   std::array<QLabel*, 3> choiceLabels_{};
   QPushButton* cmdInfo_ = nullptr;

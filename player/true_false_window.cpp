@@ -10,6 +10,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -131,30 +132,18 @@ void TrueFalseWindow::buildControls() {
   platform::SetTextColor(lblInfo_, QColor(0, 0, 255));
 
   const QString selectHint = QStringLiteral("Click here to select this answer as your choice.");
-  watchPointer(background, QString());
-  watchPointer(label1_, QString());
-  watchPointer(lblAnswer1_, selectHint);
-  watchPointer(lblAnswer2_, selectHint);
-  watchPointer(cmdPicture_, QStringLiteral("Click here to display a the picture for this question."));
-  watchPointer(cmdInfo_, QStringLiteral("Click here to go a web page with more information on the question."));
-}
-
-void TrueFalseWindow::watchPointer(QWidget* widget, const QString& hint) {
-  widget->setMouseTracking(true);
-  widget->installEventFilter(this);
-  hints_[widget] = hint;
+  auto* hints = new HintLine(lblInfo_, background);
+  hints->addHint(label1_, QString());
+  hints->addHint(lblAnswer1_, selectHint);
+  hints->addHint(lblAnswer2_, selectHint);
+  hints->addHint(cmdPicture_, QStringLiteral("Click here to display a the picture for this question."));
+  hints->addHint(cmdInfo_, QStringLiteral("Click here to go a web page with more information on the question."));
+  lblAnswer1_->installEventFilter(this);  // a click chooses
+  lblAnswer2_->installEventFilter(this);
 }
 
 bool TrueFalseWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    // A move over a child that has no hint of its own reaches the background
-    // too; only the bare background clears the hint line.
-    auto* move = static_cast<QMouseEvent*>(event);
-    const bool overBareBackground =
-        watched != centralWidget() || !centralWidget()->childAt(move->position().toPoint());
-    if (overBareBackground) lblInfo_->setText(hints_[watched]);
-  } else if (event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     auto* label = qobject_cast<QWidget*>(watched);
     const bool inside = label && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (inside && watched == lblAnswer1_) choose(kTrue);

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <map>
 
 #include "player/attachments.h"
 #include "player/player_services.h"
@@ -35,7 +34,6 @@ class TrueFalseWindow : public QMainWindow {
 
  private:
   void buildControls();
-  void watchPointer(QWidget* widget, const QString& hint);
   void load();
   void showQuestion();
   void highlightChoice();
@@ -62,7 +60,6 @@ class TrueFalseWindow : public QMainWindow {
   QPushButton* cmdPicture_ = nullptr;
   platform::MediaControl* mmControl1_ = nullptr;
   QLabel* lblInfo_ = nullptr;
-  std::map<QObject*, QString> hints_;
 };
 
 }  // namespace player
