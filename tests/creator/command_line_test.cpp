@@ -1,30 +1,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
+#include "doubles/program_run.h"
 #include "doubles/temp_quiz.h"
 
 using testing_doubles::CrLfLines;
+using testing_doubles::ProgramRun;
 using testing_doubles::TempQuizFolder;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode;
-  QByteArray out, err;
-};
-
+// The check needs no display.
 ProgramRun Quizmake(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the check needs no display
-  environment.remove(QStringLiteral("DISPLAY"));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(BIN_DIR "/quizmake"), arguments);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  return testing_doubles::RunProgram(QStringLiteral("quizmake"), arguments);
 }
 
 QJsonObject Json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out).object(); }

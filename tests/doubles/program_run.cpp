@@ -1,6 +1,8 @@
 #include "doubles/program_run.h"
 
+#include <QJsonDocument>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 namespace testing_doubles {
 
@@ -12,8 +14,14 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(BIN_DIR "/") + program, arguments);
-  process.waitForFinished(30000);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+  return {ended ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject QuizplayDump(const QString& quizPath) {
+  const ProgramRun run = RunProgram(QStringLiteral("quizplay"), {QStringLiteral("--dump"), quizPath});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  return QJsonDocument::fromJson(run.out).object();
 }
 
 }  // namespace testing_doubles

@@ -2,17 +2,22 @@
 // Runs one of the built programs the way a script would: no display.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QStringList>
 
 namespace testing_doubles {
 
 struct ProgramRun {
-  int exitCode = -1;
+  int exitCode = -1;  // also -1 when the program crashed or did not end in time
   QByteArray out;
   QByteArray err;
 };
 
 // `program` is a file name in the build's program folder, e.g. "quizplay".
 ProgramRun RunProgram(const QString& program, const QStringList& arguments);
+
+// What `quizplay --dump quizPath` prints; a status other than 0 fails the
+// calling test, with the program's standard error.
+QJsonObject QuizplayDump(const QString& quizPath);
 
 }  // namespace testing_doubles

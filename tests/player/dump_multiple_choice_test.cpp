@@ -1,31 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
+#include "doubles/program_run.h"
 #include "doubles/temp_quiz.h"
 
 using testing_doubles::CrLfLines;
+using testing_doubles::QuizplayDump;
 using testing_doubles::TempQuizFolder;
 
 namespace {
-
-QJsonObject Dump(const QString& quizPath) {
-  QProcess quizplay;
-  quizplay.start(QStringLiteral(BIN_DIR "/quizplay"), {QStringLiteral("--dump"), quizPath});
-  EXPECT_TRUE(quizplay.waitForFinished(30000));
-  EXPECT_EQ(quizplay.exitCode(), 0) << quizplay.readAllStandardError().toStdString();
-  return QJsonDocument::fromJson(quizplay.readAllStandardOutput()).object();
-}
 
 TEST(DumpMultipleChoice, PrintsWhatTheWindowWouldRead) {
   TempQuizFolder folder;
   const QString path = folder.write(
       "quiz.thq", CrLfLines({"|multiple choice|", "2. Second", "     a. x", "     b. y", "     c. z", "   C",
                              "url. pages/p.html", "mm. bell.wav", "3. Third", "a. x", "b. y", "c. z", "", "|end|"}));
-  const QJsonObject section = Dump(path).value("multipleChoice").toObject();
+  const QJsonObject section = QuizplayDump(path).value("multipleChoice").toObject();
   EXPECT_EQ(section.value("outcome").toString(), "read");
   EXPECT_EQ(section.value("messages").toArray(),
             QJsonArray{"Mistake in question file. No right answer indicated for question  3"});
@@ -43,7 +35,7 @@ TEST(DumpMultipleChoice, AFailedReadingCountsNoQuestions) {
   TempQuizFolder folder;
   const QString path =
       folder.write("quiz.thq", CrLfLines({"|multiple choice|", "1. One", "a.", "b.", "c.", "a", "oops", "|end|"}));
-  const QJsonObject section = Dump(path).value("multipleChoice").toObject();
+  const QJsonObject section = QuizplayDump(path).value("multipleChoice").toObject();
   EXPECT_EQ(section.value("outcome").toString(), "failed");
   EXPECT_EQ(section.value("questionCount").toInt(), 0);
   EXPECT_EQ(section.value("messages").toArray(),

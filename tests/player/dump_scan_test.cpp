@@ -1,5 +1,4 @@
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 namespace {
 
 using testing_doubles::ProgramRun;
+using testing_doubles::QuizplayDump;
 using testing_doubles::RunProgram;
 
 ProgramRun RunQuizplay(const QStringList& arguments) { return RunProgram(QStringLiteral("quizplay"), arguments); }
@@ -16,10 +16,7 @@ ProgramRun RunQuizplay(const QStringList& arguments) { return RunProgram(QString
 TEST(QuizplayDump, PrintsTheScanAsJsonWithoutADisplay) {
   testing_doubles::TempQuizFolder folder;
   const QString path = folder.write("quiz.thq", "|fill in the blank|\r\n|end|\r\nintro |essay|\r\n|end|\r\n");
-  const ProgramRun run = RunQuizplay({QStringLiteral("--dump"), path});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
-  EXPECT_EQ(dump.value("scan").toArray(), (QJsonArray{"Essay", "FillInBlank"}));
+  EXPECT_EQ(QuizplayDump(path).value("scan").toArray(), (QJsonArray{"Essay", "FillInBlank"}));
 }
 
 TEST(QuizplayDump, AnUnreadableFileGivesOneLineOnStandardErrorAndStatus2) {
@@ -31,9 +28,7 @@ TEST(QuizplayDump, AnUnreadableFileGivesOneLineOnStandardErrorAndStatus2) {
 }
 
 TEST(QuizplayDump, TheSampleQuizHoldsAllFiveKinds) {
-  const ProgramRun run = RunQuizplay({QStringLiteral("--dump"), QStringLiteral(BIN_DIR "/solar_system.thq")});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("scan").toArray(),
+  EXPECT_EQ(QuizplayDump(QStringLiteral(BIN_DIR "/solar_system.thq")).value("scan").toArray(),
             (QJsonArray{"MultipleChoice", "Matching", "Essay", "TrueFalse", "FillInBlank"}));
 }
 

@@ -4,17 +4,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -210,11 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EssayDump, ThePlayerDumpsTheEssaySection) {
   testing_doubles::TempQuizFolder folder;
   const QString path = folder.write("quiz.thq", kThreeQuestions);
-  QProcess process;
-  process.start(QStringLiteral(BIN_DIR "/quizplay"), {QStringLiteral("--dump"), path});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  const QJsonObject essay = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["essay"].toObject();
+  const QJsonObject essay = testing_doubles::QuizplayDump(path)["essay"].toObject();
   EXPECT_EQ(essay["outcome"].toString(), "read");
   EXPECT_EQ(essay["messages"].toArray(), QJsonArray());
   EXPECT_EQ(essay["questionCount"].toInt(), 3);

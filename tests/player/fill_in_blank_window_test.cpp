@@ -1,17 +1,16 @@
 #include <QAction>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -213,11 +212,7 @@ TEST_F(FillInBlankWindowTest, LaysOutTheDesignAndOffersExitHelpAndHints) {
 TEST(FillInBlankDump, QuizplayPrintsTheSection) {
   TempQuizFolder folder;
   const QString path = folder.write("q.thq", QuizWith({"Paris", "New York"}));
-  QProcess quizplay;
-  quizplay.start(QStringLiteral(BIN_DIR "/quizplay"), {"--dump", path});
-  ASSERT_TRUE(quizplay.waitForFinished(30000));
-  ASSERT_EQ(quizplay.exitCode(), 0) << quizplay.readAllStandardError().toStdString();
-  const QJsonObject section = QJsonDocument::fromJson(quizplay.readAllStandardOutput())["fillInBlank"].toObject();
+  const QJsonObject section = QuizplayDump(path)["fillInBlank"].toObject();
   EXPECT_EQ(section["outcome"].toString(), "read");
   EXPECT_EQ(section["questionCount"].toInt(), 2);
   EXPECT_TRUE(section["messages"].toArray().isEmpty());

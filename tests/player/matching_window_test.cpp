@@ -3,16 +3,15 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
+#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -359,11 +358,8 @@ TEST_F(MatchingWindowTest, EachOpeningWithoutAnOverrideShufflesFromTheClock) {
 }
 
 TEST(MatchingDump, TheProgramDumpsTheSampleQuizMatchingSection) {
-  QProcess quizplay;
-  quizplay.start(BIN_DIR "/quizplay", {"--dump", SOURCE_DIR "/samples/solar_system.thq"});
-  ASSERT_TRUE(quizplay.waitForFinished(30000));
-  EXPECT_EQ(quizplay.exitCode(), 0);
-  const QJsonObject matching = QJsonDocument::fromJson(quizplay.readAllStandardOutput()).object()["matching"].toObject();
+  const QJsonObject matching =
+      testing_doubles::QuizplayDump(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"))["matching"].toObject();
   EXPECT_EQ(matching["outcome"].toString(), "read");
   EXPECT_EQ(matching["termCount"].toInt(), 5);
   EXPECT_EQ(matching["terms"].toArray().size(), 9);

@@ -1,15 +1,14 @@
 #include <QAction>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -264,12 +263,7 @@ TEST(TrueFalseDump, QuizplayDumpsTheTrueFalseSection) {
   const QString path = folder.write(
       "quiz.thq", CrLfLines({"|true false|", "1. The Sun is a star.", "t", "url. sun.html", "mm. sun.bmp", "2. Two",
                              "Yes", "|end|"}));
-  QProcess quizplay;
-  quizplay.start(BIN_DIR "/quizplay", {"--dump", path});
-  ASSERT_TRUE(quizplay.waitForFinished(30000));
-  ASSERT_EQ(quizplay.exitCode(), 0) << quizplay.readAllStandardError().toStdString();
-  const QJsonObject trueFalse =
-      QJsonDocument::fromJson(quizplay.readAllStandardOutput()).object()["trueFalse"].toObject();
+  const QJsonObject trueFalse = testing_doubles::QuizplayDump(path)["trueFalse"].toObject();
   EXPECT_EQ(trueFalse["outcome"].toString(), "read");
   EXPECT_EQ(trueFalse["messages"].toArray(), QJsonArray{kNoAnswer});
   EXPECT_EQ(trueFalse["questionCount"].toInt(), 2);
