@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "doubles/quiz_reading.h"
 #include "doubles/temp_quiz.h"
 #include "quizfile/essay.h"
 
 using namespace quizfile;
 using testing_doubles::CrLfLines;
+using testing_doubles::ReadQuizText;
 using testing_doubles::TempQuizFolder;
 
 namespace {
@@ -25,11 +27,9 @@ class EssayReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(EssayReaderTest, FillsTheSlotsAndCountsQuestionLines) {
   const ReaderCase& c = GetParam();
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  const std::optional<EssaySection> section = ReadEssaySection(folder.write("quiz.thq", c.text), sink);
+  const auto [section, messages] = ReadQuizText(ReadEssaySection, c.text);
   ASSERT_TRUE(section);
-  EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.join(" / ").toStdString();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
   EXPECT_EQ(section->questionCount, c.questionCount);
   for (int slot = 1; slot <= MAX_ESSAY_QUESTIONS; ++slot) {
     const auto question = c.questions.find(slot);
@@ -77,10 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EssayReader, CapsTheCountAtTwentyAndDropsTargetsBeyondTheTable) {
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  const std::optional<EssaySection> section =
-      ReadEssaySection(folder.write("quiz.thq", Section(TwentyOneQuestions())), sink);
+  const std::optional<EssaySection> section = ReadQuizText(ReadEssaySection, Section(TwentyOneQuestions())).result;
   ASSERT_TRUE(section);
   EXPECT_EQ(section->questionCount, MAX_ESSAY_QUESTIONS);
   EXPECT_EQ(section->question(20), " Q20");
@@ -95,10 +92,9 @@ struct FailureCase {
 class EssayReaderFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(EssayReaderFailureTest, ReportsErrorInFile) {
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  EXPECT_FALSE(ReadEssaySection(folder.write("quiz.thq", GetParam().text), sink));
-  EXPECT_EQ(sink.messages, QStringList{"error in file"});
+  const auto [section, messages] = ReadQuizText(ReadEssaySection, GetParam().text);
+  EXPECT_FALSE(section);
+  EXPECT_EQ(messages, QStringList{"error in file"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EssayReaderFailureTest,

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "doubles/quiz_reading.h"
 #include "doubles/temp_quiz.h"
 #include "quizfile/fill_in_blank.h"
 
 using namespace quizfile;
-using testing_doubles::CrLfLines;
+using testing_doubles::QuizReading;
+using testing_doubles::ReadQuizLines;
+using testing_doubles::ReadQuizText;
 using testing_doubles::TempQuizFolder;
 
 namespace {
@@ -12,17 +15,9 @@ namespace {
 const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
 const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone");
 
-struct Outcome {
-  FillInBlankRead read;
-  QStringList messages;
-};
+using Outcome = QuizReading<FillInBlankRead>;
 
-Outcome ReadQuiz(const QStringList& lines) {
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  FillInBlankRead read = ReadFillInBlankSection(folder.write("quiz.thq", CrLfLines(lines)), sink);
-  return {read, sink.messages};
-}
+Outcome ReadQuiz(const QStringList& lines) { return ReadQuizLines(ReadFillInBlankSection, lines); }
 
 }  // namespace
 
@@ -37,10 +32,10 @@ class FillInBlankAnswerRule : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(FillInBlankAnswerRule, StoresTheAnswerAndReportsALineWithoutOpeningBracket) {
   const AnswerCase& c = GetParam();
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [         ].", c.line, "|end|"});
-  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
-  EXPECT_EQ(out.read.section.questionCount, 1);
-  EXPECT_EQ(out.read.section.slot(1).text, "The capital of France is [         ].");
-  EXPECT_EQ(out.read.section.slot(1).answer, QString::fromUtf8(c.answer));
+  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(out.result.section.questionCount, 1);
+  EXPECT_EQ(out.result.section.slot(1).text, "The capital of France is [         ].");
+  EXPECT_EQ(out.result.section.slot(1).answer, QString::fromUtf8(c.answer));
   EXPECT_EQ(out.messages, c.reportsNoAnswer ? QStringList{kNoAnswer} : QStringList{});
 }
 
@@ -55,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, FillInBlankAnswerRule,
 
 TEST(FillInBlankReader, TakesABlankLineAfterAQuestionAsItsAnswer) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [  ].", "", "[Paris]", "|end|"});
-  EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed);
   EXPECT_EQ(out.messages, (QStringList{kNoAnswer, kNoPoint}));
-  EXPECT_EQ(out.read.section.questionCount, 0);
-  EXPECT_TRUE(out.read.section.slot(1).text.isEmpty()) << "a failed read shows nothing of what it read";
+  EXPECT_EQ(out.result.section.questionCount, 0);
+  EXPECT_TRUE(out.result.section.slot(1).text.isEmpty()) << "a failed read shows nothing of what it read";
 }
 
 TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
@@ -66,34 +61,34 @@ TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
   for (int i = 0; i < 31; ++i) lines << QStringLiteral("%1. Sentence [ ].").arg(i % 30 + 1) << "[word]";
   lines << "|end|";
   const Outcome out = ReadQuiz(lines);
-  EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed);
   EXPECT_EQ(out.messages, QStringList{"Error in question file."});
-  EXPECT_EQ(out.read.section.questionCount, 0);
+  EXPECT_EQ(out.result.section.questionCount, 0);
 
   lines.remove(lines.size() - 3, 2);  // thirty lines are fine
-  EXPECT_EQ(ReadQuiz(lines).read.section.questionCount, 30);
+  EXPECT_EQ(ReadQuiz(lines).result.section.questionCount, 30);
 }
 
 TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. One [ ].", "[a]", "url.www.example.org", "mm.x.wav",
                                 "", "3. Three [ ].", "[c]", "5. Five [ ].", "[e]", "|end|"});
-  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
+  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
-  EXPECT_EQ(out.read.section.questionCount, 3);
-  EXPECT_EQ(out.read.section.slot(3).answer, "c");
-  EXPECT_TRUE(out.read.section.slot(2).text.isEmpty());
-  EXPECT_EQ(out.read.section.slot(5).text, "Five [ ].");
+  EXPECT_EQ(out.result.section.questionCount, 3);
+  EXPECT_EQ(out.result.section.slot(3).answer, "c");
+  EXPECT_TRUE(out.result.section.slot(2).text.isEmpty());
+  EXPECT_EQ(out.result.section.slot(5).text, "Five [ ].");
 }
 
 TEST(FillInBlankReader, CountsButDoesNotStoreNumbersOutsideTheTable) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "0. Zero [ ].", "[z]", "31. Far [ ].", "[f]",
                                 "-4. Minus [ ].", "[m]", "2. Two [ ].", "[b]", "|end|"});
-  ASSERT_EQ(out.read.outcome, FillInBlankOutcome::Read);
+  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
-  EXPECT_EQ(out.read.section.questionCount, 4);
-  EXPECT_EQ(out.read.section.slot(2).answer, "b");
-  EXPECT_TRUE(out.read.section.slot(1).text.isEmpty());
-  EXPECT_TRUE(out.read.section.slot(30).text.isEmpty());
+  EXPECT_EQ(out.result.section.questionCount, 4);
+  EXPECT_EQ(out.result.section.slot(2).answer, "b");
+  EXPECT_TRUE(out.result.section.slot(1).text.isEmpty());
+  EXPECT_TRUE(out.result.section.slot(30).text.isEmpty());
 }
 
 TEST(FillInBlankReader, ReportsAMissingSectionAndALineWithoutPoint) {
@@ -109,24 +104,22 @@ TEST(FillInBlankReader, ReportsAMissingSectionAndALineWithoutPoint) {
   };
   for (const Case& c : cases) {
     const Outcome out = ReadQuiz(c.lines);
-    EXPECT_EQ(out.read.outcome, FillInBlankOutcome::Failed) << c.lines.join('/').toStdString();
+    EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed) << c.lines.join('/').toStdString();
     EXPECT_EQ(out.messages, QStringList{c.message}) << c.lines.join('/').toStdString();
   }
 }
 
 TEST(FillInBlankReader, EndsAtTheEndOfTheFileWithoutReadingItsLastLine) {
   const Outcome atOnce = ReadQuiz({"|fill in the blank|", "|end|"});
-  EXPECT_EQ(atOnce.read.outcome, FillInBlankOutcome::Read);
-  EXPECT_EQ(atOnce.read.section.questionCount, 0);
+  EXPECT_EQ(atOnce.result.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(atOnce.result.section.questionCount, 0);
 
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
   // No CR LF after the last line, and no "|end|": the last question line is not read.
-  const FillInBlankRead read = ReadFillInBlankSection(
-      folder.write("q.thq", "|fill in the blank|\r\n1. One [ ].\r\n[a]\r\n2. Two [ ]."), sink);
-  EXPECT_EQ(read.outcome, FillInBlankOutcome::Read);
-  EXPECT_EQ(read.section.questionCount, 1);
-  EXPECT_TRUE(sink.messages.isEmpty());
+  const Outcome unended =
+      ReadQuizText(ReadFillInBlankSection, "|fill in the blank|\r\n1. One [ ].\r\n[a]\r\n2. Two [ ].");
+  EXPECT_EQ(unended.result.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(unended.result.section.questionCount, 1);
+  EXPECT_TRUE(unended.messages.isEmpty());
 }
 
 TEST(FillInBlankReader, ReportsAFileThatCannotBeOpened) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "doubles/quiz_reading.h"
 #include "doubles/temp_quiz.h"
 #include "quizfile/matching.h"
 
 using namespace quizfile;
-using testing_doubles::CrLfLines;
+using testing_doubles::ReadQuizLines;
 using testing_doubles::TempQuizFolder;
 
 namespace {
@@ -40,15 +41,13 @@ class MatchingReaderTable : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(MatchingReaderTable, ReadsTheSection) {
   const ReaderCase& c = GetParam();
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  const MatchingReadResult result = ReadMatchingSection(folder.write("quiz.thq", CrLfLines(c.lines)), sink);
+  const auto [result, messages] = ReadQuizLines(ReadMatchingSection, c.lines);
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(result.section.termCount, c.termCount);
   EXPECT_EQ(AsList(result.section.terms), Padded(c.terms));
   EXPECT_EQ(AsList(result.section.definitions), Padded(c.definitions));
   EXPECT_EQ(result.section.infoUrl, c.infoUrl);
-  EXPECT_EQ(sink.messages, c.messages);
+  EXPECT_EQ(messages, c.messages);
 }
 
 const QStringList kBlankTemplateOfFive = {"|matching|", "1. ", "2. ", "3. ", "4. ", "5. ", "",     "a. ",

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "doubles/quiz_reading.h"
 #include "doubles/temp_quiz.h"
 #include "quizfile/multiple_choice.h"
 
@@ -18,7 +19,7 @@ void PrintTo(const MultipleChoiceQuestion& q, std::ostream* os) {
 }  // namespace quizfile
 
 using namespace quizfile;
-using testing_doubles::CrLfLines;
+using testing_doubles::ReadQuizLines;
 using testing_doubles::TempQuizFolder;
 
 namespace {
@@ -54,13 +55,10 @@ class MultipleChoiceReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(MultipleChoiceReaderTest, ReadsOutcomeMessagesAndSlots) {
   const ReaderCase& c = GetParam();
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  const MultipleChoiceReading reading =
-      ReadMultipleChoiceSection(folder.write("quiz.thq", CrLfLines(c.lines)), sink);
+  const auto [reading, messages] = ReadQuizLines(ReadMultipleChoiceSection, c.lines);
 
   EXPECT_EQ(OutcomeName(reading.outcome), OutcomeName(c.outcome));
-  EXPECT_EQ(sink.messages, c.messages);
+  EXPECT_EQ(messages, c.messages);
   EXPECT_EQ(reading.section.questionCount, c.questionCount);
   for (int number = 1; number <= MultipleChoiceSection::MAX_QUESTIONS; ++number) {
     MultipleChoiceQuestion expected;
@@ -154,13 +152,11 @@ TEST(MultipleChoiceReader, KeepsTheFirstThirtyQuestionLinesAndSaysSoOnce) {
   QStringList lines{kMarker};
   for (int i = 1; i <= 32; ++i) lines << QStringLiteral("%1. Q%1").arg(i > 30 ? 1 : i) << "a." << "b." << "c." << "a";
   lines << "|end|";
-  TempQuizFolder folder;
-  CollectingMessageSink sink;
-  const MultipleChoiceReading reading = ReadMultipleChoiceSection(folder.write("quiz.thq", CrLfLines(lines)), sink);
+  const auto [reading, messages] = ReadQuizLines(ReadMultipleChoiceSection, lines);
   EXPECT_EQ(reading.outcome, MultipleChoiceOutcome::Read);
   EXPECT_EQ(reading.section.questionCount, 30);
   EXPECT_EQ(reading.section.slot(1).text, "Q1");
-  EXPECT_EQ(sink.messages,
+  EXPECT_EQ(messages,
             QStringList{"There are more than 30 multiple-choice questions in the file; only the first 30 are used."});
 }
 
