@@ -23,11 +23,7 @@ QString EssayTemplate(int count) {
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  quizfile::OpenError error;
-  if (!reader.open(path, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
   if (!quizfile::SeekSection(reader, quizfile::SectionKind::Essay)) {
     sink.showMessage(QStringLiteral("Error in essay questions"));
     return std::nullopt;

@@ -64,11 +64,7 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
 
 std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  quizfile::OpenError error;
-  if (!reader.open(path, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
   if (!quizfile::SeekSection(reader, SectionKind::FillInBlank)) {
     sink.showMessage(QStringLiteral("error in  fill in the blank questions"));
     return std::nullopt;

@@ -27,11 +27,7 @@ bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
 // reports each line it cannot place; only a lack of definitions is judged.
 std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  quizfile::OpenError error;
-  if (!reader.open(path, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
   if (!quizfile::SeekSection(reader, quizfile::SectionKind::Matching)) {
     sink.showMessage(QStringLiteral("error in  matching questions"));
     return std::nullopt;

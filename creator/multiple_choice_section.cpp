@@ -54,11 +54,7 @@ QString MultipleChoiceTemplate(int count) {
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  quizfile::OpenError error;
-  if (!reader.open(path, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
   if (!quizfile::SeekSection(reader, quizfile::SectionKind::MultipleChoice)) {
     sink.showMessage(QStringLiteral("error in file"));
     return std::nullopt;

@@ -38,7 +38,7 @@ QString SaveFailureMessage(const QString& path, const QString& reason) {
 }
 
 QString OpenFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason;
+  return quizfile::CannotOpenQuizMessage(path, reason);
 }
 
 }  // namespace creator

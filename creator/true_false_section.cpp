@@ -26,11 +26,7 @@ QString TrueFalseTemplate(int count) {
 // another section's marker and stray lines are all reported.
 std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  quizfile::OpenError error;
-  if (!reader.open(path, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
   if (!quizfile::SeekSection(reader, quizfile::SectionKind::TrueFalse)) {
     sink.showMessage(QStringLiteral("error in  true false questions"));
     return std::nullopt;

@@ -54,11 +54,7 @@ std::optional<int> EssayQuestionNumber(const QString& head) {
 
 std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink) {
   QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
-    return std::nullopt;
-  }
+  if (!OpenOrReport(reader, quizPath, sink)) return std::nullopt;
   if (!SeekSection(reader, SectionKind::Essay)) {
     sink.showMessage(QStringLiteral("error in file"));
     return std::nullopt;

@@ -65,11 +65,7 @@ QString FillInBlankAnswer(const QString& answerLine) {
 
 FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sink) {
   QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
-    return Failed();
-  }
+  if (!OpenOrReport(reader, quizPath, sink)) return Failed();
   if (!SeekSection(reader, SectionKind::FillInBlank)) {
     sink.showMessage(kNoSection);
     return Failed();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "quizfile/message_sink.h"
+
 namespace quizfile {
 
 namespace {
@@ -79,6 +81,17 @@ QString QuizLineReader::readLine() {
   pos_ = cr + 1;
   if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
   return line;
+}
+
+QString CannotOpenQuizMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason;
+}
+
+bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink) {
+  OpenError error;
+  if (reader.open(path, &error)) return true;
+  sink.showMessage(CannotOpenQuizMessage(path, error.reason));
+  return false;
 }
 
 }  // namespace quizfile

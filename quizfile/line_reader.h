@@ -6,6 +6,8 @@
 
 namespace quizfile {
 
+class MessageSink;
+
 // Turns a quiz file's bytes into text: UTF-8 when the bytes are valid UTF-8
 // (a byte-order mark is skipped), otherwise Windows-1252, the code page of
 // quizzes written on Windows.
@@ -47,5 +49,13 @@ class QuizLineReader {
 
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
+
+// "Cannot open the quiz file <path>: <reason>", as readers, checks and the
+// creator's window all say it.
+QString CannotOpenQuizMessage(const QString& path, const QString& reason);
+
+// Opens `path` for a reader or a check; when the file cannot be read, reports
+// CannotOpenQuizMessage through `sink` and returns false.
+bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink);
 
 }  // namespace quizfile

@@ -55,11 +55,7 @@ QJsonArray TextsOf(const std::array<QString, MAX_MATCHING_ITEMS>& texts) {
 MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sink) {
   MatchingReadResult result;
   QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
-    return result;
-  }
+  if (!OpenOrReport(reader, quizPath, sink)) return result;
   MatchingSection& section = result.section;
   // Without a section there is nothing to say: the player offers the window
   // only when its scan found the marker.

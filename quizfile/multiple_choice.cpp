@@ -132,9 +132,7 @@ QJsonObject QuestionJson(const MultipleChoiceQuestion& question) {
 MultipleChoiceReading ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink) {
   MultipleChoiceReading reading;
   QuizLineReader lines;
-  OpenError error;
-  if (!lines.open(quizPath, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+  if (!OpenOrReport(lines, quizPath, sink)) {
     reading.outcome = MultipleChoiceOutcome::Failed;
     return reading;
   }

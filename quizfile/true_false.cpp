@@ -100,9 +100,7 @@ QString TrueFalseAnswer(QStringView answerLine) {
 TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink) {
   TrueFalseSection section;
   QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    sink.showMessage(QStringLiteral("Cannot open the quiz file ") + quizPath + QStringLiteral(": ") + error.reason);
+  if (!OpenOrReport(reader, quizPath, sink)) {
     section.outcome = TrueFalseOutcome::Failed;
     return section;
   }
