@@ -1,6 +1,10 @@
 #include "platform/help_service.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QRect>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -10,6 +14,16 @@ namespace platform {
 QString HelpFilePath(const QString& programFolder, const QString& fileName) {
   if (programFolder.endsWith(u'/') || programFolder.endsWith(u'\\')) return programFolder + fileName;
   return programFolder + u'/' + fileName;
+}
+
+QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen) {
+  constexpr int kGap = 16;
+  int left = owner.right() + 1 + kGap;
+  if (left + size.width() > screen.right() + 1) left = owner.left() - kGap - size.width();
+  if (left < screen.left()) left = screen.right() + 1 - size.width();
+  left = std::max(left, screen.left());
+  const int top = std::max(std::min(owner.top(), screen.bottom() + 1 - size.height()), screen.top());
+  return {left, top};
 }
 
 HelpWindowService::~HelpWindowService() {
@@ -26,7 +40,12 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer->setObjectName(QStringLiteral("helpViewer"));
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 600);
-    if (owner) viewer->move(owner->window()->geometry().topRight() + QPoint(16, 0));
+    if (owner) {
+      const QWidget* window = owner->window();
+      const QRect screen = window->screen()->availableGeometry();
+      viewer->resize(viewer->size().boundedTo(screen.size()));
+      viewer->move(HelpViewerPlace(window->frameGeometry(), viewer->size(), screen));
+    }
   }
   const QFileInfo info(helpFile);
   if (info.isFile()) {

@@ -8,6 +8,9 @@
 
 class QWidget;
 class QTextBrowser;
+class QRect;
+class QSize;
+class QPoint;
 
 namespace platform {
 
@@ -22,6 +25,10 @@ class HelpService {
 
 // `folder` + "quizplay.hlp", with exactly one separator between them.
 QString HelpFilePath(const QString& programFolder, const QString& fileName);
+
+// Where a help viewer of `size` opens: to the right of `owner`, else to its
+// left, and always inside `screen` so that none of it lies off the desktop.
+QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen);
 
 // An in-process window that shows the help file (HTML) in a QTextBrowser.
 class HelpWindowService : public HelpService {

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include "platform/dialog_service.h"
@@ -28,6 +31,17 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     case MessageIcon::None: break;
   }
   return QMessageBox::NoIcon;
+}
+
+// A box sized by its text alone can be narrower than its own title, which the
+// window manager then cuts to "Bright... reator". The title bar's font is the
+// window manager's; a bold application font with room for the caption buttons
+// is a fair stand-in.
+int WidthForTitle(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  constexpr int kCaptionButtonsAndIcon = 120;
+  return QFontMetrics(font).horizontalAdvance(title) + kCaptionButtonsAndIcon;
 }
 
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
@@ -62,15 +76,22 @@ MessageAnswer QtDialogService::showMessage(const QString& text, const QString& t
   QMessageBox box(ToQtIcon(icon), title, text,
                   buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                   parent_);
+  // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   const int result = box.exec();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, proposed, &ok);
-  return ok ? answer : QString();
+  QInputDialog box(parent_);
+  box.setWindowTitle(title);
+  box.setLabelText(prompt);
+  box.setTextValue(proposed);
+  box.setMinimumWidth(WidthForTitle(title));
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void QtDialogService::beep() { QApplication::beep(); }
