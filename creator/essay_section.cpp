@@ -55,7 +55,6 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) 
 SectionSpec EssaySpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::Essay;
-  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuEssay");
   spec.refusal = QStringLiteral("This quiz already contains an essay section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 15)?");

@@ -77,7 +77,6 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
 SectionSpec FillInBlankSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::FillInBlank;
-  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuBlank");
   spec.refusal = QStringLiteral("This quiz already contains a fill in the blank section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 30)?");

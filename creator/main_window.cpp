@@ -122,8 +122,6 @@ void CreatorWindow::buildInsertMenu() {
   for (const auto& [caption, spec] : items) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(spec.menuItemName);
-    // A kind whose skeleton and check are not there yet offers nothing.
-    action->setEnabled(spec.available);
     connect(action, &QAction::triggered, this, [this, spec] { RunInsertCommand(spec, *editor_, dialogs_); });
   }
 }

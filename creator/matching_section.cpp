@@ -68,7 +68,6 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sin
 SectionSpec MatchingSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::Matching;
-  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuMatching");
   spec.refusal = QStringLiteral("This quiz already contains a matching section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 3 to 9)?");

@@ -101,7 +101,6 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
 SectionSpec MultipleChoiceSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::MultipleChoice;
-  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuMultiple");
   spec.refusal = QStringLiteral("This quiz already contains a multiple choice section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");

@@ -20,7 +20,6 @@ using TemplateFunction = QString (*)(int count);
 
 struct SectionSpec {
   quizfile::SectionKind kind;
-  bool available = false;   // whether its Insert command and check exist yet
   QString menuItemName;     // e.g. "mnuMultiple"
   QString refusal;          // shown when the quiz already holds the section
   QString prompt;           // the input box asking for the number of items

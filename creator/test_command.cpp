@@ -9,7 +9,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
                                 quizfile::MessageSink& sink) {
   QuestionCounts counts;
   for (const SectionSpec& spec : SectionsInTestOrder()) {
-    if (!spec.available || !spec.check || !holdsMarker(spec.kind)) continue;
+    if (!holdsMarker(spec.kind)) continue;
     if (const std::optional<int> count = spec.check(savedPath, sink)) counts[spec.kind] = *count;
   }
   return counts;

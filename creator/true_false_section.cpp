@@ -70,7 +70,6 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
 SectionSpec TrueFalseSpec() {
   SectionSpec spec;
   spec.kind = quizfile::SectionKind::TrueFalse;
-  spec.available = true;
   spec.menuItemName = QStringLiteral("mnuTrue");
   spec.refusal = QStringLiteral("This quiz already contains a true / false section.");
   spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");

@@ -16,7 +16,7 @@ QString Improper(const char* count) { return QStringLiteral("Improper characters
 
 TEST(EssayTemplate, WritesTheSkeletonWithCrLfAfterEveryLine) {
   const SectionSpec spec = EssaySpec();
-  EXPECT_TRUE(spec.available);
+  EXPECT_NE(spec.check, nullptr);
   ASSERT_TRUE(spec.makeTemplate);
   EXPECT_EQ(spec.makeTemplate(2), "|essay|\r\n1. \r\nurl. \r\n\r\n2. \r\nurl. \r\n\r\n|end|\r\n");
 }

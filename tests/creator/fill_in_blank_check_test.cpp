@@ -33,7 +33,7 @@ QString NoAnswerFor(int n) { return QStringLiteral("You put no answer for fill i
 
 TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
   const SectionSpec spec = FillInBlankSpec();
-  EXPECT_TRUE(spec.available);
+  EXPECT_NE(spec.check, nullptr);
   EXPECT_EQ(spec.makeTemplate(2), "|fill in the blank|\r\n"
                                   "1.    [         ]  \r\n"
                                   "[         ]\r\n"

@@ -19,7 +19,7 @@ const QString kTooFewDefinitions =
 
 TEST(MatchingTemplate, WritesTermsLettersUrlAndEndEachEndedByCrLf) {
   const SectionSpec spec = MatchingSpec();
-  EXPECT_TRUE(spec.available);
+  EXPECT_NE(spec.check, nullptr);
   EXPECT_EQ(spec.makeTemplate(3), "|matching|\r\n1. \r\n2. \r\n3. \r\n\r\na. \r\nb. \r\nc. \r\n\r\nurl. \r\n|end|\r\n");
   EXPECT_TRUE(spec.makeTemplate(9).contains("9. \r\n\r\na. ") && spec.makeTemplate(9).contains("i. \r\n\r\nurl. "));
 }

@@ -26,7 +26,7 @@ QString Skeleton(int n) {
 
 TEST(MultipleChoiceTemplate, SevenLinesPerQuestionThenTwoEmptyLinesAndEnd) {
   const auto makeTemplate = MultipleChoiceSpec().makeTemplate;
-  ASSERT_TRUE(MultipleChoiceSpec().available);
+  ASSERT_NE(MultipleChoiceSpec().check, nullptr);
   EXPECT_EQ(makeTemplate(3), Skeleton(3));
   EXPECT_EQ(makeTemplate(5).count(QStringLiteral("\r\n")), 39);
   const QString twenty = makeTemplate(20);

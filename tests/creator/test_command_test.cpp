@@ -48,11 +48,8 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
   const creator::QuestionCounts counts = creator::RunSectionChecks(
       path, [&](SectionKind kind) { asked.push_back(kind); return kind == SectionKind::MultipleChoice; }, sink);
   EXPECT_EQ(counts[SectionKind::MultipleChoice], 1);
-  // Kinds whose check is not there yet are not even looked for.
-  std::vector<SectionKind> expected;
-  for (const creator::SectionSpec& spec : creator::SectionsInTestOrder())
-    if (spec.available) expected.push_back(spec.kind);
-  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(asked, (std::vector<SectionKind>{SectionKind::MultipleChoice, SectionKind::Matching, SectionKind::TrueFalse,
+                                             SectionKind::FillInBlank, SectionKind::Essay}));
 
   const creator::QuestionCounts none =
       creator::RunSectionChecks(path, [](SectionKind) { return false; }, sink);

@@ -38,7 +38,7 @@ CheckRun CheckText(const QString& text) {
 TEST(TrueFalseTemplate, TwoItemsLineByLine) {
   EXPECT_EQ(Skeleton(2), CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "",
                                     "|end|"}));
-  EXPECT_TRUE(creator::TrueFalseSpec().available);
+  EXPECT_NE(creator::TrueFalseSpec().check, nullptr);
 }
 
 struct ReplyCase {
