@@ -27,7 +27,7 @@ using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
 
 // Runs, in the Test command's order, the check of every kind whose marker
 // `holdsMarker` finds, over the quiz saved at `savedPath`. Starts from zero
-// counts; a kind whose check gives up, or is not there yet, counts 0.
+// counts; a kind whose check gives up counts 0.
 QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
                                 quizfile::MessageSink& sink);
 
