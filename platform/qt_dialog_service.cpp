@@ -57,11 +57,22 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
+// A box belongs to the window the user is working in, so that answering it
+// returns to that window instead of raising the program's first window over
+// it. Between two boxes of one command (a question, then a file dialog) the
+// window system may not have handed the activation back yet, so the owner of
+// the box before stands in while it is still shown.
+QWidget* QtDialogService::ownerOfBox() {
+  if (QWidget* active = QApplication::activeWindow()) lastOwner_ = active;
+  if (lastOwner_ != nullptr && lastOwner_->isVisible()) return lastOwner_;
+  return parent_;
+}
+
 MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
                                            MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(ToQtIcon(icon), title, text,
                   buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                  parent_);
+                  ownerOfBox());
   const int result = box.exec();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
@@ -69,18 +80,18 @@ MessageAnswer QtDialogService::showMessage(const QString& text, const QString& t
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
   bool ok = false;
-  const QString answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, proposed, &ok);
+  const QString answer = QInputDialog::getText(ownerOfBox(), title, prompt, QLineEdit::Normal, proposed, &ok);
   return ok ? answer : QString();
 }
 
 void QtDialogService::beep() { QApplication::beep(); }
 
 std::optional<QString> QtDialogService::openFile(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+  return RunFileDialog(ownerOfBox(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+  return RunFileDialog(ownerOfBox(), request, QFileDialog::AcceptSave);
 }
 
 }  // namespace platform
