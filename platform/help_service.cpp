@@ -1,6 +1,10 @@
 #include "platform/help_service.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QRect>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -11,6 +15,24 @@ QString HelpFilePath(const QString& programFolder, const QString& fileName) {
   if (programFolder.endsWith(u'/') || programFolder.endsWith(u'\\')) return programFolder + fileName;
   return programFolder + u'/' + fileName;
 }
+
+namespace {
+
+// Beside the window that asked, where there is room, but always whole on that
+// window's screen: a help text cut off at the screen's edge cannot be read.
+void PlaceBeside(QWidget& viewer, const QWidget& owner) {
+  viewer.setWindowIcon(owner.windowIcon());
+  QRect place(owner.geometry().topRight() + QPoint(16, 0), viewer.size());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect room = screen->availableGeometry();
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    place.moveTopLeft(QPoint(std::max(place.left(), room.left()), std::max(place.top(), room.top())));
+  }
+  viewer.move(place.topLeft());
+}
+
+}  // namespace
 
 HelpWindowService::~HelpWindowService() {
   for (auto& [file, viewer] : viewers_) delete viewer.data();
@@ -26,7 +48,7 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer->setObjectName(QStringLiteral("helpViewer"));
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 600);
-    if (owner) viewer->move(owner->window()->geometry().topRight() + QPoint(16, 0));
+    if (owner) PlaceBeside(*viewer, *owner->window());
   }
   const QFileInfo info(helpFile);
   if (info.isFile()) {
