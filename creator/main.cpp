@@ -2,6 +2,7 @@
 // Test command's checks on a quiz without any window.
 
 #include <QApplication>
+#include <QIcon>
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
     return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
   }
 
+  // Every window of the program, the help viewer's too, carries its icon.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   creator::CreatorWindow window(dialogs, help, QCoreApplication::applicationDirPath());

@@ -2,10 +2,11 @@
 // Message boxes, input boxes, file dialogs and the beep, behind one interface,
 // so that every window can be driven by a script in tests.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <optional>
 
-class QWidget;
 
 namespace platform {
 
@@ -38,7 +39,8 @@ class DialogService {
 // "Desc|*.thq" becomes "Desc (*.thq)"; several pairs become several entries.
 QString ToQtFilter(const QString& filter);
 
-// The real dialogs. Boxes are owned by `parent` when one is set.
+// The real dialogs. A box is owned by the active window, or by `parent` while
+// no window of the program is active.
 class QtDialogService : public DialogService {
  public:
   explicit QtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
@@ -52,7 +54,10 @@ class QtDialogService : public DialogService {
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
 
  private:
+  QWidget* ownerOfBox();
+
   QWidget* parent_;
+  QPointer<QWidget> lastOwner_;
 };
 
 }  // namespace platform

@@ -71,11 +71,22 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
+// A box belongs to the window the user is working in, so that answering it
+// returns to that window instead of raising the program's first window over
+// it. Between two boxes of one command (a question, then a file dialog) the
+// window system may not have handed the activation back yet, so the owner of
+// the box before stands in while it is still shown.
+QWidget* QtDialogService::ownerOfBox() {
+  if (QWidget* active = QApplication::activeWindow()) lastOwner_ = active;
+  if (lastOwner_ != nullptr && lastOwner_->isVisible()) return lastOwner_;
+  return parent_;
+}
+
 MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
                                            MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(ToQtIcon(icon), title, text,
                   buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                  parent_);
+                  ownerOfBox());
   // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
@@ -86,7 +97,7 @@ MessageAnswer QtDialogService::showMessage(const QString& text, const QString& t
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
-  QInputDialog box(parent_);
+  QInputDialog box(ownerOfBox());
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(proposed);
@@ -97,11 +108,11 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
 void QtDialogService::beep() { QApplication::beep(); }
 
 std::optional<QString> QtDialogService::openFile(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+  return RunFileDialog(ownerOfBox(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& request) {
-  return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+  return RunFileDialog(ownerOfBox(), request, QFileDialog::AcceptSave);
 }
 
 }  // namespace platform

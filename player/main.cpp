@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
   SetUpCommandLine(parser);
   parser.process(*app);
   if (parser.isSet(QStringLiteral("dump"))) return DumpQuiz(parser.value(QStringLiteral("dump")));
+
+  // Every window of the program carries its icon, also those that do not set
+  // one themselves: the true/false and fill-in windows, boxes, help and video.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
 
   player::QuizContext context;
   platform::QtDialogService dialogs;

@@ -79,8 +79,9 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
   AddQuestionWindowMenus(*this, services_);
   buildControls();
   // The designed height is kept for the controls below the menu bar, so the
-  // hint line at the bottom is not cut off.
-  setFixedSize(Twips(6930), menuBar()->sizeHint().height() + Twips(5625));
+  // hint line at the bottom is not cut off; more when the hint line grew.
+  const int contentHeight = std::max(Twips(5625), lblInfo_->geometry().bottom() + 1 + Twips(60));
+  setFixedSize(Twips(6930), menuBar()->sizeHint().height() + contentHeight);
   platform::CentreOnScreen(this);
   load();
 }
@@ -142,6 +143,12 @@ void MultipleChoiceWindow::buildControls() {
   lblInfo_->setFont(platform::DesignFont(9.75, false, true));
   platform::SetTextColor(lblInfo_, kHintBlue);
   platform::PlaceAt(lblInfo_, 240, 5160, 6495, 375);
+  // The video hint takes more than the designed line in the desktop's font:
+  // the line wraps onto a second one, and the window grows to keep it whole.
+  lblInfo_->setWordWrap(true);
+  lblInfo_->setText(QStringLiteral("Two\nlines"));
+  lblInfo_->resize(lblInfo_->width(), std::max(lblInfo_->height(), lblInfo_->heightForWidth(lblInfo_->width())));
+  lblInfo_->clear();
 
   lblScore_ = MakeLabel(background, "lblScore");
   lblScore_->setFont(platform::DesignFont(12, true, true));

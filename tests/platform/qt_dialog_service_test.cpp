@@ -1,13 +1,74 @@
+#include "platform/dialog_service.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <functional>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
+namespace {
 
-#include "platform/dialog_service.h"
+class QtDialogServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    first.setWindowTitle(QStringLiteral("program's first window"));
+    second.setWindowTitle(QStringLiteral("question window"));
+    first.show();
+    second.show();
+  }
+
+  QWidget* ownerOfNextBox() {
+    QPointer<QWidget> owner;
+    QTimer::singleShot(0, [&owner] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      owner = box->parentWidget();
+      box->close();
+    });
+    service.showMessage(QStringLiteral("Did you print your answers?"), QStringLiteral("Brightquill"),
+                        platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+    return owner;
+  }
+
+  QWidget first;
+  QWidget second;
+  platform::QtDialogService service{&first};
+};
+
+// A box raised from a question window must not bring the first window up
+// over the window the student is working in.
+TEST_F(QtDialogServiceTest, BoxBelongsToTheActiveWindow) {
+  QApplication::setActiveWindow(&second);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+  EXPECT_EQ(ownerOfNextBox(), &second);
+}
+
+// The activation may come back only after the next box of the same command
+// has been asked for.
+TEST_F(QtDialogServiceTest, BoxWithNoActiveWindowKeepsTheOwnerOfTheBoxBefore) {
+  QApplication::setActiveWindow(&second);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+  ASSERT_EQ(ownerOfNextBox(), &second);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  EXPECT_EQ(ownerOfNextBox(), &second);
+}
+
+TEST_F(QtDialogServiceTest, BoxFallsBackToTheParentOnceTheWindowBeforeHasGone) {
+  QApplication::setActiveWindow(&second);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+  ASSERT_EQ(ownerOfNextBox(), &second);
+  second.hide();
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  EXPECT_EQ(ownerOfNextBox(), &first);
+}
+
+}  // namespace
 
 namespace {
 
@@ -33,7 +94,7 @@ int TitleTextWidth(const QString& title) {
 
 // A one-word message or prompt must not make its box narrower than the title
 // above it, or the window manager shortens the title.
-TEST(QtDialogServiceTest, ShortBoxesAreWideEnoughForTheirTitle) {
+TEST(QtDialogBoxSize, ShortBoxesAreWideEnoughForTheirTitle) {
   platform::QtDialogService qtDialogs;
   platform::DialogService& dialogs = qtDialogs;
   const QString title = QStringLiteral("Brightquill Creator");
@@ -45,7 +106,7 @@ TEST(QtDialogServiceTest, ShortBoxesAreWideEnoughForTheirTitle) {
   for (int width : {message, yesNo, input}) EXPECT_GT(width, TitleTextWidth(title) + 60);
 }
 
-TEST(QtDialogServiceTest, CancelledInputBoxGivesAnEmptyAnswer) {
+TEST(QtDialogBoxSize, CancelledInputBoxGivesAnEmptyAnswer) {
   platform::QtDialogService dialogs;
   QString answer = QStringLiteral("unset");
   WidthOfModalBox(

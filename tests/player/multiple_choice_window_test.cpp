@@ -198,6 +198,20 @@ TEST_F(MultipleChoiceWindowTest, EachQuestionShowsItsOwnAttachmentAndTheMediaClo
   EXPECT_TRUE(window.isNull());
 }
 
+// The video hint is the longest text of the hint line; in the desktop's font
+// it must still be read whole inside the window.
+TEST_F(MultipleChoiceWindowTest, TheVideoHintIsShownWhole) {
+  QStringList lines = kFiveQuestions;
+  lines.replace(lines.indexOf("mm. pic.bmp"), "mm. clip.avi");
+  quiz.write("clip.avi", "RIFF");
+  open(lines);
+  auto* lblInfo = find<QLabel>("lblInfo");
+  ASSERT_EQ(lblInfo->text(), "Use the media control to play the video associated with this question.");
+  EXPECT_LE(lblInfo->heightForWidth(lblInfo->width()), lblInfo->height());
+  const QRect inWindow(lblInfo->mapTo(window, QPoint(0, 0)), lblInfo->size());
+  EXPECT_TRUE(window->rect().contains(inWindow));
+}
+
 TEST_F(MultipleChoiceWindowTest, ASectionWithoutQuestionsOffersNoSlot) {
   open({"|multiple choice|", "|end|"});
   EXPECT_EQ(caption(), "Multiple Choice Question 1 of ");

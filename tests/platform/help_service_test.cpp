@@ -1,0 +1,41 @@
+#include "platform/help_service.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString PlayerHelp() { return QStringLiteral(BIN_DIR "/quizplay.hlp"); }
+
+// A window near the screen's right edge has no room beside it: the help must
+// still lie whole on the screen, or its lines are cut off.
+TEST(HelpWindowServiceTest, ViewerStaysOnTheScreenBesideAWindowAtItsEdge) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(room.right() - 300, room.top() + 40, 280, 200);
+  owner.show();
+  platform::HelpWindowService help;
+  help.showContents(PlayerHelp(), &owner);
+  const QTextBrowser* viewer = help.viewerFor(PlayerHelp());
+  ASSERT_NE(viewer, nullptr);
+  const QRect placed(viewer->pos(), viewer->size());
+  EXPECT_TRUE(room.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                     << placed.height();
+}
+
+TEST(HelpWindowServiceTest, ViewerGoesBesideAWindowWithRoomToItsRight) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(room.left() + 10, room.top() + 10, 40, 40);
+  owner.show();
+  platform::HelpWindowService help;
+  help.showContents(PlayerHelp(), &owner);
+  const QTextBrowser* viewer = help.viewerFor(PlayerHelp());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_GT(viewer->pos().x(), owner.geometry().right());
+}
+
+}  // namespace
