@@ -19,8 +19,9 @@ struct ReaderCase {
   QString infoUrl;
   MatchingOutcome outcome = MatchingOutcome::Read;
   QStringList messages = {};
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 QStringList Padded(QStringList texts) {
   while (texts.size() < MAX_MATCHING_ITEMS) texts.append(QString());
