@@ -27,6 +27,8 @@ const QColor kWhite(255, 255, 255);
 QLabel* MakeLabel(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  // Sentences and answers from the quiz are shown as written, never as markup.
+  label->setTextFormat(Qt::PlainText);
   return label;
 }
 

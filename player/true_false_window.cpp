@@ -90,6 +90,8 @@ void TrueFalseWindow::buildControls() {
 
   label1_ = new QLabel(background);
   label1_->setObjectName(QStringLiteral("Label1"));
+  // A statement such as "<b> makes text bold." is shown as written, not as markup.
+  label1_->setTextFormat(Qt::PlainText);
   platform::PlaceAt(label1_, 120, 480, 5775, 1455);
   label1_->setFont(platform::DesignFont(9.75, true));
   label1_->setWordWrap(true);

@@ -94,6 +94,15 @@ TEST_F(FillInBlankWindowTest, ShowsTheRightAnswerAfterAWrongOneAndKeepsItAfterAR
   EXPECT_EQ(control<QLabel>("lblCorrect")->text(), "Paris");
 }
 
+TEST_F(FillInBlankWindowTest, SentenceAndRightAnswerAreShownAsWrittenNotAsMarkup) {
+  open(CrLfLines({"|fill in the blank|", "1. The tag [         ] starts a <b>bold</b> part.", "[<b>]", "|end|"}));
+  type("<i>");
+  check();
+  for (const char* name : {"Label1", "lblCorrect"})
+    EXPECT_EQ(control<QLabel>(name)->textFormat(), Qt::PlainText) << name;
+  EXPECT_EQ(control<QLabel>("lblCorrect")->text(), "<b>");
+}
+
 TEST_F(FillInBlankWindowTest, AnEmptyBoxBeepsAndAsksButABoxOfBlanksIsAnEmptyAnswer) {
   open(QuizWith({"Paris", ""}));
   dialogs.expectMessage("You have not entered any answer");

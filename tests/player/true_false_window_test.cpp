@@ -163,6 +163,13 @@ TEST_F(TrueFalseWindowTest, WithoutASectionNothingCanBeAnswered) {
   }
 }
 
+TEST_F(TrueFalseWindowTest, StatementIsShownAsWrittenNotAsMarkup) {
+  open({"|true false|", "1. <b>Bold</b> text is heavier.", "t", "|end|"});
+  auto* label = child<QLabel>("Label1");
+  EXPECT_EQ(label->text(), "<b>Bold</b> text is heavier.");
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
 TEST_F(TrueFalseWindowTest, MoreInformationNeedsATargetThatIsNotOnlyBlanks) {
   open(kThreeStatements);
   auto* info = child<QPushButton>("cmdInfo");
