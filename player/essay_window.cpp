@@ -64,6 +64,8 @@ void EssayWindow::buildControls() {
   lblQuestion_ = new QLabel(area);
   lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
   lblQuestion_->setFont(platform::DesignFont(9.75));
+  // A question is shown as the teacher wrote it, never read as markup.
+  lblQuestion_->setTextFormat(Qt::PlainText);
   lblQuestion_->setWordWrap(true);
   lblQuestion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   platform::SetBackground(lblQuestion_, QColor(192, 255, 255));

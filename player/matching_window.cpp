@@ -129,6 +129,8 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
   label->setObjectName(QLatin1String(arrayName) + u'_' + QString::number(index));
   label->setProperty("arrayName", QLatin1String(arrayName));
   label->setProperty("arrayIndex", index);
+  // Terms and definitions are shown as the teacher wrote them, never read as markup.
+  label->setTextFormat(Qt::PlainText);
   StyleLabel(label, arrayName);
   PlaceAt(label, left, top, width, height);
   if (IsDraggable(label)) label->installEventFilter(this);

@@ -225,3 +225,13 @@ TEST(EssayDump, ThePlayerDumpsTheEssaySection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EssayWindowTest, AQuestionIsShownAsWrittenNotAsMarkup) {
+  open(CrLfLines({"|essay|", "1. Why is <b>bold</b> heavier?", "|end|"}));
+  EXPECT_EQ(child<QLabel>("lblQuestion")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(child<QLabel>("lblQuestion")->text(), " Why is <b>bold</b> heavier?");
+}
+
+}  // namespace

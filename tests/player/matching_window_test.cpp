@@ -370,3 +370,14 @@ TEST(MatchingDump, TheProgramDumpsTheSampleQuizMatchingSection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchingWindowTest, TermsAndDefinitionsAreShownAsWrittenNotAsMarkup) {
+  open({"|matching|", "1. <i>H</i>2O", "a. Water & <b>ice</b>", "|end|"}, {0.1});
+  EXPECT_EQ(find("LblTerm_0")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(find("LblDefinition_0")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(find("LblDefinition_0")->text(), " Water & <b>ice</b>");
+}
+
+}  // namespace
