@@ -102,12 +102,14 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
 
 // A browser was started before. Started again while it runs, the browser
 // hands the target to its open window; once it has been closed, a new one
-// takes its place.
+// takes its place. A start that fails leaves browserTask naming the browser
+// started last, so the next click tries again here and never asks to locate a
+// browser, which only the first start of a run does.
 int ReuseBrowser(PlayerServices& services, const QString& browserCommand, const QString& target) {
   QuizContext& context = services.context;
   const bool running = services.launcher.isRunning(context.browserTask);
   const platform::LaunchResult started = services.launcher.start(browserCommand, target);
-  if (!running) context.browserTask = started.taskId;
+  if (!running && started.errorNumber == 0) context.browserTask = started.taskId;
   return started.errorNumber;
 }
 

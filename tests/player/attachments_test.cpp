@@ -223,6 +223,22 @@ TEST_F(AttachmentsTest, ARunningBrowserGetsTheNextTargetAndAClosedOneIsReplaced)
   EXPECT_TRUE(launcher.isRunning(context.browserTask));
 }
 
+// Only the first start of a run asks to locate a browser: once one has been
+// started, a closed browser whose program has gone meanwhile is an error.
+TEST_F(AttachmentsTest, AFailedRestartOfAClosedBrowserKeepsTheTaskAndNeverAsksToLocate) {
+  player::OpenInBrowser(services, "www.a.org");
+  const qint64 firstTask = context.browserTask;
+  launcher.closeTask(firstTask);
+  launcher.missingPrograms = {kDefaultBrowser};
+  for (const char* target : {"www.b.org", "www.c.org"}) {
+    dialogs.expectMessages({"53", "Could not browse file."});
+    player::OpenInBrowser(services, target);
+    EXPECT_EQ(context.browserTask, firstTask) << target;
+  }
+  EXPECT_EQ(launcher.starts.size(), 3u);
+  EXPECT_FALSE(context.browserDeclined);
+}
+
 TEST_F(AttachmentsTest, AnyOtherStartFailureShowsTheNumberThenCouldNotBrowse) {
   launcher.nextResults = {LaunchResult{0, 75}};
   dialogs.expectMessages({"75", "Could not browse file."});
