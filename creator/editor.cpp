@@ -15,6 +15,15 @@ QString NormaliseLineBreaks(const QString& text) {
   return result;
 }
 
+QString SavedFileText(const QString& loaded) {
+  QString text = NormaliseLineBreaks(loaded);
+  text.replace(QChar::Nbsp, u' ');
+  text.replace(QChar::LineSeparator, u'\n');
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  return text;
+}
+
 QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("RichTextBox1"));
   setFont(platform::DesignFont(9.75));

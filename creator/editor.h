@@ -52,4 +52,9 @@ class QuizEditor : public QPlainTextEdit {
 // Line breaks of any kind become '\n'.
 QString NormaliseLineBreaks(const QString& text);
 
+// What a save writes after the editor has loaded `loaded` with setFileText:
+// the text as the editor gives it back (no-break spaces as blanks, every
+// line break one), with CR LF line ends. For checking a quiz without a window.
+QString SavedFileText(const QString& loaded);
+
 }  // namespace creator

@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
 
+#include "creator/editor.h"
 #include "creator/main_window.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
@@ -66,8 +69,18 @@ int CheckQuiz(const QString& path, bool json) {
     PrintReport({creator::kNoQuestionsMessage}, std::nullopt, json);
     return 1;
   }
+  // The window checks the file its save has just written, which may differ
+  // from FILE (line ends, character set): check a copy written the same way.
+  const QString saved = creator::SavedFileText(*read.text);
+  const QTemporaryDir folder;
+  const QString copy = folder.filePath(QFileInfo(path).fileName());
+  const creator::FileResult written = creator::WriteQuizFile(copy, saved);
+  if (!written.ok) {
+    std::fprintf(stderr, "quizmake: cannot check %s: %s\n", qPrintable(path), qPrintable(written.reason));
+    return 2;
+  }
   quizfile::CollectingMessageSink sink;
-  const creator::QuestionCounts counts = creator::RunSectionChecks(path, creator::MarkerFinderForText(*read.text), sink);
+  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, creator::MarkerFinderForText(saved), sink);
   PrintReport(sink.messages, counts, json);
   return sink.messages.isEmpty() ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +51,21 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   EXPECT_EQ(text.exitCode, 1);
   EXPECT_TRUE(text.out.startsWith("error in file\nThere were  0 multiple choice questions in the file.\r\n"))
       << text.out.toStdString();
+}
+
+// The window would load the quiz and save it with CR LF before checking, so
+// a quiz written with LF line ends checks as clean as it would there.
+TEST(QuizmakeCheck, ChecksTheQuizAsTheCreatorWouldSaveIt) {
+  TempQuizFolder folder;
+  const QByteArray lf("|multiple choice|\n1. Sky?\na. red\nb. blue\nc. green\nb\n|end|\n");
+  const QString path = folder.write(QStringLiteral("lf.thq"), QString::fromLatin1(lf));
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(Json(run).value("messages").toArray(), QJsonArray());
+  EXPECT_EQ(Json(run).value("questionCounts").toObject().value("multipleChoice").toInt(-1), 1);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), lf);  // the file itself is left as it was
 }
 
 TEST(QuizmakeCheck, EmptyFileHasNoCountsAndNoSummary) {

@@ -57,6 +57,16 @@ TEST(Editor, FileTextWritesCrLfAndLoadingAcceptsEveryLineEnd) {
   EXPECT_EQ(editor.fileText(), QStringLiteral("a\r\nb\r\nc\r\nd"));
 }
 
+// quizmake --check relies on this to check what a save would write.
+TEST(Editor, SavedFileTextIsWhatTheEditorSavesAfterLoading) {
+  for (const QString& loaded : {QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("|multiple\u00a0choice|\n\t1. x\n"),
+                                QStringLiteral("x\u2028y\u2029z\r\n\r\n"), QStringLiteral("caf\u00e9")}) {
+    QuizEditor editor;
+    editor.setFileText(loaded);
+    EXPECT_EQ(creator::SavedFileText(loaded), editor.fileText()) << loaded.toStdString();
+  }
+}
+
 TEST(RemoveTabs, DeletesEveryTabFromTheEditor) {
   QuizEditor editor;
   editor.setText(QStringLiteral("\t1. a\t\tb\n\tc\t"));
