@@ -74,7 +74,7 @@ std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSin
   return section;
 }
 
-QJsonValue DumpEssaySection(const QString& quizPath) {
+QJsonObject DumpEssaySection(const QString& quizPath) {
   CollectingMessageSink sink;
   const std::optional<EssaySection> section = ReadEssaySection(quizPath, sink);
   const EssaySection shown = section.value_or(EssaySection{});

@@ -2,7 +2,7 @@
 // The essay section: up to twenty open questions, each on one line, each with
 // an optional more-information target. The file holds no answers.
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 #include <optional>
@@ -42,6 +42,6 @@ std::optional<int> EssayQuestionNumber(const QString& head);
 std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink);
 
 // What the player reads from the section, for `quizplay --dump`.
-QJsonValue DumpEssaySection(const QString& quizPath);
+QJsonObject DumpEssaySection(const QString& quizPath);
 
 }  // namespace quizfile

@@ -80,7 +80,7 @@ FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sin
   return result;
 }
 
-QJsonValue DumpFillInBlankSection(const QString& quizPath) {
+QJsonObject DumpFillInBlankSection(const QString& quizPath) {
   CollectingMessageSink sink;
   const FillInBlankRead read = ReadFillInBlankSection(quizPath, sink);
   QJsonArray questions;

@@ -1,7 +1,7 @@
 #pragma once
 // The FillInBlank section: its records and its reader.
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 
@@ -49,6 +49,6 @@ QString FillInBlankAnswer(const QString& answerLine);
 FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sink);
 
 // What the player reads from the section, for `quizplay --dump`.
-QJsonValue DumpFillInBlankSection(const QString& quizPath);
+QJsonObject DumpFillInBlankSection(const QString& quizPath);
 
 }  // namespace quizfile

@@ -77,7 +77,7 @@ MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sin
   return result;
 }
 
-QJsonValue DumpMatchingSection(const QString& quizPath) {
+QJsonObject DumpMatchingSection(const QString& quizPath) {
   CollectingMessageSink sink;
   const MatchingReadResult result = ReadMatchingSection(quizPath, sink);
   const MatchingSection& section = result.section;

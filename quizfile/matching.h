@@ -1,7 +1,7 @@
 #pragma once
 // The Matching section: its records and its reader.
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 
@@ -43,6 +43,6 @@ inline const QString kTooManyTermsMessage = QStringLiteral("Error in file. Read 
 inline const QString kNoTermsMessage = QStringLiteral("There are no terms in the matching section of this quiz.");
 
 // What the player reads from the section, for `quizplay --dump`.
-QJsonValue DumpMatchingSection(const QString& quizPath);
+QJsonObject DumpMatchingSection(const QString& quizPath);
 
 }  // namespace quizfile

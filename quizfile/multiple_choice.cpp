@@ -154,7 +154,7 @@ QString OutcomeName(MultipleChoiceOutcome outcome) {
   return QString();
 }
 
-QJsonValue DumpMultipleChoiceSection(const QString& quizPath) {
+QJsonObject DumpMultipleChoiceSection(const QString& quizPath) {
   CollectingMessageSink sink;
   const MultipleChoiceReading reading = ReadMultipleChoiceSection(quizPath, sink);
   QJsonArray questions;

@@ -1,7 +1,7 @@
 #pragma once
 // The MultipleChoice section: its records and its reader.
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 
@@ -64,6 +64,6 @@ MultipleChoiceReading ReadMultipleChoiceSection(const QString& quizPath, Message
 QString OutcomeName(MultipleChoiceOutcome outcome);
 
 // What the player reads from the section, for `quizplay --dump`.
-QJsonValue DumpMultipleChoiceSection(const QString& quizPath);
+QJsonObject DumpMultipleChoiceSection(const QString& quizPath);
 
 }  // namespace quizfile

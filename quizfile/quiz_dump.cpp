@@ -17,15 +17,12 @@ QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan) {
   dump.insert(QStringLiteral("scan"), kinds);
 
   // Every reader runs, whatever the scan found, exactly as its window would.
-  const std::pair<const char*, QJsonValue (*)(const QString&)> readers[] = {
+  const std::pair<const char*, QJsonObject (*)(const QString&)> readers[] = {
       {"multipleChoice", &DumpMultipleChoiceSection}, {"trueFalse", &DumpTrueFalseSection},
       {"fillInBlank", &DumpFillInBlankSection},       {"essay", &DumpEssaySection},
       {"matching", &DumpMatchingSection},
   };
-  for (const auto& [key, read] : readers) {
-    const QJsonValue value = read(quizPath);
-    if (!value.isUndefined()) dump.insert(QLatin1String(key), value);
-  }
+  for (const auto& [key, dumpSection] : readers) dump.insert(QLatin1String(key), dumpSection(quizPath));
   return dump;
 }
 

@@ -115,7 +115,7 @@ TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink
   return section;
 }
 
-QJsonValue DumpTrueFalseSection(const QString& quizPath) {
+QJsonObject DumpTrueFalseSection(const QString& quizPath) {
   CollectingMessageSink sink;
   const TrueFalseSection section = ReadTrueFalseSection(quizPath, sink);
   QJsonArray questions;

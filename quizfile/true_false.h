@@ -1,7 +1,7 @@
 #pragma once
 // The true/false section: its records and its reader.
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -47,6 +47,6 @@ QString TrueFalseAnswer(QStringView answerLine);
 TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink);
 
 // What the player reads from the section, for `quizplay --dump`.
-QJsonValue DumpTrueFalseSection(const QString& quizPath);
+QJsonObject DumpTrueFalseSection(const QString& quizPath);
 
 }  // namespace quizfile
