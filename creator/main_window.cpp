@@ -51,13 +51,12 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
 }
 
-CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, QString programFolder,
-                             QWidget* parent)
+CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help,
+                             const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
-      programFolder_(std::move(programFolder)),
-      helpFile_(platform::HelpFilePath(programFolder_, QStringLiteral("quizmake.hlp"))),
+      helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
   setWindowTitle(kCreatorTitle);
@@ -106,7 +105,8 @@ void CreatorWindow::buildEditMenu() {
   AddItem(menu, "mnuFind", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
   AddItem(menu, "mnuNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
   AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
-  editCommands_ = new EditCommands(menu, editor_, dialogs_, this);
+  // Owned by the window; it works the items through their signals.
+  new EditCommands(menu, editor_, dialogs_, this);
 }
 
 void CreatorWindow::buildInsertMenu() {
@@ -234,7 +234,6 @@ void CreatorWindow::runTest() {
   // or saved with Save as.
   if (!path || !writeTo(*path)) return;
   currentFile_ = *path;
-  questionCounts_ = QuestionCounts();
   platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
   questionCounts_ =
       RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);

@@ -13,12 +13,11 @@ class QDialog;
 
 namespace creator {
 
-class EditCommands;
-
 class CreatorWindow : public QMainWindow {
   Q_OBJECT
  public:
-  CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, QString programFolder,
+  // `programFolder` is where the help file lies.
+  CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, const QString& programFolder,
                 QWidget* parent = nullptr);
 
   // The window's load: `commandLine` is what followed the program's name.
@@ -27,8 +26,6 @@ class CreatorWindow : public QMainWindow {
   QuizEditor* editor() const { return editor_; }
   const QString& currentFile() const { return currentFile_; }
   const QuestionCounts& questionCounts() const { return questionCounts_; }
-  const QString& helpFile() const { return helpFile_; }
-  EditCommands* editCommands() const { return editCommands_; }
 
   // The commands, as their menu items run them.
   void newFile();
@@ -59,10 +56,8 @@ class CreatorWindow : public QMainWindow {
 
   platform::DialogService& dialogs_;
   platform::HelpService& help_;
-  QString programFolder_;
   QString helpFile_;
   QuizEditor* editor_;
-  EditCommands* editCommands_ = nullptr;
   QString currentFile_;
   QuestionCounts questionCounts_;
 };
