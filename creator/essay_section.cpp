@@ -1,6 +1,6 @@
+#include "creator/section_check.h"
 #include "creator/section_spec.h"
 #include "quizfile/essay.h"
-#include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -23,16 +23,12 @@ QString EssayTemplate(int count) {
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
-  if (!quizfile::SeekSection(reader, quizfile::SectionKind::Essay)) {
-    sink.showMessage(QStringLiteral("Error in essay questions"));
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"),
+                           sink))
     return std::nullopt;
-  }
   int count = 0;
   for (;;) {
-    QString line;
-    do line = quizfile::TrimBlanks(reader.readLine());
-    while (line.isEmpty() && !reader.atEnd());
+    const QString line = NextFilledLine(reader);
     if (line == QStringLiteral("|end|")) return count;
     if (reader.atEnd()) {
       sink.showMessage(kMissingEnd);

@@ -1,6 +1,6 @@
+#include "creator/section_check.h"
 #include "creator/section_spec.h"
 #include "quizfile/fill_in_blank.h"
-#include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -35,8 +35,7 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
   int count = 0;
   int lastNumber = 0;
   for (;;) {
-    const QString line = quizfile::TrimBlanks(reader.readLine());
-    if (line.isEmpty() && !reader.atEnd()) continue;
+    const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QStringLiteral("No |end| statement after fill in the blank questions."));
@@ -64,11 +63,9 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
 
 std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
-  if (!quizfile::SeekSection(reader, SectionKind::FillInBlank)) {
-    sink.showMessage(QStringLiteral("error in  fill in the blank questions"));
+  if (!OpenSectionForCheck(reader, path, SectionKind::FillInBlank, QStringLiteral("error in  fill in the blank questions"),
+                           sink))
     return std::nullopt;
-  }
   return CheckBody(reader, sink);
 }
 

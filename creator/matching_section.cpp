@@ -1,6 +1,5 @@
+#include "creator/section_check.h"
 #include "creator/section_spec.h"
-#include "quizfile/line_reader.h"
-#include "quizfile/text_rules.h"
 
 namespace creator {
 
@@ -27,18 +26,13 @@ bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
 // reports each line it cannot place; only a lack of definitions is judged.
 std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
-  if (!quizfile::SeekSection(reader, quizfile::SectionKind::Matching)) {
-    sink.showMessage(QStringLiteral("error in  matching questions"));
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Matching,
+                           QStringLiteral("error in  matching questions"), sink))
     return std::nullopt;
-  }
   int terms = 0;
   int definitions = 0;
   for (;;) {
-    QString line;
-    do line = quizfile::TrimBlanks(reader.readLine());
-    while (line.isEmpty() && !reader.atEnd());
-
+    const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
       sink.showMessage(QStringLiteral("No |end| statement after matching questions."));

@@ -1,5 +1,5 @@
+#include "creator/section_check.h"
 #include "creator/section_spec.h"
-#include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -54,16 +54,13 @@ QString MultipleChoiceTemplate(int count) {
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
-  if (!quizfile::SeekSection(reader, quizfile::SectionKind::MultipleChoice)) {
-    sink.showMessage(QStringLiteral("error in file"));
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"),
+                           sink))
     return std::nullopt;
-  }
   int count = 0;
   int number = 0;
   for (;;) {
-    QString line = TrimBlanks(reader.readLine());
-    while (line.isEmpty() && !reader.atEnd()) line = TrimBlanks(reader.readLine());
+    const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
       sink.showMessage(kNoEnd);

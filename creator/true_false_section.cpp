@@ -1,5 +1,5 @@
+#include "creator/section_check.h"
 #include "creator/section_spec.h"
-#include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
 
@@ -26,16 +26,13 @@ QString TrueFalseTemplate(int count) {
 // another section's marker and stray lines are all reported.
 std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& sink) {
   quizfile::QuizLineReader reader;
-  if (!quizfile::OpenOrReport(reader, path, sink)) return std::nullopt;
-  if (!quizfile::SeekSection(reader, quizfile::SectionKind::TrueFalse)) {
-    sink.showMessage(QStringLiteral("error in  true false questions"));
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::TrueFalse,
+                           QStringLiteral("error in  true false questions"), sink))
     return std::nullopt;
-  }
   int count = 0;
   int lastNumber = 0;  // only for the messages
   while (true) {
-    const QString line = quizfile::TrimBlanks(reader.readLine());
-    if (line.isEmpty() && !reader.atEnd()) continue;
+    const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QStringLiteral("No |end| statement after the true / false questions."));

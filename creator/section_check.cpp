@@ -1,0 +1,22 @@
+#include "creator/section_check.h"
+
+#include "quizfile/text_rules.h"
+
+namespace creator {
+
+bool OpenSectionForCheck(quizfile::QuizLineReader& reader, const QString& path, quizfile::SectionKind kind,
+                         const QString& noSectionMessage, quizfile::MessageSink& sink) {
+  if (!quizfile::OpenOrReport(reader, path, sink)) return false;
+  if (quizfile::SeekSection(reader, kind)) return true;
+  sink.showMessage(noSectionMessage);
+  return false;
+}
+
+QString NextFilledLine(quizfile::QuizLineReader& reader) {
+  QString line;
+  do line = quizfile::TrimBlanks(reader.readLine());
+  while (line.isEmpty() && !reader.atEnd());
+  return line;
+}
+
+}  // namespace creator
