@@ -7,16 +7,13 @@ namespace creator {
 
 namespace {
 
-// Plain literals, not QString objects, since other files' start-up code may
-// build skeletons before this file's objects exist.
-constexpr QLatin1String kCrLf("\r\n");
 constexpr QLatin1String kMissingEnd("There appears to be no |end| statement after the essay question section.");
 
 QString EssayTemplate(int count) {
-  QString text = QStringLiteral("|essay|") + kCrLf;
+  QString text = quizfile::MarkerOf(quizfile::SectionKind::Essay) + kCrLf;
   for (int i = 1; i <= count; ++i)
     text += QString::number(i) + QStringLiteral(". ") + kCrLf + QStringLiteral("url. ") + kCrLf + kCrLf;
-  return text + QStringLiteral("|end|") + kCrLf;
+  return text + QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
 }
 
 // Unlike the player's reader, the check counts question lines without limit

@@ -10,14 +10,13 @@ namespace {
 using quizfile::SectionKind;
 
 QString FillInBlankTemplate(int count) {
-  const QString crLf = QStringLiteral("\r\n");
-  QString text = quizfile::MarkerOf(SectionKind::FillInBlank) + crLf;
+  QString text = quizfile::MarkerOf(SectionKind::FillInBlank) + kCrLf;
   for (int item = 1; item <= count; ++item) {
-    text += QString::number(item) + QStringLiteral(".    [         ]  ") + crLf;
-    text += QStringLiteral("[         ]") + crLf;
-    text += crLf;
+    text += QString::number(item) + QStringLiteral(".    [         ]  ") + kCrLf;
+    text += QStringLiteral("[         ]") + kCrLf;
+    text += kCrLf;
   }
-  text += QString::fromUtf16(quizfile::kEndMarker) + crLf;
+  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
   return text;
 }
 

@@ -5,16 +5,14 @@ namespace creator {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString MatchingTemplate(int count) {
-  QString text = QStringLiteral("|matching|") + kCrLf;
+  QString text = quizfile::MarkerOf(quizfile::SectionKind::Matching) + kCrLf;
   for (int i = 1; i <= count; ++i) text += QString::number(i) + QStringLiteral(". ") + kCrLf;
   text += kCrLf;
   for (int i = 0; i < count; ++i) text += QChar(u'a' + i) + QStringLiteral(". ") + kCrLf;
   text += kCrLf;
   text += QStringLiteral("url. ") + kCrLf;
-  text += QStringLiteral("|end|") + kCrLf;
+  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
   return text;
 }
 

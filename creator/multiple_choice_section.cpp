@@ -9,8 +9,6 @@ namespace {
 using quizfile::MessageNumber;
 using quizfile::TrimBlanks;
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 const QString kNoEnd = QStringLiteral("No |end| statement after the multiple choice questions.");
 
 enum class BlockEnd { Complete, AnswerHoldsEnd, FileEndedInside };
@@ -36,7 +34,7 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
 }
 
 QString MultipleChoiceTemplate(int count) {
-  QString text = QStringLiteral("|multiple choice|") + kCrLf;
+  QString text = quizfile::MarkerOf(quizfile::SectionKind::MultipleChoice) + kCrLf;
   for (int i = 1; i <= count; ++i) {
     text += QString::number(i) + QStringLiteral(". ") + kCrLf;
     text += QStringLiteral("     a. ") + kCrLf;
@@ -46,7 +44,9 @@ QString MultipleChoiceTemplate(int count) {
     text += QStringLiteral("url. ") + kCrLf;
     text += QStringLiteral("mm. ") + kCrLf;
   }
-  text += kCrLf + kCrLf + QStringLiteral("|end|") + kCrLf;
+  text += kCrLf;
+  text += kCrLf;
+  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
   return text;
 }
 

@@ -18,6 +18,11 @@ using CheckFunction = std::optional<int> (*)(const QString& path, quizfile::Mess
 // The skeleton for `count` items, each line ended by CR LF.
 using TemplateFunction = QString (*)(int count);
 
+// The line end of skeletons. A constant expression, unlike a QString object,
+// so it is there already when a skeleton is built during another file's
+// static initialisation.
+inline constexpr QLatin1String kCrLf("\r\n");
+
 struct SectionSpec {
   quizfile::SectionKind kind;
   QString menuItemName;     // e.g. "mnuMultiple"

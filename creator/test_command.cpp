@@ -18,8 +18,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
 QString TestSummary(const QuestionCounts& counts) {
   QString summary;
   for (const SectionSpec& spec : SectionsInTestOrder())
-    summary += QStringLiteral("There were ") + quizfile::MessageNumber(counts[spec.kind]) + spec.summaryTail +
-               QStringLiteral("\r\n");
+    summary += QStringLiteral("There were ") + quizfile::MessageNumber(counts[spec.kind]) + spec.summaryTail + kCrLf;
   return summary;
 }
 

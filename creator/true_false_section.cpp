@@ -10,15 +10,16 @@ namespace {
 using quizfile::MessageNumber;
 
 QString TrueFalseTemplate(int count) {
-  const QString crLf = QStringLiteral("\r\n");
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::TrueFalse) + crLf;
+  QString text = quizfile::MarkerOf(quizfile::SectionKind::TrueFalse) + kCrLf;
   for (int item = 1; item <= count; ++item) {
-    text += QString::number(item) + QStringLiteral(". ") + crLf;
-    text += crLf;  // the line for the answer
-    text += QStringLiteral("url. ") + crLf;
-    text += QStringLiteral("mm. ") + crLf;
+    text += QString::number(item) + QStringLiteral(". ") + kCrLf;
+    text += kCrLf;  // the line for the answer
+    text += QStringLiteral("url. ") + kCrLf;
+    text += QStringLiteral("mm. ") + kCrLf;
   }
-  text += crLf + crLf + QString::fromUtf16(quizfile::kEndMarker) + crLf;
+  text += kCrLf;
+  text += kCrLf;
+  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
   return text;
 }
 
