@@ -16,14 +16,11 @@ enum class BlockEnd { Complete, AnswerHoldsEnd, FileEndedInside };
 // The four lines that follow a question line, read as they come, blank or not.
 BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfile::MessageSink& sink) {
   const QString n = MessageNumber(number);
-  static constexpr const char16_t* kLabels[] = {u"a.", u"b.", u"c."};
-  static constexpr const char16_t* kMessages[] = {u"No answer a. for multiple choice question ",
-                                                  u"No answer b. for multiple choice question ",
-                                                  u"No answer c. for multiple choice question "};
-  for (int i = 0; i < 3; ++i) {
+  for (const QChar letter : {u'a', u'b', u'c'}) {
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
-    if (!TrimBlanks(reader.readLine()).startsWith(QStringView(kLabels[i])))
-      sink.showMessage(QString::fromUtf16(kMessages[i]) + n);
+    const QString label = letter + QStringLiteral(".");
+    if (!TrimBlanks(reader.readLine()).startsWith(label))
+      sink.showMessage(QStringLiteral("No answer ") + label + QStringLiteral(" for multiple choice question ") + n);
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
   const QString answerLine = TrimBlanks(reader.readLine());
