@@ -11,10 +11,10 @@ platform::LaunchResult RecordingLauncher::start(const QString& program, const QS
     result = nextResults.front();
     nextResults.erase(nextResults.begin());
   }
-  if (result.errorNumber == 0) running_[result.taskId] = true;
+  if (result.errorNumber == 0) running_.insert(result.taskId);
   return result;
 }
 
-bool RecordingLauncher::isRunning(qint64 taskId) { return running_.count(taskId) > 0; }
+bool RecordingLauncher::isRunning(qint64 taskId) { return running_.contains(taskId); }
 
 }  // namespace testing_doubles

@@ -3,8 +3,7 @@
 // launcher.
 
 #include <QStringList>
-#include <functional>
-#include <map>
+#include <set>
 #include <vector>
 
 #include "platform/help_service.h"
@@ -75,7 +74,7 @@ class RecordingLauncher : public platform::ProgramLauncher {
   QStringList missingPrograms;
 
  private:
-  std::map<qint64, bool> running_;
+  std::set<qint64> running_;
   qint64 nextTask_ = 1000;
 };
 

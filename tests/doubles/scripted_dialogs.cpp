@@ -95,11 +95,4 @@ std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogReque
   return step ? step->path : std::nullopt;
 }
 
-QStringList ScriptedDialogs::messageTexts() const {
-  QStringList texts;
-  for (const DialogRecord& record : records)
-    if (record.kind == DialogKind::Message) texts.append(record.text);
-  return texts;
-}
-
 }  // namespace testing_doubles

@@ -46,7 +46,6 @@ class ScriptedDialogs : public platform::DialogService {
   // Every box shown so far, in order.
   std::vector<DialogRecord> records;
   int beeps = 0;
-  QStringList messageTexts() const;
   bool allAnswered() const { return script_.empty(); }
   const DialogRecord& last() const { return records.back(); }
 
