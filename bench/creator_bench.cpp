@@ -58,7 +58,8 @@ struct Creator {
       menu.addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
     editor.resize(800, 600);
     editor.show();
-    commands = new creator::EditCommands(&menu, &editor, dialogs, &menu);
+    // Made once the menu holds its items, which it looks up by name; the menu owns it.
+    new creator::EditCommands(&menu, &editor, dialogs, &menu);
   }
   void trigger(const char* name) { menu.findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
   void load(const QString& text) {
@@ -69,7 +70,6 @@ struct Creator {
   AnsweringDialogs dialogs;
   creator::QuizEditor editor;
   QMenu menu;
-  creator::EditCommands* commands = nullptr;
 };
 
 void BM_Replace10000In1MB(benchmark::State& state) {
