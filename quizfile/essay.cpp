@@ -30,9 +30,7 @@ void HandleBodyLine(const QString& line, EssaySection& section, int& linesRead) 
 }
 
 QJsonArray ToJson(const std::array<QString, MAX_ESSAY_QUESTIONS>& texts) {
-  QJsonArray array;
-  for (const QString& text : texts) array.append(text);
-  return array;
+  return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ void ReadBody(QuizLineReader& reader, MatchingSection& section) {
 }
 
 QJsonArray TextsOf(const std::array<QString, MAX_MATCHING_ITEMS>& texts) {
-  QJsonArray array;
-  for (const QString& text : texts) array.append(text);
-  return array;
+  return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
 }
 
 }  // namespace
