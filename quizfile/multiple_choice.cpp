@@ -34,8 +34,7 @@ QString EndsInsideBlockMessage(int number) {
 const QString kTooManyQuestions =
     QStringLiteral("There are more than 30 multiple-choice questions in the file; only the first 30 are used.");
 
-// Reads one section; the line reader holds the whole file, so "closing" it is
-// simply letting it go when the reading ends.
+// Reads the body of the section, its marker line already read.
 class SectionReader {
  public:
   SectionReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}

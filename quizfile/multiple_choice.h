@@ -49,7 +49,7 @@ struct MultipleChoiceReading {
 };
 
 // Reads the first multiple-choice section of `quizPath`. Every message goes to
-// `sink`; the file is closed again on every path.
+// `sink`.
 //
 // Besides the format's own messages the reader reports, and skips, what would
 // name no slot of the table: a question number outside 1 to 30 (its block is
