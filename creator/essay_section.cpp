@@ -1,5 +1,5 @@
 #include "creator/section_check.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "quizfile/essay.h"
 #include "quizfile/text_rules.h"
 
@@ -45,21 +45,21 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) 
 
 }  // namespace
 
-SectionSpec EssaySpec() {
-  SectionSpec spec;
-  spec.kind = quizfile::SectionKind::Essay;
-  spec.menuItemName = QStringLiteral("mnuEssay");
-  spec.refusal = QStringLiteral("This quiz already contains an essay section.");
-  spec.prompt = QStringLiteral("How many items would you like (number from 1 to 15)?");
-  spec.title = QStringLiteral("Essay question items");
-  spec.proposed = QStringLiteral("5");
-  spec.minimum = 1;
-  spec.maximum = 15;
-  spec.rangeMessage = QStringLiteral("Must be number between 1 and 15");
-  spec.summaryTail = QStringLiteral(" essay questions in the file.");
-  spec.makeTemplate = &EssayTemplate;
-  spec.check = &CheckEssay;
-  return spec;
+SectionDefinition EssayDefinition() {
+  SectionDefinition section;
+  section.kind = quizfile::SectionKind::Essay;
+  section.menuItemName = QStringLiteral("mnuEssay");
+  section.refusal = QStringLiteral("This quiz already contains an essay section.");
+  section.prompt = QStringLiteral("How many items would you like (number from 1 to 15)?");
+  section.title = QStringLiteral("Essay question items");
+  section.proposed = QStringLiteral("5");
+  section.minimum = 1;
+  section.maximum = 15;
+  section.rangeMessage = QStringLiteral("Must be number between 1 and 15");
+  section.summaryTail = QStringLiteral(" essay questions in the file.");
+  section.makeTemplate = &EssayTemplate;
+  section.check = &CheckEssay;
+  return section;
 }
 
 }  // namespace creator

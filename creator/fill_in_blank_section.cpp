@@ -1,5 +1,5 @@
 #include "creator/section_check.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/text_rules.h"
 
@@ -70,21 +70,21 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
 
 }  // namespace
 
-SectionSpec FillInBlankSpec() {
-  SectionSpec spec;
-  spec.kind = quizfile::SectionKind::FillInBlank;
-  spec.menuItemName = QStringLiteral("mnuBlank");
-  spec.refusal = QStringLiteral("This quiz already contains a fill in the blank section.");
-  spec.prompt = QStringLiteral("How many items would you like (number from 1 to 30)?");
-  spec.title = QStringLiteral("Fill in the blank question items");
-  spec.proposed = QStringLiteral("5");
-  spec.minimum = 1;
-  spec.maximum = 30;
-  spec.rangeMessage = QStringLiteral("Must be number between 1 and 30");
-  spec.summaryTail = QStringLiteral(" fill in the blank questions in the file.");
-  spec.makeTemplate = &FillInBlankTemplate;
-  spec.check = &CheckFillInBlank;
-  return spec;
+SectionDefinition FillInBlankDefinition() {
+  SectionDefinition section;
+  section.kind = quizfile::SectionKind::FillInBlank;
+  section.menuItemName = QStringLiteral("mnuBlank");
+  section.refusal = QStringLiteral("This quiz already contains a fill in the blank section.");
+  section.prompt = QStringLiteral("How many items would you like (number from 1 to 30)?");
+  section.title = QStringLiteral("Fill in the blank question items");
+  section.proposed = QStringLiteral("5");
+  section.minimum = 1;
+  section.maximum = 30;
+  section.rangeMessage = QStringLiteral("Must be number between 1 and 30");
+  section.summaryTail = QStringLiteral(" fill in the blank questions in the file.");
+  section.makeTemplate = &FillInBlankTemplate;
+  section.check = &CheckFillInBlank;
+  return section;
 }
 
 }  // namespace creator

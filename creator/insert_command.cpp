@@ -11,19 +11,19 @@ std::optional<int> ItemCountFromReply(const QString& reply, int minimum, int max
   return quizfile::RoundHalfEven(value);
 }
 
-void RunInsertCommand(const SectionSpec& spec, QuizEditor& editor, platform::DialogService& dialogs) {
-  if (editor.find(quizfile::MarkerOf(spec.kind)) >= 0) {
-    dialogs.showMessage(spec.refusal, kCreatorTitle);
+void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs) {
+  if (editor.find(quizfile::MarkerOf(section.kind)) >= 0) {
+    dialogs.showMessage(section.refusal, kCreatorTitle);
     return;
   }
   std::optional<int> count;
   // A cancelled box gives an empty reply, which is refused like any other:
   // the only way on is a number in range.
-  while (!(count = ItemCountFromReply(dialogs.inputBox(spec.prompt, spec.title, spec.proposed), spec.minimum,
-                                      spec.maximum)))
-    dialogs.showMessage(spec.rangeMessage, kCreatorTitle);
+  while (!(count = ItemCountFromReply(dialogs.inputBox(section.prompt, section.title, section.proposed), section.minimum,
+                                      section.maximum)))
+    dialogs.showMessage(section.rangeMessage, kCreatorTitle);
   editor.setCaret(0);
-  editor.setSelectedText(NormaliseLineBreaks(spec.makeTemplate(*count)));
+  editor.setSelectedText(NormaliseLineBreaks(section.makeTemplate(*count)));
 }
 
 }  // namespace creator

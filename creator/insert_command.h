@@ -3,7 +3,7 @@
 // the editor text.
 
 #include "creator/editor.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "platform/dialog_service.h"
 
 namespace creator {
@@ -11,7 +11,7 @@ namespace creator {
 // Refuses when the editor's search (selection or whole text, letter case
 // aside) finds the kind's marker; otherwise asks for the number of items until
 // it lies in the kind's range, and inserts the skeleton before everything else.
-void RunInsertCommand(const SectionSpec& spec, QuizEditor& editor, platform::DialogService& dialogs);
+void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs);
 
 // The number of items the reply asks for, or std::nullopt when it lies
 // outside [minimum, maximum]. The reply is tested before it is made whole.

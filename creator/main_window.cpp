@@ -12,7 +12,7 @@
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
 #include "creator/quiz_file_io.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
@@ -112,17 +112,17 @@ void CreatorWindow::buildEditMenu() {
 void CreatorWindow::buildInsertMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Insert"));
   menu->setObjectName(QStringLiteral("mnuInsertQ"));
-  const std::pair<QString, SectionSpec> items[] = {
-      {QStringLiteral("&Multiple Choice questions"), MultipleChoiceSpec()},
-      {QStringLiteral("&True False questions"), TrueFalseSpec()},
-      {QStringLiteral("M&atching questions"), MatchingSpec()},
-      {QStringLiteral("&Essay questions"), EssaySpec()},
-      {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankSpec()},
+  const std::pair<QString, SectionDefinition> items[] = {
+      {QStringLiteral("&Multiple Choice questions"), MultipleChoiceDefinition()},
+      {QStringLiteral("&True False questions"), TrueFalseDefinition()},
+      {QStringLiteral("M&atching questions"), MatchingDefinition()},
+      {QStringLiteral("&Essay questions"), EssayDefinition()},
+      {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankDefinition()},
   };
-  for (const auto& [caption, spec] : items) {
+  for (const auto& [caption, section] : items) {
     QAction* action = menu->addAction(caption);
-    action->setObjectName(spec.menuItemName);
-    connect(action, &QAction::triggered, this, [this, spec] { RunInsertCommand(spec, *editor_, dialogs_); });
+    action->setObjectName(section.menuItemName);
+    connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }
 }
 

@@ -1,5 +1,5 @@
 #include "creator/section_check.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 
 namespace creator {
 
@@ -57,21 +57,21 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sin
 
 }  // namespace
 
-SectionSpec MatchingSpec() {
-  SectionSpec spec;
-  spec.kind = quizfile::SectionKind::Matching;
-  spec.menuItemName = QStringLiteral("mnuMatching");
-  spec.refusal = QStringLiteral("This quiz already contains a matching section.");
-  spec.prompt = QStringLiteral("How many items would you like (number from 3 to 9)?");
-  spec.title = QStringLiteral("Matching question items");
-  spec.proposed = QStringLiteral("5");
-  spec.minimum = 3;
-  spec.maximum = 9;
-  spec.rangeMessage = QStringLiteral("Must be number between 3 and 9");
-  spec.summaryTail = QStringLiteral(" matching questions in the file.");
-  spec.makeTemplate = &MatchingTemplate;
-  spec.check = &CheckMatching;
-  return spec;
+SectionDefinition MatchingDefinition() {
+  SectionDefinition section;
+  section.kind = quizfile::SectionKind::Matching;
+  section.menuItemName = QStringLiteral("mnuMatching");
+  section.refusal = QStringLiteral("This quiz already contains a matching section.");
+  section.prompt = QStringLiteral("How many items would you like (number from 3 to 9)?");
+  section.title = QStringLiteral("Matching question items");
+  section.proposed = QStringLiteral("5");
+  section.minimum = 3;
+  section.maximum = 9;
+  section.rangeMessage = QStringLiteral("Must be number between 3 and 9");
+  section.summaryTail = QStringLiteral(" matching questions in the file.");
+  section.makeTemplate = &MatchingTemplate;
+  section.check = &CheckMatching;
+  return section;
 }
 
 }  // namespace creator

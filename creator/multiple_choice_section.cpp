@@ -1,5 +1,5 @@
 #include "creator/section_check.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -92,21 +92,21 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
 
 }  // namespace
 
-SectionSpec MultipleChoiceSpec() {
-  SectionSpec spec;
-  spec.kind = quizfile::SectionKind::MultipleChoice;
-  spec.menuItemName = QStringLiteral("mnuMultiple");
-  spec.refusal = QStringLiteral("This quiz already contains a multiple choice section.");
-  spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
-  spec.title = QStringLiteral("Multiple choice question items");
-  spec.proposed = QStringLiteral("5");
-  spec.minimum = 1;
-  spec.maximum = 20;
-  spec.rangeMessage = QStringLiteral("Must be number between 1 and 20");
-  spec.summaryTail = QStringLiteral(" multiple choice questions in the file.");
-  spec.makeTemplate = &MultipleChoiceTemplate;
-  spec.check = &CheckMultipleChoice;
-  return spec;
+SectionDefinition MultipleChoiceDefinition() {
+  SectionDefinition section;
+  section.kind = quizfile::SectionKind::MultipleChoice;
+  section.menuItemName = QStringLiteral("mnuMultiple");
+  section.refusal = QStringLiteral("This quiz already contains a multiple choice section.");
+  section.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
+  section.title = QStringLiteral("Multiple choice question items");
+  section.proposed = QStringLiteral("5");
+  section.minimum = 1;
+  section.maximum = 20;
+  section.rangeMessage = QStringLiteral("Must be number between 1 and 20");
+  section.summaryTail = QStringLiteral(" multiple choice questions in the file.");
+  section.makeTemplate = &MultipleChoiceTemplate;
+  section.check = &CheckMultipleChoice;
+  return section;
 }
 
 }  // namespace creator

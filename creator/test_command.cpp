@@ -1,6 +1,6 @@
 #include "creator/test_command.h"
 
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -8,17 +8,17 @@ namespace creator {
 QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
                                 quizfile::MessageSink& sink) {
   QuestionCounts counts;
-  for (const SectionSpec& spec : SectionsInTestOrder()) {
-    if (!holdsMarker(spec.kind)) continue;
-    if (const std::optional<int> count = spec.check(savedPath, sink)) counts[spec.kind] = *count;
+  for (const SectionDefinition& section : SectionsInTestOrder()) {
+    if (!holdsMarker(section.kind)) continue;
+    if (const std::optional<int> count = section.check(savedPath, sink)) counts[section.kind] = *count;
   }
   return counts;
 }
 
 QString TestSummary(const QuestionCounts& counts) {
   QString summary;
-  for (const SectionSpec& spec : SectionsInTestOrder())
-    summary += QStringLiteral("There were ") + quizfile::MessageNumber(counts[spec.kind]) + spec.summaryTail + kCrLf;
+  for (const SectionDefinition& section : SectionsInTestOrder())
+    summary += QStringLiteral("There were ") + quizfile::MessageNumber(counts[section.kind]) + section.summaryTail + kCrLf;
   return summary;
 }
 

@@ -1,5 +1,5 @@
 #include "creator/section_check.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
 
@@ -65,21 +65,21 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
 
 }  // namespace
 
-SectionSpec TrueFalseSpec() {
-  SectionSpec spec;
-  spec.kind = quizfile::SectionKind::TrueFalse;
-  spec.menuItemName = QStringLiteral("mnuTrue");
-  spec.refusal = QStringLiteral("This quiz already contains a true / false section.");
-  spec.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
-  spec.title = QStringLiteral("True / false question items");
-  spec.proposed = QStringLiteral("5");
-  spec.minimum = 1;
-  spec.maximum = 20;
-  spec.rangeMessage = QStringLiteral("Must be number between 1 and 20");
-  spec.summaryTail = QStringLiteral(" true / false questions in the file.");
-  spec.makeTemplate = &TrueFalseTemplate;
-  spec.check = &CheckTrueFalse;
-  return spec;
+SectionDefinition TrueFalseDefinition() {
+  SectionDefinition section;
+  section.kind = quizfile::SectionKind::TrueFalse;
+  section.menuItemName = QStringLiteral("mnuTrue");
+  section.refusal = QStringLiteral("This quiz already contains a true / false section.");
+  section.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
+  section.title = QStringLiteral("True / false question items");
+  section.proposed = QStringLiteral("5");
+  section.minimum = 1;
+  section.maximum = 20;
+  section.rangeMessage = QStringLiteral("Must be number between 1 and 20");
+  section.summaryTail = QStringLiteral(" true / false questions in the file.");
+  section.makeTemplate = &TrueFalseTemplate;
+  section.check = &CheckTrueFalse;
+  return section;
 }
 
 }  // namespace creator

@@ -2,7 +2,7 @@
 
 #include "creator/editor.h"
 #include "creator/insert_command.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
@@ -15,10 +15,10 @@ const QString kMissingEnd = QStringLiteral("There appears to be no |end| stateme
 QString Improper(const char* count) { return QStringLiteral("Improper characters at essay position ") + count; }
 
 TEST(EssayTemplate, WritesTheSkeletonWithCrLfAfterEveryLine) {
-  const SectionSpec spec = EssaySpec();
-  EXPECT_NE(spec.check, nullptr);
-  ASSERT_TRUE(spec.makeTemplate);
-  EXPECT_EQ(spec.makeTemplate(2), "|essay|\r\n1. \r\nurl. \r\n\r\n2. \r\nurl. \r\n\r\n|end|\r\n");
+  const SectionDefinition section = EssayDefinition();
+  EXPECT_NE(section.check, nullptr);
+  ASSERT_TRUE(section.makeTemplate);
+  EXPECT_EQ(section.makeTemplate(2), "|essay|\r\n1. \r\nurl. \r\n\r\n2. \r\nurl. \r\n\r\n|end|\r\n");
 }
 
 TEST(EssayTemplate, InsertAsksUntilInRangeAndPutsTheSkeletonOnTop) {
@@ -26,7 +26,7 @@ TEST(EssayTemplate, InsertAsksUntilInRangeAndPutsTheSkeletonOnTop) {
   editor.setText("|true false|\n|end|");
   testing_doubles::ScriptedDialogs dialogs;
   dialogs.expectInput("16").expectMessage("Must be number between 1 and 15").expectInput("1");
-  RunInsertCommand(EssaySpec(), editor, dialogs);
+  RunInsertCommand(EssayDefinition(), editor, dialogs);
   EXPECT_EQ(dialogs.records[0].text, "How many items would you like (number from 1 to 15)?");
   EXPECT_EQ(dialogs.records[0].proposed, "5");
   EXPECT_EQ(editor.text(), "|essay|\n1. \nurl. \n\n|end|\n|true false|\n|end|");
@@ -46,12 +46,12 @@ class EssayCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(EssayCheckTest, ReportsInLineOrderAndStoresTheCountOrNothing) {
   testing_doubles::TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> count = EssaySpec().check(folder.write("quiz.thq", GetParam().text), sink);
+  const std::optional<int> count = EssayDefinition().check(folder.write("quiz.thq", GetParam().text), sink);
   EXPECT_EQ(sink.messages, GetParam().messages);
   EXPECT_EQ(count, GetParam().count);
 }
 
-const QString kSkeleton = EssaySpec().makeTemplate(3);
+const QString kSkeleton = EssayDefinition().makeTemplate(3);
 QString WithoutEnd(const QString& skeleton) { return QString(skeleton).remove("|end|\r\n"); }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 
 #include "creator/editor.h"
 #include "creator/insert_command.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
@@ -23,7 +23,7 @@ struct CheckOutcome {
 CheckOutcome Check(const QString& fileText) {
   TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> count = FillInBlankSpec().check(folder.write("quiz.thq", fileText), sink);
+  const std::optional<int> count = FillInBlankDefinition().check(folder.write("quiz.thq", fileText), sink);
   return {count, sink.messages};
 }
 
@@ -32,9 +32,9 @@ QString NoAnswerFor(int n) { return QStringLiteral("You put no answer for fill i
 }  // namespace
 
 TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
-  const SectionSpec spec = FillInBlankSpec();
-  EXPECT_NE(spec.check, nullptr);
-  EXPECT_EQ(spec.makeTemplate(2), "|fill in the blank|\r\n"
+  const SectionDefinition section = FillInBlankDefinition();
+  EXPECT_NE(section.check, nullptr);
+  EXPECT_EQ(section.makeTemplate(2), "|fill in the blank|\r\n"
                                   "1.    [         ]  \r\n"
                                   "[         ]\r\n"
                                   "\r\n"
@@ -42,7 +42,7 @@ TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
                                   "[         ]\r\n"
                                   "\r\n"
                                   "|end|\r\n");
-  EXPECT_TRUE(spec.makeTemplate(30).contains("\r\n30.    [         ]  \r\n[         ]\r\n\r\n|end|\r\n"));
+  EXPECT_TRUE(section.makeTemplate(30).contains("\r\n30.    [         ]  \r\n[         ]\r\n\r\n|end|\r\n"));
 }
 
 TEST(FillInBlankInsert, AcceptsOnlyRepliesFromOneToThirtyBeforeRounding) {
@@ -59,8 +59,8 @@ TEST(FillInBlankInsert, AcceptsOnlyRepliesFromOneToThirtyBeforeRounding) {
       dialogs.expectInput(c.replies[i]);
       if (i + 1 < c.replies.size()) dialogs.expectMessage(kRange);
     }
-    RunInsertCommand(FillInBlankSpec(), editor, dialogs);
-    EXPECT_EQ(editor.text(), NormaliseLineBreaks(FillInBlankSpec().makeTemplate(c.items)) + "old text");
+    RunInsertCommand(FillInBlankDefinition(), editor, dialogs);
+    EXPECT_EQ(editor.text(), NormaliseLineBreaks(FillInBlankDefinition().makeTemplate(c.items)) + "old text");
     EXPECT_EQ(dialogs.records.front().proposed, "5");
   }
 }
@@ -69,14 +69,14 @@ TEST(FillInBlankInsert, RefusesASecondSectionInAnyLetterCase) {
   QuizEditor editor;
   editor.setText("|Fill in the Blank|\n1. x\n|end|\n");
   ScriptedDialogs dialogs;
-  dialogs.expectMessage(FillInBlankSpec().refusal);
-  RunInsertCommand(FillInBlankSpec(), editor, dialogs);
+  dialogs.expectMessage(FillInBlankDefinition().refusal);
+  RunInsertCommand(FillInBlankDefinition(), editor, dialogs);
   EXPECT_EQ(editor.text(), "|Fill in the Blank|\n1. x\n|end|\n");
   EXPECT_EQ(dialogs.last().title, "Brightquill Creator");
 }
 
 TEST(FillInBlankCheck, ReportsEveryEmptyAnswerOfTheUntouchedSkeletonAndCountsThem) {
-  const CheckOutcome out = Check(FillInBlankSpec().makeTemplate(3));
+  const CheckOutcome out = Check(FillInBlankDefinition().makeTemplate(3));
   EXPECT_EQ(out.count, 3);
   EXPECT_EQ(out.messages, (QStringList{NoAnswerFor(1), NoAnswerFor(2), NoAnswerFor(3)}));
 }
@@ -122,6 +122,6 @@ TEST(FillInBlankCheck, EndsAtAnAnswerLineThatIsTheLastLine) {
 
 TEST(FillInBlankCheck, PassesTheSampleQuiz) {
   quizfile::CollectingMessageSink sink;
-  EXPECT_EQ(FillInBlankSpec().check(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"), sink), 5);
+  EXPECT_EQ(FillInBlankDefinition().check(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"), sink), 5);
   EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.join('/').toStdString();
 }

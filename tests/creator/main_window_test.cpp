@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "creator/creator_title.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "creator_fixture.h"
 
 using creator_testing::CreatorWindowTest;
@@ -80,10 +80,10 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
 }
 
 TEST_F(CreatorWindowTest, EveryInsertItemIsEnabled) {
-  for (const creator::SectionSpec& spec : creator::SectionsInTestOrder()) {
-    const auto* item = window->findChild<QAction*>(spec.menuItemName);
+  for (const creator::SectionDefinition& section : creator::SectionsInTestOrder()) {
+    const auto* item = window->findChild<QAction*>(section.menuItemName);
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled()) << spec.menuItemName.toStdString();
+    EXPECT_TRUE(item->isEnabled()) << section.menuItemName.toStdString();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "creator/editor.h"
 #include "creator/insert_command.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
@@ -18,10 +18,10 @@ const QString kTooFewDefinitions =
     QStringLiteral("There are not enought definitions to match the terms in the matching section.");
 
 TEST(MatchingTemplate, WritesTermsLettersUrlAndEndEachEndedByCrLf) {
-  const SectionSpec spec = MatchingSpec();
-  EXPECT_NE(spec.check, nullptr);
-  EXPECT_EQ(spec.makeTemplate(3), "|matching|\r\n1. \r\n2. \r\n3. \r\n\r\na. \r\nb. \r\nc. \r\n\r\nurl. \r\n|end|\r\n");
-  EXPECT_TRUE(spec.makeTemplate(9).contains("9. \r\n\r\na. ") && spec.makeTemplate(9).contains("i. \r\n\r\nurl. "));
+  const SectionDefinition section = MatchingDefinition();
+  EXPECT_NE(section.check, nullptr);
+  EXPECT_EQ(section.makeTemplate(3), "|matching|\r\n1. \r\n2. \r\n3. \r\n\r\na. \r\nb. \r\nc. \r\n\r\nurl. \r\n|end|\r\n");
+  EXPECT_TRUE(section.makeTemplate(9).contains("9. \r\n\r\na. ") && section.makeTemplate(9).contains("i. \r\n\r\nurl. "));
 }
 
 struct InsertCase {
@@ -43,10 +43,10 @@ TEST_P(MatchingInsertTable, AsksUntilTheNumberIsInRangeAndInsertsAtTheTop) {
   QuizEditor editor;
   editor.setText("|essay|\n1. Why?\n|end|");
   editor.setCaret(editor.textLength());
-  RunInsertCommand(MatchingSpec(), editor, dialogs);
+  RunInsertCommand(MatchingDefinition(), editor, dialogs);
 
-  const SectionSpec spec = MatchingSpec();
-  EXPECT_EQ(editor.text(), NormaliseLineBreaks(spec.makeTemplate(c.items)) + "|essay|\n1. Why?\n|end|");
+  const SectionDefinition section = MatchingDefinition();
+  EXPECT_EQ(editor.text(), NormaliseLineBreaks(section.makeTemplate(c.items)) + "|essay|\n1. Why?\n|end|");
   ASSERT_FALSE(dialogs.records.empty());
   EXPECT_EQ(dialogs.records[0].title, "Matching question items");
   EXPECT_EQ(dialogs.records[0].text, "How many items would you like (number from 3 to 9)?");
@@ -83,7 +83,7 @@ TEST_P(MatchingCheckTable, ReportsEveryProblemAndStoresTheCount) {
   const CheckCase& c = GetParam();
   TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> stored = MatchingSpec().check(folder.write("quiz.thq", CrLfLines(c.lines)), sink);
+  const std::optional<int> stored = MatchingDefinition().check(folder.write("quiz.thq", CrLfLines(c.lines)), sink);
   EXPECT_EQ(stored, c.stored);
   EXPECT_EQ(sink.messages, c.messages);
 }
@@ -91,7 +91,7 @@ TEST_P(MatchingCheckTable, ReportsEveryProblemAndStoresTheCount) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, MatchingCheckTable,
     ::testing::Values(
-        CheckCase{"UntouchedSkeleton", NormaliseLineBreaks(MatchingSpec().makeTemplate(5)).split('\n'), 5, {}},
+        CheckCase{"UntouchedSkeleton", NormaliseLineBreaks(MatchingDefinition().makeTemplate(5)).split('\n'), 5, {}},
         CheckCase{"FiveTermsFourDefinitions", Skeleton(5, 4), 5, {kTooFewDefinitions}},
         CheckCase{"LetterBeyondI",
                   Skeleton(3, 3).replaceInStrings("url. ", "j. extra"),

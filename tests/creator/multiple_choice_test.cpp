@@ -2,11 +2,11 @@
 
 #include "creator/creator_title.h"
 #include "creator/insert_command.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
-using creator::MultipleChoiceSpec;
+using creator::MultipleChoiceDefinition;
 using testing_doubles::CrLfLines;
 using testing_doubles::ScriptedDialogs;
 using testing_doubles::TempQuizFolder;
@@ -25,8 +25,8 @@ QString Skeleton(int n) {
 }
 
 TEST(MultipleChoiceTemplate, SevenLinesPerQuestionThenTwoEmptyLinesAndEnd) {
-  const auto makeTemplate = MultipleChoiceSpec().makeTemplate;
-  ASSERT_NE(MultipleChoiceSpec().check, nullptr);
+  const auto makeTemplate = MultipleChoiceDefinition().makeTemplate;
+  ASSERT_NE(MultipleChoiceDefinition().check, nullptr);
   EXPECT_EQ(makeTemplate(3), Skeleton(3));
   EXPECT_EQ(makeTemplate(5).count(QStringLiteral("\r\n")), 39);
   const QString twenty = makeTemplate(20);
@@ -52,7 +52,7 @@ TEST_P(MultipleChoiceInsert, AsksUntilInRangeAndInsertsAtTheTop) {
     dialogs.expectInput(c.replies[i]);
     if (i + 1 < c.replies.size()) dialogs.expectMessage(QStringLiteral("Must be number between 1 and 20"));
   }
-  creator::RunInsertCommand(MultipleChoiceSpec(), editor, dialogs);
+  creator::RunInsertCommand(MultipleChoiceDefinition(), editor, dialogs);
   QString expected = Skeleton(c.blocks);
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   EXPECT_EQ(editor.text(), expected + QStringLiteral("notes\nmore"));
@@ -74,7 +74,7 @@ TEST(MultipleChoiceInsertRefusal, MarkerInCapitalsIsFound) {
   editor.setText(QStringLiteral("x\n|Multiple Choice|\n"));
   ScriptedDialogs dialogs;
   dialogs.expectMessage(QStringLiteral("This quiz already contains a multiple choice section."));
-  creator::RunInsertCommand(MultipleChoiceSpec(), editor, dialogs);
+  creator::RunInsertCommand(MultipleChoiceDefinition(), editor, dialogs);
   EXPECT_EQ(editor.text(), QStringLiteral("x\n|Multiple Choice|\n"));
   EXPECT_EQ(dialogs.records.front().title, creator::kCreatorTitle);
 }
@@ -93,7 +93,7 @@ TEST_P(MultipleChoiceCheck, ReportsAndCounts) {
   TempQuizFolder folder;
   const QString path = folder.write(QStringLiteral("quiz.thq"), c.file);
   quizfile::CollectingMessageSink sink;
-  EXPECT_EQ(MultipleChoiceSpec().check(path, sink), c.count);
+  EXPECT_EQ(MultipleChoiceDefinition().check(path, sink), c.count);
   EXPECT_EQ(sink.messages, c.messages);
 }
 

@@ -1,5 +1,5 @@
 #include "creator/creator_title.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "creator/test_command.h"
 #include "creator_fixture.h"
 #include "quizfile/section_kind.h"

@@ -2,7 +2,7 @@
 
 #include "creator/editor.h"
 #include "creator/insert_command.h"
-#include "creator/section_spec.h"
+#include "creator/section_definition.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 const QString kRangeMessage = "Must be number between 1 and 20";
 
-QString Skeleton(int count) { return creator::TrueFalseSpec().makeTemplate(count); }
+QString Skeleton(int count) { return creator::TrueFalseDefinition().makeTemplate(count); }
 
 struct CheckRun {
   std::optional<int> count;
@@ -22,14 +22,14 @@ struct CheckRun {
 CheckRun Check(const QStringList& lines) {
   testing_doubles::TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> count = creator::TrueFalseSpec().check(folder.write("quiz.thq", CrLfLines(lines)), sink);
+  const std::optional<int> count = creator::TrueFalseDefinition().check(folder.write("quiz.thq", CrLfLines(lines)), sink);
   return {count, sink.messages};
 }
 
 CheckRun CheckText(const QString& text) {
   testing_doubles::TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> count = creator::TrueFalseSpec().check(folder.write("quiz.thq", text), sink);
+  const std::optional<int> count = creator::TrueFalseDefinition().check(folder.write("quiz.thq", text), sink);
   return {count, sink.messages};
 }
 
@@ -38,7 +38,7 @@ CheckRun CheckText(const QString& text) {
 TEST(TrueFalseTemplate, TwoItemsLineByLine) {
   EXPECT_EQ(Skeleton(2), CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "",
                                     "|end|"}));
-  EXPECT_NE(creator::TrueFalseSpec().check, nullptr);
+  EXPECT_NE(creator::TrueFalseDefinition().check, nullptr);
 }
 
 struct ReplyCase {
@@ -58,7 +58,7 @@ TEST_P(TrueFalseInsert, RefusesRepliesOutOfRangeAndInsertsTheSkeletonAtTheTop) {
   creator::QuizEditor editor;
   editor.setText("Old text");
   editor.setCaret(3);
-  creator::RunInsertCommand(creator::TrueFalseSpec(), editor, dialogs);
+  creator::RunInsertCommand(creator::TrueFalseDefinition(), editor, dialogs);
   EXPECT_EQ(editor.text(), creator::NormaliseLineBreaks(Skeleton(GetParam().items)) + "Old text");
   EXPECT_EQ(dialogs.records.front().text, "How many items would you like (number from 1 to 20)?");
   EXPECT_EQ(dialogs.records.front().proposed, "5");
@@ -73,7 +73,7 @@ TEST(TrueFalseInsertRefusal, AQuizHoldingTheMarkerInAnyCaseGetsNoSecondSection) 
   dialogs.expectMessage("This quiz already contains a true / false section.");
   creator::QuizEditor editor;
   editor.setText("intro\n|True False|\n|end|");
-  creator::RunInsertCommand(creator::TrueFalseSpec(), editor, dialogs);
+  creator::RunInsertCommand(creator::TrueFalseDefinition(), editor, dialogs);
   EXPECT_EQ(editor.text(), "intro\n|True False|\n|end|");
   EXPECT_EQ(editor.selectedText(), "|True False|");
 }

@@ -23,7 +23,7 @@ using TemplateFunction = QString (*)(int count);
 // static initialisation.
 inline constexpr QLatin1String kCrLf("\r\n");
 
-struct SectionSpec {
+struct SectionDefinition {
   quizfile::SectionKind kind;
   QString menuItemName;     // e.g. "mnuMultiple"
   QString refusal;          // shown when the quiz already holds the section
@@ -38,14 +38,14 @@ struct SectionSpec {
   CheckFunction check = nullptr;
 };
 
-SectionSpec MultipleChoiceSpec();
-SectionSpec MatchingSpec();
-SectionSpec TrueFalseSpec();
-SectionSpec FillInBlankSpec();
-SectionSpec EssaySpec();
+SectionDefinition MultipleChoiceDefinition();
+SectionDefinition MatchingDefinition();
+SectionDefinition TrueFalseDefinition();
+SectionDefinition FillInBlankDefinition();
+SectionDefinition EssayDefinition();
 
 // In the order in which the Test command runs the checks and lists the counts:
 // multiple choice, matching, true/false, fill in the blank, essay.
-std::vector<SectionSpec> SectionsInTestOrder();
+std::vector<SectionDefinition> SectionsInTestOrder();
 
 }  // namespace creator
