@@ -41,11 +41,6 @@ AttachmentType TypeOf(const QString& fullName) {
   return {};
 }
 
-// Names in a quiz written on Windows may use '\'.
-QString InQuizFolder(const QuizContext& context, const QString& relativeName) {
-  return context.quizFolder + QString(relativeName).replace(u'\\', u'/');
-}
-
 QString BrowserSettingPath(const QString& programFolder) {
   const bool endsWithSeparator = programFolder.endsWith(u'/') || programFolder.endsWith(u'\\');
   return programFolder + (endsWithSeparator ? QStringLiteral("browser.inf") : QStringLiteral("/browser.inf"));

@@ -31,9 +31,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
 
   picture1_ = new QLabel(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
-  // Quizzes written on Windows name their files with backslashes.
-  const QString path = services.context.quizFolder + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const platform::LoadedPicture loaded = platform::LoadPicture(path);
+  const platform::LoadedPicture loaded = platform::LoadPicture(InQuizFolder(services.context, name));
   if (!loaded.ok()) {
     showNotice(name, loaded.error);
     return;
