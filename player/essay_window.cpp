@@ -49,7 +49,7 @@ EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setWindowTitle(kDesignCaption);
   setCentralWidget(new QWidget(this));
   buildMenus();

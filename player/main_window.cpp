@@ -35,7 +35,7 @@ void ShowHelpContents(PlayerServices& services, QWidget* owner) {
 MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   setObjectName(QStringLiteral("frmMainQuiz"));
   setWindowTitle(kPlayerTitle);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setCentralWidget(new QWidget(this));
   buildMenus();
   buildButtons();

@@ -67,7 +67,7 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Multiple choice questions"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setFont(platform::DesignFont(8.25, true));
   AddQuestionWindowMenus(*this, services_);
   buildControls();

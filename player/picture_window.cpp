@@ -23,7 +23,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmPicture"));
   setModal(true);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
   setWindowTitle(kPlayerTitle + QStringLiteral(": ") + name);
   move(platform::Twips(kLeft), platform::Twips(kTop));
