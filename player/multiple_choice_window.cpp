@@ -215,14 +215,10 @@ void MultipleChoiceWindow::highlight(int choiceIndex) {
 void MultipleChoiceWindow::choose(int choiceIndex) {
   if (!offers(currentQuestion_)) return;
   chosenLetters_[static_cast<size_t>(currentQuestion_ - 1)] = QChar(u'a' + choiceIndex);
-  if (AllAnswered()) {
-    cmdScore_->setEnabled(true);
-    cmdScore_->show();
-  } else {
-    cmdScore_->setEnabled(false);
-    cmdScore_->hide();
-    lblScore_->hide();
-  }
+  const bool complete = AllAnswered();
+  cmdScore_->setEnabled(complete);
+  cmdScore_->setVisible(complete);
+  if (!complete) lblScore_->hide();
   if (currentQuestion_ < section_.questionCount) {
     ++currentQuestion_;
     ShowMultipleChoiceQuestion();
