@@ -22,6 +22,11 @@ void PlaceAt(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
+void PlaceGrown(QWidget* widget, int left, int top, int width, int height) {
+  PlaceAt(widget, left, top, width, height);
+  widget->resize(widget->size().expandedTo(widget->sizeHint()));
+}
+
 void SetBackground(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, color);

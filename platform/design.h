@@ -17,6 +17,9 @@ QFont DesignFont(double pointSize, bool bold = false, bool italic = false);
 
 // Places a child at its designed place and size (in twips).
 void PlaceAt(QWidget* widget, int left, int top, int width, int height);
+// PlaceAt, then wider or taller where the widget's text would not fit: the
+// designs were made for a smaller font, and a cut-off caption helps no one.
+void PlaceGrown(QWidget* widget, int left, int top, int width, int height);
 
 void SetBackground(QWidget* widget, const QColor& color);
 void SetTextColor(QWidget* widget, const QColor& color);

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <optional>
 
-
 namespace platform {
 
 enum class MessageButtons { Ok, YesNo };

@@ -23,7 +23,8 @@ class HelpService {
   virtual void quit(const QString& helpFile) = 0;
 };
 
-// `folder` + "quizplay.hlp", with exactly one separator between them.
+// `programFolder` + `fileName` ("quizplay.hlp", "quizmake.hlp"), with exactly
+// one separator between them, whichever kind the folder ends with.
 QString HelpFilePath(const QString& programFolder, const QString& fileName);
 
 // Where a help viewer of `size` opens: to the right of `owner`, else to its

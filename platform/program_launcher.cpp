@@ -11,10 +11,11 @@ namespace platform {
 
 LaunchResult ProcessLauncher::start(const QString& program, const QString& argument) {
   const QFileInfo info(program);
-  if (program.isEmpty() || !info.exists()) return {0, 53};
-  if (info.isDir() || !info.isExecutable()) return {0, 70};
+  if (program.isEmpty() || !info.exists()) return {0, kFileNotFound};
+  if (info.isDir() || !info.isExecutable()) return {0, kPermissionDenied};
   qint64 pid = 0;
-  if (!QProcess::startDetached(program, QStringList{argument}, QString(), &pid) || pid <= 0) return {0, 75};
+  if (!QProcess::startDetached(program, QStringList{argument}, QString(), &pid) || pid <= 0)
+    return {0, kPathFileAccessError};
   return {pid, 0};
 }
 

@@ -21,7 +21,6 @@ const QString kLocateQuestion = QStringLiteral(
 const QString kNeedsInternet = QStringLiteral("This feature requires internet access.");
 const QString kDidNotWork = QStringLiteral("Sorry. Did not work.");
 const QString kCouldNotBrowse = QStringLiteral("Could not browse file.");
-constexpr int kFileNotFound = 53;
 
 enum class AttachmentKind { None, Picture, Clip };
 
@@ -39,11 +38,6 @@ AttachmentType TypeOf(const QString& fullName) {
   if (ending == u"mid") return {AttachmentKind::Clip, platform::kSequencer};
   if (ending == u"avi") return {AttachmentKind::Clip, platform::kAviVideo};
   return {};
-}
-
-// Names in a quiz written on Windows may use '\'.
-QString InQuizFolder(const QuizContext& context, const QString& relativeName) {
-  return context.quizFolder + QString(relativeName).replace(u'\\', u'/');
 }
 
 QString BrowserSettingPath(const QString& programFolder) {
@@ -83,7 +77,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   QuizContext& context = services.context;
   platform::LaunchResult started = services.launcher.start(browserCommand, target);
   context.browserTask = started.taskId;
-  if (started.errorNumber != kFileNotFound) return started.errorNumber;
+  if (started.errorNumber != platform::kFileNotFound) return started.errorNumber;
 
   const platform::MessageAnswer answer = services.dialogs.showMessage(
       kLocateQuestion, kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
@@ -146,7 +140,7 @@ void PrepareAttachment(PlayerServices& services, const AttachmentControls& contr
     media->setFileName(fullName);
     media->sendCommand(QStringLiteral("Open"));
     media->sendCommand(QStringLiteral("Prev"));
-    if (type.deviceType == platform::kAviVideo && controls.lblInfo) controls.lblInfo->setText(kVideoHint);
+    if (qstrcmp(type.deviceType, platform::kAviVideo) == 0 && controls.lblInfo) controls.lblInfo->setText(kVideoHint);
   }
 }
 

@@ -49,7 +49,7 @@ EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setWindowTitle(kDesignCaption);
   setCentralWidget(new QWidget(this));
   buildMenus();
@@ -110,9 +110,9 @@ void EssayWindow::buildControls() {
   // Kept for the window's design; the clipboard text is assembled in a
   // QString instead, because a text box would turn its CR LF pairs into its
   // own line breaks.
-  txtHolder_ = new QPlainTextEdit(area);
-  txtHolder_->setObjectName(QStringLiteral("TxtHolder"));
-  txtHolder_->hide();
+  auto* txtHolder = new QPlainTextEdit(area);
+  txtHolder->setObjectName(QStringLiteral("TxtHolder"));
+  txtHolder->hide();
 
   setQuestionControlsEnabled(false);
 }
@@ -148,13 +148,12 @@ void EssayWindow::load() {
   const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(services_.context.quizPath, sink);
   if (!section) return;  // no question; the design caption stays
   section_ = *section;
-  questionCount_ = section_.questionCount;
   if (!hasQuestions()) {
     // Nothing to answer: the caption tells so, and no control reaches a slot.
-    setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(questionCount_));
+    setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(section_.questionCount));
     return;
   }
-  hScroll1_->setRange(1, questionCount_);
+  hScroll1_->setRange(1, section_.questionCount);
   hScroll1_->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
@@ -168,7 +167,7 @@ void EssayWindow::storeTypedAnswer() {
 
 void EssayWindow::moveToQuestion(int number) {
   storeTypedAnswer();
-  currentQuestion_ = std::clamp(number, 1, questionCount_);
+  currentQuestion_ = std::clamp(number, 1, section_.questionCount);
   showCurrentQuestion();
   txtAnswer_->setFocus();
 }
@@ -178,12 +177,12 @@ void EssayWindow::showCurrentQuestion() {
   txtAnswer_->moveCursor(QTextCursor::End);
   lblQuestion_->setText(section_.question(currentQuestion_));
   setWindowTitle(QStringLiteral("Essay Question ") + QString::number(currentQuestion_) + QStringLiteral(" of ") +
-                 quizfile::CaptionNumber(questionCount_));
+                 quizfile::CaptionNumber(section_.questionCount));
   cmdInfo_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
 }
 
 void EssayWindow::nextQuestion() {
-  if (currentQuestion_ < questionCount_)
+  if (currentQuestion_ < section_.questionCount)
     hScroll1_->setValue(currentQuestion_ + 1);
   else
     services_.dialogs.beep();
@@ -196,13 +195,13 @@ void EssayWindow::openMoreInformation() {
 
 QStringList EssayWindow::offeredQuestions() const {
   QStringList texts;
-  for (int i = 1; i <= questionCount_; ++i) texts.append(section_.question(i));
+  for (int i = 1; i <= section_.questionCount; ++i) texts.append(section_.question(i));
   return texts;
 }
 
 QStringList EssayWindow::offeredAnswers() const {
   QStringList texts;
-  for (int i = 1; i <= questionCount_; ++i) texts.append(answers_[i - 1]);
+  for (int i = 1; i <= section_.questionCount; ++i) texts.append(answers_[i - 1]);
   return texts;
 }
 

@@ -32,7 +32,7 @@ class EssayWindow : public QMainWindow {
   void buildControls();
   void buildMenus();
   void fitToContents();
-  bool hasQuestions() const { return questionCount_ >= 1; }
+  bool hasQuestions() const { return section_.questionCount >= 1; }
   void setQuestionControlsEnabled(bool enabled);
 
   void moveToQuestion(int number);
@@ -48,7 +48,6 @@ class EssayWindow : public QMainWindow {
   PlayerServices& services_;
   quizfile::EssaySection section_;
   std::array<QString, quizfile::MAX_ESSAY_QUESTIONS> answers_;
-  int questionCount_ = 0;
   int currentQuestion_ = 0;  // 0 while the window offers no question
 
   QLabel* lblQuestion_ = nullptr;
@@ -57,7 +56,6 @@ class EssayWindow : public QMainWindow {
   QScrollBar* hScroll1_ = nullptr;
   QPushButton* cmdInfo_ = nullptr;
   QLabel* lblInfo_ = nullptr;
-  QPlainTextEdit* txtHolder_ = nullptr;
   QAction* mnuPaste_ = nullptr;
   QAction* mnuPrint_ = nullptr;
 };

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
   // Every window of the program carries its icon, also those that do not set
   // one themselves: the true/false and fill-in windows, boxes, help and video.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  QApplication::setWindowIcon(QIcon(player::kPlayerIcon));
 
   player::QuizContext context;
   platform::QtDialogService dialogs;

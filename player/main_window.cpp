@@ -35,7 +35,7 @@ void ShowHelpContents(PlayerServices& services, QWidget* owner) {
 MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   setObjectName(QStringLiteral("frmMainQuiz"));
   setWindowTitle(kPlayerTitle);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setCentralWidget(new QWidget(this));
   buildMenus();
   buildButtons();
@@ -73,27 +73,26 @@ void MainQuizWindow::buildMenus() {
 void MainQuizWindow::startUp(const QString& quizPath) {
   setAllButtonsEnabled(false);
   services_.helpFile = platform::HelpFilePath(services_.programFolder, QStringLiteral("quizplay.hlp"));
-  if (!quizPath.isEmpty()) {
-    openChosenQuiz(quizPath, false);
-    return;
-  }
-  const std::optional<QString> chosen = services_.dialogs.openFile(QuizOpenRequest(services_.programFolder));
-  if (chosen) openChosenQuiz(*chosen, false);
+  if (quizPath.isEmpty())
+    openQuiz();
+  else
+    openChosenQuiz(quizPath);
 }
 
 void MainQuizWindow::openQuiz() {
   const std::optional<QString> chosen = services_.dialogs.openFile(QuizOpenRequest(services_.programFolder));
-  if (chosen) openChosenQuiz(*chosen, true);
+  if (chosen) openChosenQuiz(*chosen);
 }
 
-void MainQuizWindow::openChosenQuiz(const QString& path, bool clearButtonsBeforeScan) {
+// Only the kinds of the newly chosen quiz are offered, also when its scan fails.
+void MainQuizWindow::openChosenQuiz(const QString& path) {
   QuizContext& context = services_.context;
   const QuizPathParts parts = SplitQuizPath(path);
   context.quizFolder = parts.folder;
   context.fileTitle = parts.title;
   setWindowTitle(QStringLiteral("Brightquill - ") + context.fileTitle);
   context.quizPath = path;
-  if (clearButtonsBeforeScan) setAllButtonsEnabled(false);
+  setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
@@ -111,10 +110,7 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
   QPointer<QWidget>& window = questionWindows_[static_cast<size_t>(kind)];
-  if (!window) {
-    window = CreateQuestionWindow(kind, services_);
-    if (!window) return;
-  }
+  if (!window) window = CreateQuestionWindow(kind, services_);
   window->show();
   window->raise();
   window->activateWindow();

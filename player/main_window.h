@@ -34,7 +34,7 @@ class MainQuizWindow : public QMainWindow {
   void buildButtons();
   void buildMenus();
   void openQuiz();
-  void openChosenQuiz(const QString& path, bool clearButtonsBeforeScan);
+  void openChosenQuiz(const QString& path);
   void setAllButtonsEnabled(bool enabled);
   void showQuestionWindow(quizfile::SectionKind kind);
   void showAbout();

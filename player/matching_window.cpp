@@ -92,7 +92,7 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   setObjectName(QStringLiteral("frmMatching"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Matching questions"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   platform::SetBackground(this, kWhite);
 
   auto* board = new QWidget(this);

@@ -52,13 +52,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-// Places a control at its designed place, wider when its text would not fit.
-void PlaceGrown(QWidget* widget, int left, int top, int width, int height) {
-  platform::PlaceAt(widget, left, top, width, height);
-  const QSize needed = widget->sizeHint();
-  widget->resize(std::max(widget->width(), needed.width()), std::max(widget->height(), needed.height()));
-}
-
 bool IsLeftClickInside(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -74,7 +67,7 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Multiple choice questions"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   setFont(platform::DesignFont(8.25, true));
   AddQuestionWindowMenus(*this, services_);
   buildControls();
@@ -111,7 +104,7 @@ void MultipleChoiceWindow::buildControls() {
   }
 
   cmdInfo_ = MakeButton(background, "cmdInfo", QStringLiteral("&More information"));
-  PlaceGrown(cmdInfo_, 480, 4560, 1575, 375);
+  platform::PlaceGrown(cmdInfo_, 480, 4560, 1575, 375);
   connect(cmdInfo_, &QPushButton::clicked, this, [this] {
     if (offers(currentQuestion_)) OpenMoreInformation(services_, section_.slot(currentQuestion_).infoUrl);
   });
@@ -125,7 +118,7 @@ void MultipleChoiceWindow::buildControls() {
   connect(hScroll1_, &QScrollBar::valueChanged, this, &MultipleChoiceWindow::scrollTo);
 
   cmdPicture_ = MakeButton(background, "cmdPicture", QStringLiteral("Show &Picture"));
-  PlaceGrown(cmdPicture_, 4800, 4560, 1575, 375);
+  platform::PlaceGrown(cmdPicture_, 4800, 4560, 1575, 375);
   connect(cmdPicture_, &QPushButton::clicked, this, [this] { ShowPictureWindow(services_, this); });
 
   mmControl1_ = services_.mediaFactory(background);
@@ -157,7 +150,7 @@ void MultipleChoiceWindow::buildControls() {
   platform::PlaceAt(lblScore_, 1680, 0, 3375, 375);
 
   cmdScore_ = MakeButton(background, "cmdScore", QStringLiteral("&Show score"));
-  PlaceGrown(cmdScore_, 5160, 0, 1215, 375);
+  platform::PlaceGrown(cmdScore_, 5160, 0, 1215, 375);
   connect(cmdScore_, &QPushButton::clicked, this, &MultipleChoiceWindow::showScore);
 
   auto* hints = new HintLine(lblInfo_, background);
@@ -222,14 +215,10 @@ void MultipleChoiceWindow::highlight(int choiceIndex) {
 void MultipleChoiceWindow::choose(int choiceIndex) {
   if (!offers(currentQuestion_)) return;
   chosenLetters_[static_cast<size_t>(currentQuestion_ - 1)] = QChar(u'a' + choiceIndex);
-  if (AllAnswered()) {
-    cmdScore_->setEnabled(true);
-    cmdScore_->show();
-  } else {
-    cmdScore_->setEnabled(false);
-    cmdScore_->hide();
-    lblScore_->hide();
-  }
+  const bool complete = AllAnswered();
+  cmdScore_->setEnabled(complete);
+  cmdScore_->setVisible(complete);
+  if (!complete) lblScore_->hide();
   if (currentQuestion_ < section_.questionCount) {
     ++currentQuestion_;
     ShowMultipleChoiceQuestion();

@@ -23,7 +23,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmPicture"));
   setModal(true);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizplay.svg")));
+  setWindowIcon(QIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
   setWindowTitle(kPlayerTitle + QStringLiteral(": ") + name);
   move(platform::Twips(kLeft), platform::Twips(kTop));
@@ -31,9 +31,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
 
   picture1_ = new QLabel(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
-  // Quizzes written on Windows name their files with backslashes.
-  const QString path = services.context.quizFolder + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const platform::LoadedPicture loaded = platform::LoadPicture(path);
+  const platform::LoadedPicture loaded = platform::LoadPicture(InQuizFolder(services.context, name));
   if (!loaded.ok()) {
     showNotice(name, loaded.error);
     return;

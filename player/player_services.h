@@ -30,6 +30,9 @@ struct PlayerServices {
 // The program's title, used on message boxes without a title of their own.
 inline const QString kPlayerTitle = QStringLiteral("Brightquill");
 
+// The program's icon, in the resources linked into the player.
+inline const QString kPlayerIcon = QStringLiteral(":/icons/quizplay.svg");
+
 // Help > Contents of every player window.
 void ShowHelpContents(PlayerServices& services, QWidget* owner);
 

@@ -1,7 +1,6 @@
 #pragma once
 // The five question windows, created modeless by the main window's buttons.
-// Each returns a new top-level window that deletes itself when closed, or
-// nullptr while its kind has no window.
+// Each returns a new top-level window that deletes itself when closed.
 
 #include <QWidget>
 

@@ -22,4 +22,8 @@ struct QuizPathParts {
 };
 QuizPathParts SplitQuizPath(const QString& path);
 
+// A file that the quiz names relative to its own folder (pictures, clips,
+// more-information pages).
+QString InQuizFolder(const QuizContext& context, const QString& relativeName);
+
 }  // namespace player

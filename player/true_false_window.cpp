@@ -25,13 +25,6 @@ const QString kFalse = QStringLiteral("false");
 const QColor kChosen(255, 255, 192);
 const QColor kWhite(255, 255, 255);
 
-// Designed sizes were made for a smaller font; a control grows rather than
-// cut its caption off.
-void GrowToFit(QWidget* widget) {
-  const QSize hint = widget->sizeHint();
-  widget->resize(std::max(widget->width(), hint.width()), std::max(widget->height(), hint.height()));
-}
-
 QLabel* AnswerLabel(const QString& name, const QString& text, const QColor& textColour, int left,
                     QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -49,8 +42,7 @@ QPushButton* Button(const QString& name, const QString& caption, int left, int t
                     QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  platform::PlaceAt(button, left, top, width, height);
-  GrowToFit(button);
+  platform::PlaceGrown(button, left, top, width, height);
   return button;
 }
 
