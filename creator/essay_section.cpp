@@ -46,20 +46,17 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) 
 }  // namespace
 
 SectionDefinition EssayDefinition() {
-  SectionDefinition section;
-  section.kind = quizfile::SectionKind::Essay;
-  section.menuItemName = QStringLiteral("mnuEssay");
-  section.refusal = QStringLiteral("This quiz already contains an essay section.");
-  section.prompt = QStringLiteral("How many items would you like (number from 1 to 15)?");
-  section.title = QStringLiteral("Essay question items");
-  section.proposed = QStringLiteral("5");
-  section.minimum = 1;
-  section.maximum = 15;
-  section.rangeMessage = QStringLiteral("Must be number between 1 and 15");
-  section.summaryTail = QStringLiteral(" essay questions in the file.");
-  section.makeTemplate = &EssayTemplate;
-  section.check = &CheckEssay;
-  return section;
+  return {
+      .kind = quizfile::SectionKind::Essay,
+      .menuItemName = QStringLiteral("mnuEssay"),
+      .refusal = QStringLiteral("This quiz already contains an essay section."),
+      .title = QStringLiteral("Essay question items"),
+      .minimum = 1,
+      .maximum = 15,
+      .summaryTail = QStringLiteral(" essay questions in the file."),
+      .makeTemplate = &EssayTemplate,
+      .check = &CheckEssay,
+  };
 }
 
 }  // namespace creator

@@ -71,20 +71,17 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
 }  // namespace
 
 SectionDefinition FillInBlankDefinition() {
-  SectionDefinition section;
-  section.kind = quizfile::SectionKind::FillInBlank;
-  section.menuItemName = QStringLiteral("mnuBlank");
-  section.refusal = QStringLiteral("This quiz already contains a fill in the blank section.");
-  section.prompt = QStringLiteral("How many items would you like (number from 1 to 30)?");
-  section.title = QStringLiteral("Fill in the blank question items");
-  section.proposed = QStringLiteral("5");
-  section.minimum = 1;
-  section.maximum = 30;
-  section.rangeMessage = QStringLiteral("Must be number between 1 and 30");
-  section.summaryTail = QStringLiteral(" fill in the blank questions in the file.");
-  section.makeTemplate = &FillInBlankTemplate;
-  section.check = &CheckFillInBlank;
-  return section;
+  return {
+      .kind = quizfile::SectionKind::FillInBlank,
+      .menuItemName = QStringLiteral("mnuBlank"),
+      .refusal = QStringLiteral("This quiz already contains a fill in the blank section."),
+      .title = QStringLiteral("Fill in the blank question items"),
+      .minimum = 1,
+      .maximum = 30,
+      .summaryTail = QStringLiteral(" fill in the blank questions in the file."),
+      .makeTemplate = &FillInBlankTemplate,
+      .check = &CheckFillInBlank,
+  };
 }
 
 }  // namespace creator

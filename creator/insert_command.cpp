@@ -19,9 +19,9 @@ void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, plat
   std::optional<int> count;
   // A cancelled box gives an empty reply, which is refused like any other:
   // the only way on is a number in range.
-  while (!(count = ItemCountFromReply(dialogs.inputBox(section.prompt, section.title, section.proposed), section.minimum,
-                                      section.maximum)))
-    dialogs.showMessage(section.rangeMessage, kCreatorTitle);
+  while (!(count = ItemCountFromReply(dialogs.inputBox(section.prompt(), section.title, kProposedItemCount),
+                                      section.minimum, section.maximum)))
+    dialogs.showMessage(section.rangeMessage(), kCreatorTitle);
   editor.setCaret(0);
   editor.setSelectedText(NormaliseLineBreaks(section.makeTemplate(*count)));
 }

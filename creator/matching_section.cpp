@@ -58,20 +58,17 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sin
 }  // namespace
 
 SectionDefinition MatchingDefinition() {
-  SectionDefinition section;
-  section.kind = quizfile::SectionKind::Matching;
-  section.menuItemName = QStringLiteral("mnuMatching");
-  section.refusal = QStringLiteral("This quiz already contains a matching section.");
-  section.prompt = QStringLiteral("How many items would you like (number from 3 to 9)?");
-  section.title = QStringLiteral("Matching question items");
-  section.proposed = QStringLiteral("5");
-  section.minimum = 3;
-  section.maximum = 9;
-  section.rangeMessage = QStringLiteral("Must be number between 3 and 9");
-  section.summaryTail = QStringLiteral(" matching questions in the file.");
-  section.makeTemplate = &MatchingTemplate;
-  section.check = &CheckMatching;
-  return section;
+  return {
+      .kind = quizfile::SectionKind::Matching,
+      .menuItemName = QStringLiteral("mnuMatching"),
+      .refusal = QStringLiteral("This quiz already contains a matching section."),
+      .title = QStringLiteral("Matching question items"),
+      .minimum = 3,
+      .maximum = 9,
+      .summaryTail = QStringLiteral(" matching questions in the file."),
+      .makeTemplate = &MatchingTemplate,
+      .check = &CheckMatching,
+  };
 }
 
 }  // namespace creator

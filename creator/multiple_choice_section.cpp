@@ -93,20 +93,17 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
 }  // namespace
 
 SectionDefinition MultipleChoiceDefinition() {
-  SectionDefinition section;
-  section.kind = quizfile::SectionKind::MultipleChoice;
-  section.menuItemName = QStringLiteral("mnuMultiple");
-  section.refusal = QStringLiteral("This quiz already contains a multiple choice section.");
-  section.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
-  section.title = QStringLiteral("Multiple choice question items");
-  section.proposed = QStringLiteral("5");
-  section.minimum = 1;
-  section.maximum = 20;
-  section.rangeMessage = QStringLiteral("Must be number between 1 and 20");
-  section.summaryTail = QStringLiteral(" multiple choice questions in the file.");
-  section.makeTemplate = &MultipleChoiceTemplate;
-  section.check = &CheckMultipleChoice;
-  return section;
+  return {
+      .kind = quizfile::SectionKind::MultipleChoice,
+      .menuItemName = QStringLiteral("mnuMultiple"),
+      .refusal = QStringLiteral("This quiz already contains a multiple choice section."),
+      .title = QStringLiteral("Multiple choice question items"),
+      .minimum = 1,
+      .maximum = 20,
+      .summaryTail = QStringLiteral(" multiple choice questions in the file."),
+      .makeTemplate = &MultipleChoiceTemplate,
+      .check = &CheckMultipleChoice,
+  };
 }
 
 }  // namespace creator

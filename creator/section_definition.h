@@ -27,16 +27,21 @@ struct SectionDefinition {
   quizfile::SectionKind kind;
   QString menuItemName;     // e.g. "mnuMultiple"
   QString refusal;          // shown when the quiz already holds the section
-  QString prompt;           // the input box asking for the number of items
-  QString title;            // the input box's title
-  QString proposed;         // the input box's proposed answer
-  int minimum = 1;
+  QString title;            // the title of the input box asking for the number of items
+  int minimum = 1;          // the number of items the Insert command accepts
   int maximum = 20;
-  QString rangeMessage;     // e.g. "Must be number between 1 and 20"
   QString summaryTail;      // e.g. " multiple choice questions in the file."
   TemplateFunction makeTemplate = nullptr;
   CheckFunction check = nullptr;
+
+  // The input box's prompt and the message for a number out of range name the
+  // bounds, e.g. "Must be number between 1 and 20".
+  QString prompt() const;
+  QString rangeMessage() const;
 };
+
+// What the input box proposes for every kind.
+inline constexpr QLatin1String kProposedItemCount("5");
 
 SectionDefinition MultipleChoiceDefinition();
 SectionDefinition MatchingDefinition();

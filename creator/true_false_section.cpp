@@ -66,20 +66,17 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
 }  // namespace
 
 SectionDefinition TrueFalseDefinition() {
-  SectionDefinition section;
-  section.kind = quizfile::SectionKind::TrueFalse;
-  section.menuItemName = QStringLiteral("mnuTrue");
-  section.refusal = QStringLiteral("This quiz already contains a true / false section.");
-  section.prompt = QStringLiteral("How many items would you like (number from 1 to 20)?");
-  section.title = QStringLiteral("True / false question items");
-  section.proposed = QStringLiteral("5");
-  section.minimum = 1;
-  section.maximum = 20;
-  section.rangeMessage = QStringLiteral("Must be number between 1 and 20");
-  section.summaryTail = QStringLiteral(" true / false questions in the file.");
-  section.makeTemplate = &TrueFalseTemplate;
-  section.check = &CheckTrueFalse;
-  return section;
+  return {
+      .kind = quizfile::SectionKind::TrueFalse,
+      .menuItemName = QStringLiteral("mnuTrue"),
+      .refusal = QStringLiteral("This quiz already contains a true / false section."),
+      .title = QStringLiteral("True / false question items"),
+      .minimum = 1,
+      .maximum = 20,
+      .summaryTail = QStringLiteral(" true / false questions in the file."),
+      .makeTemplate = &TrueFalseTemplate,
+      .check = &CheckTrueFalse,
+  };
 }
 
 }  // namespace creator
