@@ -362,24 +362,32 @@ void AppendCollapsed(QString& plain, QChar c) {
 }  // namespace
 
 QString PlainTextFromHtml(const QString& html) {
+  constexpr qsizetype kLongestEntity = 10;
   QString plain;
   plain.reserve(html.size());
+  // The next ">" from here on, found once for many tags: text full of "<"
+  // and without ">" stays one pass.
+  qsizetype nextClose = -1;
   for (qsizetype i = 0; i < html.size(); ++i) {
     const QChar c = html[i];
     const bool tagStart = c == u'<' && i + 1 < html.size() &&
                           (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
-    const qsizetype tagEnd = tagStart ? html.indexOf(u'>', i) : -1;
-    if (tagEnd > 0) {
-      if (IsBreakingTag(TagName(QStringView(html).sliced(i + 1, tagEnd - i - 1)))) AppendCollapsed(plain, u' ');
-      i = tagEnd;
+    if (tagStart && nextClose < i) {
+      nextClose = html.indexOf(u'>', i);
+      if (nextClose < 0) nextClose = html.size();
+    }
+    if (tagStart && nextClose < html.size()) {
+      if (IsBreakingTag(TagName(QStringView(html).sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
+      i = nextClose;
       continue;
     }
-    const qsizetype semicolon = c == u'&' ? html.indexOf(u';', i) : -1;
-    if (semicolon > i && semicolon - i <= 10) {
-      const QString decoded = DecodeEntity(QStringView(html).sliced(i + 1, semicolon - i - 1));
+    const qsizetype semicolon =
+        c == u'&' ? QStringView(html).sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';') : -1;
+    if (semicolon > 1) {
+      const QString decoded = DecodeEntity(QStringView(html).sliced(i + 1, semicolon - 1));
       if (!decoded.isEmpty()) {
         for (QChar d : decoded) AppendCollapsed(plain, d);
-        i = semicolon;
+        i += semicolon;
         continue;
       }
     }

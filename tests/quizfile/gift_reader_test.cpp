@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1|essay||Line one line two and three"}},
         SnippetCase{"HtmlFormat", "[html]<p>Is <b>this</b>&nbsp;bold &amp; big?<br>Yes&#33;</p>{T}",
                     {"1|truefalse||Is this bold & big? Yes!|T"}},
+        SnippetCase{"HtmlThatIsNoMarkupStays", "[html]1 < 2 &unknown; &amp x<y{}", {"1|essay||1 < 2 &unknown; &amp x<y"}},
         SnippetCase{"MarkdownAndPlainStayAsWritten", "[markdown]**Bold** text{}\n\n[plain]<b>x</b> & y{}",
                     {"1|essay||**Bold** text", "3|essay||<b>x</b> & y"}},
         SnippetCase{"AnswerFormats", "::T::[moodle]Q?{=[html]<i>yes</i> ~[plain]<no> ~maybe}",
