@@ -63,7 +63,8 @@ struct KindCounts {
 
   int total() const { return multipleChoice + trueFalse + fillInBlank + essay + matching; }
   QString summary() const {
-    return QStringLiteral("Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.")
+    return QStringLiteral(
+               "Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.")
         .arg(multipleChoice)
         .arg(trueFalse)
         .arg(fillInBlank)
@@ -163,7 +164,9 @@ class Importer {
 };
 
 QString Full(const char* kind, int most) {
-  return QStringLiteral("the quiz already holds %1 %2 questions, the most it can hold").arg(most).arg(QLatin1String(kind));
+  return QStringLiteral("the quiz already holds %1 %2 questions, the most it can hold")
+      .arg(most)
+      .arg(QLatin1String(kind));
 }
 
 std::optional<QString> Importer::carry(const GiftQuestion& question) {
@@ -171,7 +174,8 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
     case GiftKind::MultipleChoice:
       return carryChoice(question);
     case GiftKind::TrueFalse:
-      if (carried.trueFalse == TrueFalseSection::MAX_QUESTIONS) return Full("true/false", TrueFalseSection::MAX_QUESTIONS);
+      if (carried.trueFalse == TrueFalseSection::MAX_QUESTIONS)
+        return Full("true/false", TrueFalseSection::MAX_QUESTIONS);
       quiz.trueFalse.emplace_back(TextWithGap(question), question.truth);
       ++carried.trueFalse;
       return std::nullopt;
@@ -187,7 +191,8 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
     case GiftKind::Numerical:
       return QStringLiteral("a numerical question has no form in a Brightquill quiz");
     case GiftKind::MultipleResponse:
-      return QStringLiteral("a multiple-response question (several weighted right answers) has no form in a Brightquill quiz");
+      return QStringLiteral(
+          "a multiple-response question (several weighted right answers) has no form in a Brightquill quiz");
     case GiftKind::Description:
       return QStringLiteral("a description without an answer block has no form in a Brightquill quiz");
   }
@@ -198,8 +203,8 @@ std::optional<QString> Importer::carryChoice(const GiftQuestion& question) {
   const auto answers = static_cast<int>(question.answers.size());
   if (answers != 3)
     return QStringLiteral("a multiple-choice question here has exactly three answers, this one has %1").arg(answers);
-  const auto right = std::count_if(question.answers.begin(), question.answers.end(),
-                                   [](const GiftAnswer& a) { return a.right; });
+  const auto right =
+      std::count_if(question.answers.begin(), question.answers.end(), [](const GiftAnswer& a) { return a.right; });
   if (right != 1)
     return QStringLiteral("a multiple-choice question here has exactly one right answer, this one has %1").arg(right);
   if (carried.multipleChoice == MultipleChoiceSection::MAX_QUESTIONS)
@@ -303,13 +308,15 @@ QString EssayText(const QStringList& questions) {
   QString text = MarkerOf(SectionKind::Essay) + kCrLf;
   int number = 0;
   for (const QString& question : questions)
-    text += QString::number(++number) + QStringLiteral(". ") + question + kCrLf + QStringLiteral("url. ") + kCrLf + kCrLf;
+    text +=
+        QString::number(++number) + QStringLiteral(". ") + question + kCrLf + QStringLiteral("url. ") + kCrLf + kCrLf;
   return text + QString::fromUtf16(kEndMarker) + kCrLf;
 }
 
 QString MatchingText(const std::vector<Pair>& pairs) {
   QString text = MarkerOf(SectionKind::Matching) + kCrLf;
-  for (size_t i = 0; i < pairs.size(); ++i) text += QString::number(i + 1) + QStringLiteral(". ") + pairs[i].term + kCrLf;
+  for (size_t i = 0; i < pairs.size(); ++i)
+    text += QString::number(i + 1) + QStringLiteral(". ") + pairs[i].term + kCrLf;
   text += kCrLf;
   for (size_t i = 0; i < pairs.size(); ++i)
     text += QChar(u'a' + static_cast<int>(i)) + QStringLiteral(". ") + pairs[i].definition + kCrLf;
@@ -380,6 +387,25 @@ qsizetype GapPosition(const QString& text, qsizetype& length) {
   return -1;
 }
 
+// A missing-word question with the block where the gap stood; a gap at the
+// very end, or none, gives a short-answer question, whose block ends it.
+GiftQuestion ShortAnswerFor(const QString& sentence, const QString& answer) {
+  GiftQuestion question;
+  question.kind = GiftKind::ShortAnswer;
+  question.answers.push_back(Answer(answer, true));
+  qsizetype gapLength = 0;
+  const qsizetype gap = GapPosition(sentence, gapLength);
+  if (gap < 0) {
+    question.text = sentence;
+  } else if (gap + gapLength == sentence.size()) {
+    question.text = sentence.first(gap).trimmed();
+  } else {
+    question.text = sentence.first(gap) + sentence.sliced(gap + gapLength);
+    question.blankAt = gap;
+  }
+  return question;
+}
+
 class Exporter {
  public:
   explicit Exporter(const QString& quizPath) : path_(quizPath) {}
@@ -400,14 +426,15 @@ class Exporter {
 
  private:
   void leaveOut(const char* kind, int number, const QString& text, const QString& reason) {
-    GiftQuestion named;
-    named.text = text;
-    const QString name = named.name().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(named.name());
-    leftOut.append(QStringLiteral("%1 question %2%3 left out: %4.").arg(QLatin1String(kind)).arg(number).arg(name, reason));
+    const QString words = FirstWords(text);
+    const QString name = words.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(words);
+    leftOut.append(
+        QStringLiteral("%1 question %2%3 left out: %4.").arg(QLatin1String(kind)).arg(number).arg(name, reason));
   }
   void sectionUnread(const char* kind, const QStringList& messages) {
-    leftOut.append(QStringLiteral("The %1 section could not be read: %2")
-                       .arg(QLatin1String(kind), messages.isEmpty() ? QStringLiteral("it is broken.") : messages.last()));
+    leftOut.append(
+        QStringLiteral("The %1 section could not be read: %2")
+            .arg(QLatin1String(kind), messages.isEmpty() ? QStringLiteral("it is broken.") : messages.last()));
   }
   void countAttachments(const QString& infoUrl, const QString& mediaFile = QString()) {
     if (!infoUrl.isEmpty()) ++drops.infoPages;
@@ -463,7 +490,8 @@ void Exporter::exportTrueFalse() {
     ++quizQuestions;
     countAttachments(q.infoUrl, q.mediaFile);
     if (q.text.isEmpty() || q.answer.isEmpty()) {
-      leaveOut("True/false", n, q.text, q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no answer"));
+      leaveOut("True/false", n, q.text,
+               q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no answer"));
       continue;
     }
     add(GiftKind::TrueFalse, q.text).truth = q.answer == u"true";
@@ -483,13 +511,7 @@ void Exporter::exportFillInBlank() {
                q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no accepted answer"));
       continue;
     }
-    qsizetype gapLength = 0;
-    const qsizetype gap = GapPosition(q.text, gapLength);
-    // Without a gap the block goes at the end: a short-answer question.
-    GiftQuestion& question = add(GiftKind::ShortAnswer, gap < 0 ? q.text : q.text.first(gap) + q.text.sliced(gap + gapLength));
-    if (gap >= 0 && gap + gapLength < q.text.size()) question.blankAt = gap;
-    if (gap >= 0 && !question.blankAt) question.text = question.text.trimmed();
-    question.answers.push_back(Answer(q.answer, true));
+    questions.push_back(ShortAnswerFor(q.text, q.answer));
     ++carried.fillInBlank;
   }
 }

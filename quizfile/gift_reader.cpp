@@ -80,9 +80,10 @@ enum class TextFormat { Moodle, Html, Plain, Markdown };
 // Takes a leading "[html]", "[moodle]", "[plain]" or "[markdown]" off `raw`.
 TextFormat TakeFormat(QStringView& raw, TextFormat inherited) {
   const QStringView trimmed = raw.trimmed();
-  static const std::pair<const char16_t*, TextFormat> prefixes[] = {
-      {u"[html]", TextFormat::Html}, {u"[moodle]", TextFormat::Moodle},
-      {u"[plain]", TextFormat::Plain}, {u"[markdown]", TextFormat::Markdown}};
+  static const std::pair<const char16_t*, TextFormat> prefixes[] = {{u"[html]", TextFormat::Html},
+                                                                    {u"[moodle]", TextFormat::Moodle},
+                                                                    {u"[plain]", TextFormat::Plain},
+                                                                    {u"[markdown]", TextFormat::Markdown}};
   for (const auto& [prefix, format] : prefixes) {
     const QStringView p(prefix);
     if (trimmed.startsWith(p)) {
@@ -178,13 +179,12 @@ bool ReadTrueFalse(QStringView body, TextFormat format, GiftQuestion& question) 
 GiftKind KindOfEntries(const std::vector<GiftAnswer>& answers, bool anyTilde) {
   if (anyTilde) {
     const bool anyRight = std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return a.right; });
-    const bool anyWeight = std::any_of(answers.begin(), answers.end(),
-                                       [](const GiftAnswer& a) { return a.weight && *a.weight > 0; });
+    const bool anyWeight =
+        std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return a.weight && *a.weight > 0; });
     return !anyRight && anyWeight ? GiftKind::MultipleResponse : GiftKind::MultipleChoice;
   }
-  const bool pairs = std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) {
-    return !a.matchTarget.isEmpty();
-  });
+  const bool pairs =
+      std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return !a.matchTarget.isEmpty(); });
   return pairs ? GiftKind::Matching : GiftKind::ShortAnswer;
 }
 
@@ -212,9 +212,8 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
   // One answer needs no "=": "{One}" accepts "One".
   if (entries.empty()) entries.emplace_back(u'=', body);
   for (const auto& [mark, entry] : entries) question.answers.push_back(ReadAnswer(mark, entry, format, !anyTilde));
-  const bool anyText = std::any_of(question.answers.begin(), question.answers.end(), [](const GiftAnswer& a) {
-    return !a.text.isEmpty() || !a.matchTarget.isEmpty();
-  });
+  const bool anyText = std::any_of(question.answers.begin(), question.answers.end(),
+                                   [](const GiftAnswer& a) { return !a.text.isEmpty() || !a.matchTarget.isEmpty(); });
   if (!anyText) return noAnswer;
   question.kind = KindOfEntries(question.answers, anyTilde);
   return std::nullopt;
@@ -295,13 +294,14 @@ std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
 
 }  // namespace
 
-QString GiftQuestion::name() const {
-  if (!title.isEmpty()) return title;
+QString FirstWords(const QString& text) {
   constexpr int kWords = 6;
   const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
   if (words.size() <= kWords) return words.join(u' ');
   return words.first(kWords).join(u' ') + QStringLiteral("...");
 }
+
+QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : title; }
 
 GiftDocument ReadGift(const QString& text) {
   GiftDocument document;
@@ -320,12 +320,10 @@ GiftDocument ReadGift(const QByteArray& bytes) { return ReadGift(DecodeQuizText(
 namespace {
 
 QString DecodeEntity(QStringView name) {
-  static const QHash<QString, QString> named{{QStringLiteral("amp"), QStringLiteral("&")},
-                                             {QStringLiteral("lt"), QStringLiteral("<")},
-                                             {QStringLiteral("gt"), QStringLiteral(">")},
-                                             {QStringLiteral("quot"), QStringLiteral("\"")},
-                                             {QStringLiteral("apos"), QStringLiteral("'")},
-                                             {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+  static const QHash<QString, QString> named{
+      {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+      {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+      {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
   if (name.startsWith(u'#')) {
     bool ok = false;
     const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
@@ -370,8 +368,8 @@ QString PlainTextFromHtml(const QString& html) {
   qsizetype nextClose = -1;
   for (qsizetype i = 0; i < html.size(); ++i) {
     const QChar c = html[i];
-    const bool tagStart = c == u'<' && i + 1 < html.size() &&
-                          (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
+    const bool tagStart =
+        c == u'<' && i + 1 < html.size() && (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
     if (tagStart && nextClose < i) {
       nextClose = html.indexOf(u'>', i);
       if (nextClose < 0) nextClose = html.size();

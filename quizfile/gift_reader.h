@@ -11,30 +11,39 @@
 
 namespace quizfile {
 
-// In the order in which the answer block decides it.
-enum class GiftKind { Description, Essay, Numerical, MultipleChoice, MultipleResponse, Matching, TrueFalse, ShortAnswer };
+// What the answer block makes of a question; Description has no block.
+enum class GiftKind {
+  Description,
+  Essay,
+  Numerical,
+  MultipleChoice,
+  MultipleResponse,
+  Matching,
+  TrueFalse,
+  ShortAnswer
+};
 
 // One "=" or "~" entry of an answer block.
 struct GiftAnswer {
-  QString text;               // plain text, escapes resolved
-  bool right = false;         // written with "="
+  QString text;                  // plain text, escapes resolved
+  bool right = false;            // written with "="
   std::optional<double> weight;  // from "%50%"
-  QString feedback;           // after "#"
-  QString matchTarget;        // matching: the side after "->"
+  QString feedback;              // after "#"
+  QString matchTarget;           // matching: the side after "->"
 };
 
 struct GiftQuestion {
-  int line = 0;               // where the question starts, from 1
+  int line = 0;  // where the question starts, from 1
   GiftKind kind = GiftKind::Description;
-  QString title;              // between "::" and "::"
+  QString title;  // between "::" and "::"
   // The question text as plain text on one line. When text follows the block
   // (a missing-word question), the block's place is given by blankAt.
   QString text;
   std::optional<qsizetype> blankAt;
   std::vector<GiftAnswer> answers;
-  bool truth = false;          // true/false: the statement's answer
-  QStringList truthFeedback;   // true/false: the "#" parts
-  QString generalFeedback;     // after "####"
+  bool truth = false;         // true/false: the statement's answer
+  QStringList truthFeedback;  // true/false: the "#" parts
+  QString generalFeedback;    // after "####"
 
   // The title, or the text's first words: how a report names the question.
   QString name() const;
@@ -57,6 +66,10 @@ struct GiftDocument {
 GiftDocument ReadGift(const QString& text);
 // The same for a file's bytes (UTF-8; a byte-order mark is skipped).
 GiftDocument ReadGift(const QByteArray& bytes);
+
+// The first six words of `text`, "..." after them when there are more: how a
+// report names a question that has no title.
+QString FirstWords(const QString& text);
 
 // Plain text from GIFT's [html] text: tags dropped, entities decoded, a line
 // break tag a blank, white space collapsed to single blanks.

@@ -17,8 +17,8 @@ const QString kGiftFilter = QStringLiteral("GIFT files|*.gift *.txt");
 class GiftMenuTest : public CreatorWindowTest {};
 
 TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsTheReport) {
-  const QString gift = folder.write(QStringLiteral("bank.gift"),
-                                    QStringLiteral("::T1::The Sun is a star.{T}\n\nPi?{#3.14}\n"));
+  const QString gift =
+      folder.write(QStringLiteral("bank.gift"), QStringLiteral("::T1::The Sun is a star.{T}\n\nPi?{#3.14}\n"));
   const quizfile::GiftImport expected = quizfile::ImportGift(quizfile::ReadGift(FileBytes(gift)));
   ASSERT_TRUE(expected.quizText);
   editor().setText(QStringLiteral("old text"));

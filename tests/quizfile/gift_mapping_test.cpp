@@ -1,3 +1,5 @@
+#include "quizfile/gift_mapping.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QJsonObject>
 
 #include "doubles/temp_quiz.h"
-#include "quizfile/gift_mapping.h"
 #include "quizfile/quiz_dump.h"
 
 using namespace quizfile;
@@ -41,21 +42,57 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
       "What is 2 + 2? {#4}",
   }));
   ASSERT_TRUE(imported.quizText);
-  EXPECT_EQ(*imported.quizText,
-            CrLfLines({"|multiple choice|", "1. Which gas do plants take in?", "     a. Carbon dioxide", "     b. Oxygen",
-                       "     c. Helium", "   a", "url. ", "mm. ", "", "", "|end|", "",
-                       "|true false|", "1. The Sun is a star.", "true", "url. ", "mm. ", "", "", "|end|", "",
-                       "|fill in the blank|", "1. The planet we live on is called [         ].", "[Earth]", "",
-                       "2. Which planet is the largest? [         ]", "[Jupiter]", "", "|end|", "",
-                       "|essay|", "1. Describe the Moon.", "url. ", "", "|end|", "",
-                       "|matching|", "1. Mercury", "2. Mars", "", "a. Closest to the Sun", "b. The red planet", "",
-                       "url. ", "|end|"}));
+  EXPECT_EQ(*imported.quizText, CrLfLines({"|multiple choice|",
+                                           "1. Which gas do plants take in?",
+                                           "     a. Carbon dioxide",
+                                           "     b. Oxygen",
+                                           "     c. Helium",
+                                           "   a",
+                                           "url. ",
+                                           "mm. ",
+                                           "",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|true false|",
+                                           "1. The Sun is a star.",
+                                           "true",
+                                           "url. ",
+                                           "mm. ",
+                                           "",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|fill in the blank|",
+                                           "1. The planet we live on is called [         ].",
+                                           "[Earth]",
+                                           "",
+                                           "2. Which planet is the largest? [         ]",
+                                           "[Jupiter]",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|essay|",
+                                           "1. Describe the Moon.",
+                                           "url. ",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|matching|",
+                                           "1. Mercury",
+                                           "2. Mars",
+                                           "",
+                                           "a. Closest to the Sun",
+                                           "b. The red planet",
+                                           "",
+                                           "url. ",
+                                           "|end|"}));
   EXPECT_EQ(imported.report.lines(),
-            QStringList({"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
-                         "Dropped: 1 title.", "Dropped: 2 feedback texts.", "Dropped: 1 answer weight.",
-                         "Dropped: 1 further accepted answer.", "Dropped: 1 matching distractor.",
-                         "Dropped: 1 category line.",
-                         "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
+            QStringList(
+                {"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
+                 "Dropped: 1 title.", "Dropped: 2 feedback texts.", "Dropped: 1 answer weight.",
+                 "Dropped: 1 further accepted answer.", "Dropped: 1 matching distractor.", "Dropped: 1 category line.",
+                 "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
   EXPECT_EQ(imported.exitCode(), kConvertedPart);
 }
 
@@ -66,8 +103,8 @@ TEST(GiftImport, EverythingCarriedGivesStatusZeroAndNoQuestionStatusTwo) {
   EXPECT_EQ(clean.report.lines(),
             QStringList{"Carried over: 0 multiple choice, 1 true/false, 0 fill in the blank, 1 essay, 0 matching."});
 
-  for (const QString& gift : {QString(), QStringLiteral("// only a comment\n\n$CATEGORY: x\n"),
-                              QStringLiteral("Broken {=a\n")}) {
+  for (const QString& gift :
+       {QString(), QStringLiteral("// only a comment\n\n$CATEGORY: x\n"), QStringLiteral("Broken {=a\n")}) {
     const GiftImport nothing = Import(gift);
     EXPECT_FALSE(nothing.quizText) << gift.toStdString();
     EXPECT_EQ(nothing.exitCode(), kConvertedNothing);
@@ -97,32 +134,44 @@ TEST_P(GiftLeftOutTest, ReportsEachQuestionWithItsLineAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, GiftLeftOutTest,
     ::testing::Values(
-        LeftOutCase{"FourChoices", "Pick one {=a ~b ~c ~d}",
+        LeftOutCase{"FourChoices",
+                    "Pick one {=a ~b ~c ~d}",
                     {"Line 1: \"Pick one\" left out: a multiple-choice question here has exactly three answers, "
                      "this one has 4."}},
-        LeftOutCase{"TwoRightChoices", "::Two::Pick {=a =b ~c}",
+        LeftOutCase{"TwoRightChoices",
+                    "::Two::Pick {=a =b ~c}",
                     {"Line 1: \"Two\" left out: a multiple-choice question here has exactly one right answer, "
                      "this one has 2."}},
-        LeftOutCase{"MultipleResponse", "Primes {~%50%2 ~%50%3 ~%-100%4}",
+        LeftOutCase{"MultipleResponse",
+                    "Primes {~%50%2 ~%50%3 ~%-100%4}",
                     {"Line 1: \"Primes\" left out: a multiple-response question (several weighted right answers) "
                      "has no form in a Brightquill quiz."}},
-        LeftOutCase{"Description", "Read this first.",
+        LeftOutCase{"Description",
+                    "Read this first.",
                     {"Line 1: \"Read this first.\" left out: a description without an answer block has no form in "
                      "a Brightquill quiz."}},
-        LeftOutCase{"NoFullyRightShortAnswer", "Close? {=%50%near}",
+        LeftOutCase{"NoFullyRightShortAnswer",
+                    "Close? {=%50%near}",
                     {"Line 1: \"Close?\" left out: none of its answers is fully right."}},
-        LeftOutCase{"SectionMarkerInText", "Type |end| here {}",
+        LeftOutCase{"SectionMarkerInText",
+                    "Type |end| here {}",
                     {"Line 1: \"Type |end| here\" left out: its text holds a section marker or \"|end|\", which "
                      "would break the quiz."}},
-        LeftOutCase{"SecondMatching", "M1 {=a -> 1 =b -> 2}\n\nM2 {=c -> 3 =d -> 4}",
+        LeftOutCase{"SecondMatching",
+                    "M1 {=a -> 1 =b -> 2}\n\nM2 {=c -> 3 =d -> 4}",
                     {"Line 3: \"M2\" left out: the quiz already holds its one matching section."}},
-        LeftOutCase{"TenPairs", "Ten {=1->a =2->b =3->c =4->d =5->e =6->f =7->g =8->h =9->i =10->j}",
+        LeftOutCase{"TenPairs",
+                    "Ten {=1->a =2->b =3->c =4->d =5->e =6->f =7->g =8->h =9->i =10->j}",
                     {"Line 1: \"Ten\" left out: a matching section holds at most 9 pairs, this question has 10."}},
-        LeftOutCase{"ThirtyOneTrueFalse", Repeated(QStringLiteral("S%1 {T}"), 31),
-                    {"Line 61: \"S31\" left out: the quiz already holds 30 true/false questions, the most it can hold."}},
-        LeftOutCase{"TwentyOneEssays", Repeated(QStringLiteral("E%1 {}"), 21),
+        LeftOutCase{
+            "ThirtyOneTrueFalse",
+            Repeated(QStringLiteral("S%1 {T}"), 31),
+            {"Line 61: \"S31\" left out: the quiz already holds 30 true/false questions, the most it can hold."}},
+        LeftOutCase{"TwentyOneEssays",
+                    Repeated(QStringLiteral("E%1 {}"), 21),
                     {"Line 41: \"E21\" left out: the quiz already holds 20 essay questions, the most it can hold."}},
-        LeftOutCase{"ReaderProblemsInLineOrder", "Bad {=}\n\nGood {T}\n\nWorse {=a",
+        LeftOutCase{"ReaderProblemsInLineOrder",
+                    "Bad {=}\n\nGood {T}\n\nWorse {=a",
                     {"Line 1: \"Bad\" left out: its answer block holds no answer.",
                      "Line 5: \"Worse\" left out: its answer block is never closed."}}));
 
@@ -133,27 +182,53 @@ TEST(GiftImport, HtmlTextBecomesPlainText) {
       << imported.quizText->toStdString();
 }
 
-const QStringList kExportedQuiz = {
-    "|multiple choice|", "1. What is 2 {+} 2?", "a. 3", "b. 4", "c. 5", "b", "url. www.example.com", "mm. pic.bmp",
-    "2. No answer given", "a. x", "b. y", "c. z", "   ", "|end|",
-    "|true false|", "1. Water boils at 100 degrees: at sea level.", "t", "|end|",
-    "|fill in the blank|", "1. [         ] is the capital of France.", "[Paris]",
-    "2. The capital of Italy is [         ]", "[Rome]", "3. Capital of Spain:", "[Madrid]", "|end|",
-    "|essay|", "1. Why?", "url. pages/why.htm", "2. ", "|end|",
-    "|matching|", "1. cat", "2. dog", "a. meow", "b. woof", "|end|"};
+const QStringList kExportedQuiz = {"|multiple choice|",
+                                   "1. What is 2 {+} 2?",
+                                   "a. 3",
+                                   "b. 4",
+                                   "c. 5",
+                                   "b",
+                                   "url. www.example.com",
+                                   "mm. pic.bmp",
+                                   "2. No answer given",
+                                   "a. x",
+                                   "b. y",
+                                   "c. z",
+                                   "   ",
+                                   "|end|",
+                                   "|true false|",
+                                   "1. Water boils at 100 degrees: at sea level.",
+                                   "t",
+                                   "|end|",
+                                   "|fill in the blank|",
+                                   "1. [         ] is the capital of France.",
+                                   "[Paris]",
+                                   "2. The capital of Italy is [         ]",
+                                   "[Rome]",
+                                   "3. Capital of Spain:",
+                                   "[Madrid]",
+                                   "|end|",
+                                   "|essay|",
+                                   "1. Why?",
+                                   "url. pages/why.htm",
+                                   "2. ",
+                                   "|end|",
+                                   "|matching|",
+                                   "1. cat",
+                                   "2. dog",
+                                   "a. meow",
+                                   "b. woof",
+                                   "|end|"};
 
 TEST(GiftExport, WritesEveryKindInItsGiftFormWithTheReport) {
   TempQuizFolder folder;
   const GiftExport exported = ExportGift(folder.write(QStringLiteral("q.thq"), CrLfLines(kExportedQuiz)));
   ASSERT_TRUE(exported.giftText) << exported.failure.toStdString();
-  EXPECT_EQ(*exported.giftText, Lines({"What is 2 \\{+\\} 2? {~3 =4 ~5}", "",
-                                       "Water boils at 100 degrees\\: at sea level. {T}", "",
-                                       "{=Paris} is the capital of France.", "",
-                                       "The capital of Italy is {=Rome}", "",
-                                       "Capital of Spain\\: {=Madrid}", "",
-                                       "Why? {}", "",
-                                       "Match each term with its definition. {", "=cat -> meow", "=dog -> woof", "}",
-                                       ""}));
+  EXPECT_EQ(*exported.giftText,
+            Lines({"What is 2 \\{+\\} 2? {~3 =4 ~5}", "", "Water boils at 100 degrees\\: at sea level. {T}", "",
+                   "{=Paris} is the capital of France.", "", "The capital of Italy is {=Rome}", "",
+                   "Capital of Spain\\: {=Madrid}", "", "Why? {}", "", "Match each term with its definition. {",
+                   "=cat -> meow", "=dog -> woof", "}", ""}));
   EXPECT_EQ(exported.report.lines(),
             QStringList({"Multiple choice question 2 \"No answer given\" left out: it has no right answer.",
                          "Essay question 2 left out: it has no text.", "Dropped: 2 more-information pages.",
@@ -216,11 +291,11 @@ TEST(GiftRoundTrip, EverySampleQuizComesBackWithTheSameQuestions) {
 
 TEST(GiftRoundTrip, GiftsSpecialCharactersComeBackAsWritten) {
   TempQuizFolder folder;
-  ExpectRoundTrip(folder.write(
-      QStringLiteral("special.thq"),
-      CrLfLines({"|multiple choice|", "1. Which is {a} set: ~, = or #?", "a. ~x", "b. a=b", "c. \\ and #", "c", "|end|",
-                 "|fill in the blank|", "1. [         ] = 4 : 2 {exactly}", "[2#]", "|end|",
-                 "|matching|", "1. C:\\", "2. x = y", "a. {root}", "b. ~equal", "|end|"})));
+  ExpectRoundTrip(
+      folder.write(QStringLiteral("special.thq"),
+                   CrLfLines({"|multiple choice|", "1. Which is {a} set: ~, = or #?", "a. ~x", "b. a=b", "c. \\ and #",
+                              "c", "|end|", "|fill in the blank|", "1. [         ] = 4 : 2 {exactly}", "[2#]", "|end|",
+                              "|matching|", "1. C:\\", "2. x = y", "a. {root}", "b. ~equal", "|end|"})));
 }
 
 }  // namespace
