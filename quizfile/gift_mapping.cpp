@@ -387,12 +387,9 @@ qsizetype GapPosition(const QString& text, qsizetype& length) {
   return -1;
 }
 
-// A missing-word question with the block where the gap stood; a gap at the
-// very end, or none, gives a short-answer question, whose block ends it.
-GiftQuestion ShortAnswerFor(const QString& sentence, const QString& answer) {
-  GiftQuestion question;
-  question.kind = GiftKind::ShortAnswer;
-  question.answers.push_back(Answer(answer, true));
+// The block stands where the sentence's gap stood (a missing-word question);
+// with the gap at the very end, or none, the block ends the question.
+void SetTextAroundGap(GiftQuestion& question, const QString& sentence) {
   qsizetype gapLength = 0;
   const qsizetype gap = GapPosition(sentence, gapLength);
   if (gap < 0) {
@@ -403,7 +400,6 @@ GiftQuestion ShortAnswerFor(const QString& sentence, const QString& answer) {
     question.text = sentence.first(gap) + sentence.sliced(gap + gapLength);
     question.blankAt = gap;
   }
-  return question;
 }
 
 class Exporter {
@@ -443,7 +439,10 @@ class Exporter {
   GiftQuestion& add(GiftKind kind, const QString& text) {
     GiftQuestion& question = questions.emplace_back();
     question.kind = kind;
-    question.text = text;
+    if (kind == GiftKind::ShortAnswer || kind == GiftKind::MultipleChoice)
+      SetTextAroundGap(question, text);
+    else
+      question.text = text;
     return question;
   }
 
@@ -511,7 +510,8 @@ void Exporter::exportFillInBlank() {
                q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no accepted answer"));
       continue;
     }
-    questions.push_back(ShortAnswerFor(q.text, q.answer));
+    GiftQuestion& question = add(GiftKind::ShortAnswer, q.text);
+    question.answers.push_back(Answer(q.answer, true));
     ++carried.fillInBlank;
   }
 }

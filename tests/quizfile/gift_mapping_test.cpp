@@ -237,6 +237,19 @@ TEST(GiftExport, WritesEveryKindInItsGiftFormWithTheReport) {
   EXPECT_EQ(exported.exitCode(), kConvertedPart);
 }
 
+TEST(GiftExport, AChoiceWithAGapBecomesAMissingWordQuestionAndComesBack) {
+  TempQuizFolder folder;
+  const QString quiz = folder.write(QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Sugar [         ] in tea.",
+                                                                         "a. melts", "b. dissolves", "c. boils", "b",
+                                                                         "|end|"}));
+  const GiftExport exported = ExportGift(quiz);
+  ASSERT_TRUE(exported.giftText);
+  EXPECT_EQ(*exported.giftText, QStringLiteral("Sugar {~melts =dissolves ~boils} in tea.\n\n"));
+  const GiftImport imported = Import(*exported.giftText);
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\n1. Sugar [         ] in tea.\r\n")));
+}
+
 TEST(GiftExport, AQuizWithoutQuestionsOrUnreadableGivesStatusTwo) {
   TempQuizFolder folder;
   for (const QString& path : {folder.write(QStringLiteral("empty.thq"), CrLfLines({"Just a note."})),
