@@ -214,8 +214,10 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
   row->addWidget(lblMediaStatus_);
   lblMediaStatusWord_ = new QLabel(this);
   lblMediaStatusWord_->setObjectName(QStringLiteral("lblMediaStatusWord"));
+  // Small and regular whatever the window's own font, which is bold.
   QFont wordFont = lblMediaStatusWord_->font();
   wordFont.setPointSizeF(kStatusWordPointSize);
+  wordFont.setBold(false);
   lblMediaStatusWord_->setFont(wordFont);
   lblMediaStatusWord_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   lblMediaStatusWord_->hide();

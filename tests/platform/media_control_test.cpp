@@ -127,6 +127,10 @@ TEST(MediaPlayerControlTest, ClipsThatCannotBeOpenedSaySoAndLeaveTheControlUsabl
 
 TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
   platform::MediaPlayerControl control(nullptr, {QStringLiteral("/nonexistent/none.sf2")});
+  QFont windowFont = control.font();  // the question windows' own: 8.25 points, bold
+  windowFont.setPointSizeF(8.25);
+  windowFont.setBold(true);
+  control.setFont(windowFont);
   control.setDeviceType(QString::fromLatin1(platform::kSequencer));
   control.setFileName(Sample("tunes/scale.mid"));
   control.sendCommand(QStringLiteral("Open"));
