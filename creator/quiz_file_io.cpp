@@ -1,7 +1,7 @@
 #include "creator/quiz_file_io.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 

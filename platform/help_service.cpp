@@ -17,14 +17,14 @@ QString HelpFilePath(const QString& programFolder, const QString& fileName) {
   return programFolder + u'/' + fileName;
 }
 
-QPoint HelpViewerPlace(const QRect& owner, const QSize& clientSize, const QRect& screen, const QMargins& frame) {
+QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen, const QMargins& frame) {
   constexpr int kGap = 16;
-  const QSize size = clientSize.grownBy(frame);
+  const QSize framed = size.grownBy(frame);
   int left = owner.right() + 1 + kGap;
-  if (left + size.width() > screen.right() + 1) left = owner.left() - kGap - size.width();
-  if (left < screen.left()) left = screen.right() + 1 - size.width();
+  if (left + framed.width() > screen.right() + 1) left = owner.left() - kGap - framed.width();
+  if (left < screen.left()) left = screen.right() + 1 - framed.width();
   left = std::max(left, screen.left());
-  const int top = std::max(std::min(owner.top(), screen.bottom() + 1 - size.height()), screen.top());
+  const int top = std::max(std::min(owner.top(), screen.bottom() + 1 - framed.height()), screen.top());
   return {left, top};
 }
 
@@ -39,16 +39,16 @@ QMargins FrameAround(const QWidget& window) {
           outer.bottom() - inner.bottom()};
 }
 
-}  // namespace
-
 // A window's position is that of its frame, so the place found for the frame
 // is where the viewer moves.
-void HelpWindowService::placeBeside(QWidget& viewer, const QWidget& owner) {
+void PlaceBeside(QWidget& viewer, const QWidget& owner) {
   const QRect screen = owner.screen()->availableGeometry();
   const QMargins frame = FrameAround(owner);
   viewer.resize(viewer.size().boundedTo(screen.size().shrunkBy(frame)));
   viewer.move(HelpViewerPlace(owner.frameGeometry(), viewer.size(), screen, frame));
 }
+
+}  // namespace
 
 HelpWindowService::~HelpWindowService() {
   for (auto& [file, viewer] : viewers_) delete viewer.data();
@@ -64,7 +64,7 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer->setObjectName(QStringLiteral("helpViewer"));
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 600);
-    if (owner) placeBeside(*viewer, *owner->window());
+    if (owner) PlaceBeside(*viewer, *owner->window());
   }
   const QFileInfo info(helpFile);
   if (info.isFile()) {

@@ -43,8 +43,6 @@ class HelpWindowService : public HelpService {
   QTextBrowser* viewerFor(const QString& helpFile) const;
 
  private:
-  static void placeBeside(QWidget& viewer, const QWidget& owner);
-
   std::map<QString, QPointer<QTextBrowser>> viewers_;
 };
 
