@@ -12,7 +12,7 @@ struct PlacementCase {
   const char* name;
   QRect owner;
   QPoint expected;
-  QMargins frame;  // what the window manager draws around the viewer
+  QMargins frame = {};  // what the window manager draws around the viewer
 };
 
 // A 1280 by 1024 desktop and the viewer's usual 720 by 600.
