@@ -240,7 +240,7 @@ void CreatorWindow::importGift() {
   if (!path || path->isEmpty()) return;
   const ReadResult read = ReadQuizFile(*path);
   if (!read.text) {
-    dialogs_.showMessage(QStringLiteral("Cannot open the GIFT file %1: %2").arg(*path, read.reason), kCreatorTitle,
+    dialogs_.showMessage(QStringLiteral("Cannot open the GIFT file %1: %2.").arg(*path, read.reason), kCreatorTitle,
                          MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
