@@ -160,7 +160,6 @@ class Importer {
   std::optional<QString> carryChoice(const GiftQuestion& question);
   std::optional<QString> carryShortAnswer(const GiftQuestion& question);
   std::optional<QString> carryMatching(const GiftQuestion& question);
-  void countAnswerDrops(const GiftQuestion& question, const GiftAnswer* accepted);
 };
 
 QString Full(const char* kind, int most) {
