@@ -321,10 +321,6 @@ TEST_F(CreatorWindowTest, AboutIsModalAndClosesWithOk) {
   EXPECT_TRUE(sawBox);
 }
 
-}  // namespace
-
-namespace {
-
 const QString kUnsaved = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
 // Types `text` into the editor as the teacher would.
@@ -332,8 +328,6 @@ void TypeInto(creator::QuizEditor& editor, const QString& text) {
   editor.setFocus();
   QTest::keyClicks(&editor, text);
 }
-
-}  // namespace
 
 TEST_F(CreatorWindowTest, TypingMarksTheCaptionAndSavingClearsIt) {
   EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + "[*]");
@@ -439,3 +433,5 @@ TEST_F(CreatorWindowTest, InsertOfASecondKindRightAfterARefusalFindsItsOwnMarker
   trigger("mnuTrue");
   EXPECT_EQ(editor().selectedText(), QStringLiteral("|true false|"));
 }
+
+}  // namespace

@@ -92,7 +92,6 @@ class EssayDraftTest : public ::testing::Test {
   QPointer<QWidget> window_;
 };
 
-}  // namespace
 
 TEST_F(EssayDraftTest, TheDraftIsWrittenWhileTheStudentTypes) {
   open();
@@ -178,3 +177,5 @@ TEST(EssayDraftFile, ADraftWithoutAnyAnswerIsNoDraft) {
   EXPECT_FALSE(drafts.load());
   EXPECT_FALSE(QFile::exists(drafts.filePath()));
 }
+
+}  // namespace

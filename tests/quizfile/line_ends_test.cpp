@@ -34,7 +34,6 @@ QJsonObject DumpOf(const QString& text) {
   return DumpQuiz(path, ScanQuizSections(path));
 }
 
-}  // namespace
 
 // Every reader and the scan go through the one line reader, so the sample
 // quiz reads the same whichever line ends it was saved with.
@@ -57,3 +56,5 @@ TEST(LineEnds, EveryReaderReadsTheSampleAlikeWithAnyLineEnds) {
     EXPECT_EQ(QJsonDocument(dump).toJson().toStdString(), QJsonDocument(crLf).toJson().toStdString()) << c.name;
   }
 }
+
+}  // namespace

@@ -17,8 +17,6 @@ std::vector<QString> ReadAll(const QString& text) {
   return lines;
 }
 
-}  // namespace
-
 TEST(LineReader, EndsALineAtCrLfLoneCrAndLoneLf) {
   const struct {
     const char* name;
@@ -103,3 +101,5 @@ TEST(SeekSection, AMarkerOnTheLastLineOpensNoSection) {
   EXPECT_TRUE(SeekSection(reader, SectionKind::Essay));
   EXPECT_EQ(reader.readLine(), "1. Why?");
 }
+
+}  // namespace
