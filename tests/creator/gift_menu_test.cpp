@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "creator/creator_title.h"
 #include "creator_fixture.h"
 #include "quizfile/gift_mapping.h"
@@ -29,9 +31,24 @@ TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsThe
   EXPECT_EQ(dialogs.records[0].request.filter, kGiftFilter);
   EXPECT_EQ(dialogs.records[1].icon, MessageIcon::Exclamation);  // something was left out
   EXPECT_EQ(editor().fileText(), *expected.quizText);
-  EXPECT_TRUE(editor().document()->isModified());
+  EXPECT_TRUE(window->isWindowModified());
   EXPECT_TRUE(window->currentFile().isEmpty());
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle);
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + "[*]");
+}
+
+TEST_F(GiftMenuTest, ImportAsksAboutUnsavedChangesFirst) {
+  const QString kUnsaved = QStringLiteral("The quiz has changes that are not saved. Save them first?");
+  const QString gift = folder.write(QStringLiteral("q.gift"), QStringLiteral("Why?{}\n"));
+  editor().setFocus();
+  QTest::keyClicks(&editor(), QStringLiteral("typed"));
+
+  dialogs.expectMessage(kUnsaved, MessageAnswer::Cancel);
+  trigger("mnuImportGift");
+  EXPECT_EQ(editor().text(), QStringLiteral("typed"));
+
+  dialogs.expectMessage(kUnsaved, MessageAnswer::No).expectOpen(gift).expectMessage();
+  trigger("mnuImportGift");
+  EXPECT_EQ(editor().text(), QStringLiteral("|essay|\n1. Why?\nurl. \n\n|end|\n"));
 }
 
 TEST_F(GiftMenuTest, ImportLeavesTheEditorAloneOnCancelOrWithoutAQuestion) {
