@@ -191,20 +191,20 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
     return button;
   };
-  cmdPrev_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
-  cmdPlay_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
-  cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-  cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
+  previousButton_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
+  playButton_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
+  pauseButton_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
+  stopButton_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
 
   // A warning sign at the row's end, with what is missing as its tip, so that
   // the row keeps to the place the window gives it.
-  lblMediaStatus_ = new QLabel(this);
-  lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
-  lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
-  lblMediaStatus_->setAlignment(Qt::AlignCenter);
-  lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
-  lblMediaStatus_->hide();
-  row->addWidget(lblMediaStatus_);
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("lblMediaStatus"));
+  statusLabel_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
+  statusLabel_->setAlignment(Qt::AlignCenter);
+  statusLabel_->setFixedWidth(kStatusIconSize + 2);
+  statusLabel_->hide();
+  row->addWidget(statusLabel_);
 
   tuneWatch_ = new QTimer(this);
   tuneWatch_->setInterval(kTuneWatchMs);
@@ -403,20 +403,20 @@ void MediaPlayerControl::finishClip() {
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
   status_ = shortText;
   const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
-  lblMediaStatus_->setToolTip(tip);
-  lblMediaStatus_->setAccessibleName(shortText);
-  lblMediaStatus_->setAccessibleDescription(detail);
-  lblMediaStatus_->setVisible(!shortText.isEmpty());
+  statusLabel_->setToolTip(tip);
+  statusLabel_->setAccessibleName(shortText);
+  statusLabel_->setAccessibleDescription(detail);
+  statusLabel_->setVisible(!shortText.isEmpty());
   setToolTip(tip);
 }
 
 void MediaPlayerControl::updateButtons() {
   const bool loaded = isLoaded();
   const bool playing = isPlaying();
-  cmdPrev_->setEnabled(loaded);
-  cmdPlay_->setEnabled(loaded && !playing && canPlay());
-  cmdPause_->setEnabled(playing);
-  cmdStop_->setEnabled(loaded);
+  previousButton_->setEnabled(loaded);
+  playButton_->setEnabled(loaded && !playing && canPlay());
+  pauseButton_->setEnabled(playing);
+  stopButton_->setEnabled(loaded);
 }
 
 // Closing the video's window pauses the clip, so that no sound goes on from a

@@ -74,11 +74,11 @@ class MediaPlayerControl : public MediaControl {
   QString deviceType_, fileName_;
   bool notify_ = false, wait_ = true, shareable_ = false;
 
-  QToolButton* cmdPrev_;
-  QToolButton* cmdPlay_;
-  QToolButton* cmdPause_;
-  QToolButton* cmdStop_;
-  QLabel* lblMediaStatus_;
+  QToolButton* previousButton_;
+  QToolButton* playButton_;
+  QToolButton* pauseButton_;
+  QToolButton* stopButton_;
+  QLabel* statusLabel_;
   QString status_;
 
   Engine engine_ = Engine::None;
