@@ -54,7 +54,8 @@ void GrowToFit(QWidget* widget, Qt::Orientations directions = Qt::Horizontal | Q
 void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit);
 
 // A designed label that shows its text as written, never read as markup.
-QLabel* Label(QWidget* parent, const DesignedControl& design, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* Label(QWidget* parent, const DesignedControl& design,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A designed push button with `caption`, at its designed size.
 QPushButton* Button(QWidget* parent, const DesignedControl& design, const QString& caption);
 

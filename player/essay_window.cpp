@@ -160,7 +160,8 @@ void EssayWindow::showCurrentQuestion() {
   answerBox_->setPlainText(answers_[currentQuestion_ - 1]);
   answerBox_->moveCursor(QTextCursor::End);
   questionLabel_->setText(section_.question(currentQuestion_));
-  setWindowTitle(kQuestionCaption.arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
+  setWindowTitle(
+      kQuestionCaption.arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
 }
 
@@ -193,8 +194,7 @@ void EssayWindow::pasteToClipboard() {
   const QStringList questions = offeredQuestions();
   const QStringList answers = offeredAnswers();
   QString buffer;
-  for (qsizetype i = 0; i < questions.size(); ++i)
-    buffer += kClipboardEntry.arg(questions[i], answers[i]);
+  for (qsizetype i = 0; i < questions.size(); ++i) buffer += kClipboardEntry.arg(questions[i], answers[i]);
   QGuiApplication::clipboard()->setText(buffer);
 }
 

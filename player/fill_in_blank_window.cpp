@@ -84,8 +84,7 @@ void FillInBlankWindow::buildControls() {
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
   platform::GrowToFit(verdictLabel_, {QStringLiteral("Correct!"), QStringLiteral("Wrong")}, background_->width() - 4);
 
-  QScrollBar* scrollBar =
-      addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::MAX_QUESTIONS);
+  QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::MAX_QUESTIONS);
   connect(scrollBar, &QScrollBar::valueChanged, this, &FillInBlankWindow::scrollTo);
 
   nextButton_ = platform::Button(background_, kNextButton, QStringLiteral("&Next"));
@@ -142,8 +141,8 @@ void FillInBlankWindow::load() {
 }
 
 void FillInBlankWindow::showQuestion() {
-  setWindowTitle(kQuestionCaption.arg(quizfile::CaptionNumber(currentQuestion_),
-                                      quizfile::CaptionNumber(section_.questionCount)));
+  setWindowTitle(
+      kQuestionCaption.arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   sentenceLabel_->setText(section_.slot(currentQuestion_).text);
 }
 

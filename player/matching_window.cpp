@@ -212,7 +212,8 @@ void MatchingWindow::addRow(int row, const QString& term, const QString& definit
 // another matching window is not taken for one of this window's own.
 QMimeData* MatchingWindow::dragDataFor(const QLabel* source) const {
   auto* data = new QMimeData;
-  const QString payload = QStringLiteral("%1 %2").arg(QString::number(reinterpret_cast<quintptr>(this), 16), source->objectName());
+  const QString payload =
+      QStringLiteral("%1 %2").arg(QString::number(reinterpret_cast<quintptr>(this), 16), source->objectName());
   data->setData(QLatin1String(kMatchingMimeType), payload.toUtf8());
   return data;
 }

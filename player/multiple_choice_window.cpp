@@ -100,9 +100,8 @@ void MultipleChoiceWindow::buildControls() {
 
   mediaControl_ = addMediaControl(background, kMediaControl);
   const int roomToTheRight = Twips(kWindowWidth) - mediaControl_->x();
-  mediaControl_->resize(
-      std::clamp(mediaControl_->minimumSizeHint().width(), mediaControl_->width(), roomToTheRight),
-      std::max(mediaControl_->height(), mediaControl_->minimumSizeHint().height()));
+  mediaControl_->resize(std::clamp(mediaControl_->minimumSizeHint().width(), mediaControl_->width(), roomToTheRight),
+                        std::max(mediaControl_->height(), mediaControl_->minimumSizeHint().height()));
 
   hintLine_ = platform::Label(background, kHintLine, topLeft);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));
@@ -161,7 +160,8 @@ void MultipleChoiceWindow::load() {
 void MultipleChoiceWindow::showQuestion() {
   const int number = currentQuestion();
   const quizfile::MultipleChoiceQuestion& question = section_.slot(number);
-  setWindowTitle(kQuestionCaption.arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
+  setWindowTitle(
+      kQuestionCaption.arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
   questionLabel_->setText(question.text);
   const QString* choices[3] = {&question.choiceA, &question.choiceB, &question.choiceC};
   for (size_t i = 0; i < choiceLabels_.size(); ++i)

@@ -56,8 +56,8 @@ void QuestionWindow::closeAttachment() {
   attachments_.mmControl->sendCommand(QStringLiteral("close"));
 }
 
-QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform::DesignedControl& design,
-                                                 int pageStep, int maximum) {
+QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform::DesignedControl& design, int pageStep,
+                                                 int maximum) {
   questionScrollBar_ = new QScrollBar(Qt::Horizontal, parent);
   platform::Place(questionScrollBar_, design);
   questionScrollBar_->setRange(1, maximum);

@@ -36,8 +36,8 @@ constexpr DesignedControl kPictureButton{"cmdPicture", 4080, 2880, 1575, 375};
 constexpr DesignedControl kMediaControl{"MMControl1", 4080, 2880, 1590, 375};
 constexpr DesignedControl kHintLine{"lblInfo", 240, 3360, 5655, 615};
 
-constexpr Qt::WindowFlags kFlags =
-    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowCloseButtonHint;
 
 QLabel* AnswerLabel(QWidget* parent, const DesignedControl& design, const QString& text, const QColor& textColour) {
   QLabel* label = platform::Label(parent, design, Qt::AlignCenter);
