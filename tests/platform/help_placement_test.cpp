@@ -26,19 +26,18 @@ TEST_P(HelpViewerPlaceTest, OpensBesideItsOwnerAndWithinTheScreen) {
   EXPECT_TRUE(kScreen.contains(QRect(place, kViewer))) << "the viewer runs off the screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, HelpViewerPlaceTest,
-                         ::testing::Values(
-                             // Room on the right: 16 pixels right of the owner, level with its top.
-                             PlacementCase{"RoomOnTheRight", QRect(10, 100, 500, 400), QPoint(526, 100)},
-                             // The creator's own place (119, 150; 559 by 429) leaves no room on
-                             // either side: the viewer keeps to the screen's right edge.
-                             PlacementCase{"NoRoomOnEitherSide", QRect(119, 150, 559, 429), QPoint(560, 150)},
-                             // An owner on the right half: the viewer goes to its left.
-                             PlacementCase{"RoomOnTheLeft", QRect(800, 100, 400, 300), QPoint(64, 100)},
-                             // An owner low on the screen: the viewer moves up to fit.
-                             PlacementCase{"OwnerLowOnTheScreen", QRect(10, 700, 300, 200), QPoint(326, 424)}),
-                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Owners, HelpViewerPlaceTest,
+    ::testing::Values(
+        // Room on the right: 16 pixels right of the owner, level with its top.
+        PlacementCase{"RoomOnTheRight", QRect(10, 100, 500, 400), QPoint(526, 100)},
+        // The creator's own place (119, 150; 559 by 429) leaves no room on
+        // either side: the viewer keeps to the screen's right edge.
+        PlacementCase{"NoRoomOnEitherSide", QRect(119, 150, 559, 429), QPoint(560, 150)},
+        // An owner on the right half: the viewer goes to its left.
+        PlacementCase{"RoomOnTheLeft", QRect(800, 100, 400, 300), QPoint(64, 100)},
+        // An owner low on the screen: the viewer moves up to fit.
+        PlacementCase{"OwnerLowOnTheScreen", QRect(10, 700, 300, 200), QPoint(326, 424)}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EssayPrintLines, DateLineThenEveryQuestionAndAnswerWithAnEmptyLineAfterEach) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   EXPECT_EQ(PrintDateLine(QDate(1997, 9, 5), english), "     September 05, 1997");
-  EXPECT_EQ(
-      EssayPrintLines({" Why?", " How?"}, {"Because.", ""}, QDate(2024, 1, 31), english),
-      (QStringList{"     January 31, 2024", "", "      Why?", "", "     Because.", "", "      How?", "", "     ", ""}));
+  EXPECT_EQ(EssayPrintLines({" Why?", " How?"}, {"Because.", ""}, QDate(2024, 1, 31), english),
+            (QStringList{"     January 31, 2024", "", "      Why?", "", "     Because.", "", "      How?", "",
+                         "     ", ""}));
 }
 
 TEST(EssayPrintLines, MonthNamesComeFromTheLocale) {

@@ -135,7 +135,8 @@ TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   type("First");
   trigger("mnuPrint");
   ASSERT_EQ(printer_.jobs.size(), 1u);
-  EXPECT_EQ(printer_.jobs[0], EssayPrintLines({" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
+  EXPECT_EQ(printer_.jobs[0],
+            EssayPrintLines({" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
   EXPECT_TRUE(dialogs_.records.empty());
 }
 
