@@ -19,6 +19,7 @@ constexpr int Twips(int twips) { return twips / 15; }
 
 // The designs' palette, by what each colour is for.
 inline const QColor kWindowGrey(192, 192, 192);
+inline const QColor kUnavailableGrey(128, 128, 128);
 inline const QColor kQuestionCyan(192, 255, 255);
 inline const QColor kChosenYellow(255, 255, 192);
 inline const QColor kWhite(255, 255, 255);

@@ -200,7 +200,8 @@ void EssayWindow::pasteToClipboard() {
 
 void EssayWindow::printAnswers() {
   storeTypedAnswer();
-  const QStringList lines = EssayPrintLines(offeredQuestions(), offeredAnswers(), QDate::currentDate());
+  const QStringList lines =
+      EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
   const QString documentName = QStringLiteral("Essay answers");
   if (services().printer) {
     services().printer->printLines(lines, documentName);

@@ -9,6 +9,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/window_caption.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -20,6 +21,7 @@ using platform::DesignedControl;
 using platform::Twips;
 
 const QString kQuestionCaption = QStringLiteral("Fill-in-the-Blank Question %1 of %2");
+const QString kNothingToShow = QStringLiteral("There are no fill-in-the-blank questions to show.");
 
 // The window's designed controls, in twips.
 constexpr int kBackgroundWidth = 6420, kBackgroundHeight = 3855;
@@ -42,6 +44,23 @@ void StyleVerdict(QLabel* label, const QColor& text) {
   platform::SetBackground(label, platform::kWhite);
   platform::SetTextColor(label, text);
   platform::SetSingleBorder(label);
+}
+
+// The blanks between a "[" and the next "]" become non-breaking, so that a
+// gap such as "[         ]" moves to the next line whole when the sentence wraps.
+QString KeepGapsWhole(const QString& sentence) {
+  QString shown = sentence;
+  qsizetype open = -1;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i] == u'[') {
+      open = i;
+    } else if (shown[i] == u']' && open >= 0) {
+      for (qsizetype j = open + 1; j < i; ++j)
+        if (shown[j] == u' ') shown[j] = QChar::Nbsp;
+      open = -1;
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -130,6 +149,8 @@ void FillInBlankWindow::load() {
     // No sentence to answer: the controls that would reach a slot rest.
     for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
       control->setEnabled(false);
+    sentenceLabel_->setText(kNothingToShow);
+    platform::ShowEmptyCaption(*this);
     return;
   }
   section_ = read.section;
@@ -143,7 +164,7 @@ void FillInBlankWindow::load() {
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(
       kQuestionCaption.arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
-  sentenceLabel_->setText(section_.slot(currentQuestion_).text);
+  sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
 }
 
 void FillInBlankWindow::checkAnswer() {

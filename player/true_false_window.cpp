@@ -16,6 +16,7 @@ using platform::DesignedControl;
 namespace {
 
 const QString kNoStatementCaption = QStringLiteral("True / False questions");
+const QString kNothingToShow = QStringLiteral("There are no true/false questions to show.");
 const QString kStatementCaption = QStringLiteral("True False Question %1 of %2");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
@@ -136,7 +137,18 @@ void TrueFalseWindow::load() {
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
   section_ = quizfile::ReadTrueFalseSection(quizPath(), sink);
-  if (section_.outcome != quizfile::TrueFalseOutcome::Read) return;
+  if (section_.outcome != quizfile::TrueFalseOutcome::Read) {
+    // Nothing to answer: the answers must not look as if they could be chosen.
+    statementLabel_->setText(kNothingToShow);
+    for (QLabel* answer : {trueLabel_, falseLabel_}) {
+      QPalette greyed = answer->palette();
+      greyed.setColor(QPalette::Disabled, QPalette::WindowText, platform::kUnavailableGrey);
+      answer->setPalette(greyed);
+      answer->setEnabled(false);
+    }
+    questionScrollBar()->setEnabled(false);
+    return;
+  }
   sectionRead_ = true;
   startQuestions();
 }
