@@ -17,6 +17,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/essay_print_layout.h"
 #include "player/question_windows.h"
 
@@ -38,23 +39,24 @@ class RecordingPrinter : public platform::PrintService {
   std::vector<QStringList> jobs;
 };
 
-class EssayWindowTest : public ::testing::Test {
+class EssayWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  EssayWindowTest() {
+    services.programFolder = QString();
+    services.printer = &printer_;
+  }
   void TearDown() override { delete window_.data(); }
 
   QWidget* open(const QString& text) {
-    context_.quizPath = folder_.write("quiz.thq", text);
-    context_.quizFolder = folder_.folder();
-    context_.fileTitle = QStringLiteral("quiz.thq");
-    window_ = CreateEssayWindow(services_);
+    useQuiz(text);
+    context.fileTitle = QStringLiteral("quiz.thq");
+    window_ = CreateEssayWindow(services);
     window_->show();
     return window_;
   }
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QLatin1String(name));
-    EXPECT_TRUE(found) << name;
-    return found;
+    return controlOf<T>(window_, QLatin1String(name));
   }
   QPlainTextEdit* answerBox() { return child<QPlainTextEdit>("txtAnswer"); }
   void type(const QString& text) { QTest::keyClicks(answerBox(), text); }
@@ -66,14 +68,7 @@ class EssayWindowTest : public ::testing::Test {
     return closed;
   }
 
-  testing_doubles::TempQuizFolder folder_;
-  QuizContext context_;
-  testing_doubles::ScriptedDialogs dialogs_;
-  testing_doubles::RecordingHelp help_;
-  testing_doubles::RecordingLauncher launcher_;
-  testing_doubles::RecordingMediaFactory media_;
   RecordingPrinter printer_;
-  PlayerServices services_{context_, dialogs_, help_, launcher_, media_.factory(), QString(), QString(), &printer_, {}};
   QPointer<QWidget> window_;
 };
 
@@ -106,7 +101,7 @@ TEST_F(EssayWindowTest, OpensAtItsPlaceOnQuestionOneAndKeepsEachAnswerWithItsQue
   EXPECT_EQ(window_->windowTitle(), "Essay Question 3 of 3");
   scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(answerBox()->toPlainText(), "Answer two");
-  EXPECT_EQ(dialogs_.beeps, 0);
+  EXPECT_EQ(dialogs.beeps, 0);
 }
 
 TEST_F(EssayWindowTest, NextAtTheLastQuestionOnlyBeeps) {
@@ -114,7 +109,7 @@ TEST_F(EssayWindowTest, NextAtTheLastQuestionOnlyBeeps) {
   EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
   type("kept");
   next();
-  EXPECT_EQ(dialogs_.beeps, 1);
+  EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
   EXPECT_EQ(answerBox()->toPlainText(), "kept");
 }
@@ -128,7 +123,7 @@ TEST_F(EssayWindowTest, PasteIncludesTheAnswerBeingTypedAndUnansweredQuestions) 
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             " One?\r\n\r\nFirst\r\n\r\n Two?\r\n\r\nSecond, still typing\r\n\r\n Three?\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(child<QPlainTextEdit>("TxtHolder")->toPlainText().isEmpty());
-  EXPECT_TRUE(dialogs_.records.empty()) << "no message follows a paste";
+  EXPECT_TRUE(dialogs.records.empty()) << "no message follows a paste";
 }
 
 TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
@@ -139,22 +134,22 @@ TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   EXPECT_EQ(printer_.jobs[0],
             EssayPrintLines("quiz.thq", {" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
   EXPECT_EQ(printer_.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
-  EXPECT_TRUE(dialogs_.records.empty());
+  EXPECT_TRUE(dialogs.records.empty());
 }
 
 TEST_F(EssayWindowTest, ClosingAsksAndNoKeepsTheWindowAndItsAnswers) {
   open(kThreeQuestions);
   type("First");
   next();
-  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::No);
+  dialogs.expectMessage(kCloseQuestion, MessageAnswer::No);
   trigger("mnuExit");
   ASSERT_TRUE(window_);
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_EQ(dialogs_.last().buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(dialogs.last().buttons, platform::MessageButtons::YesNo);
   child<QScrollBar>("HScroll1")->setValue(1);
   EXPECT_EQ(answerBox()->toPlainText(), "First");
 
-  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::Yes);
+  dialogs.expectMessage(kCloseQuestion, MessageAnswer::Yes);
   EXPECT_TRUE(closeWindow());
   EXPECT_FALSE(window_) << "Yes closes and deletes the window";
 }
@@ -192,7 +187,7 @@ struct EmptyCase {
 class EssayWindowWithoutQuestions : public EssayWindowTest, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EssayWindowWithoutQuestions, NoControlReachesASlot) {
-  dialogs_.expectMessages(GetParam().messages);
+  dialogs.expectMessages(GetParam().messages);
   open(GetParam().text);
   EXPECT_EQ(window_->windowTitle(), GetParam().caption);
   for (const char* name : {"txtAnswer", "cmdNext", "HScroll1", "cmdInfo"})
