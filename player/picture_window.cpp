@@ -25,7 +25,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
   setModal(true);
   setWindowIcon(QIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
-  setWindowTitle(kPlayerTitle + QStringLiteral(": ") + name);
+  setWindowTitle(QStringLiteral("%1: %2").arg(kPlayerTitle, name));
   move(platform::Twips(kLeft), platform::Twips(kTop));
   setFixedSize(platform::Twips(kWidth), platform::Twips(kHeight));
 
