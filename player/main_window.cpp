@@ -97,8 +97,7 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
     services_.dialogs.showMessage(
-        QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)),
-        kPlayerTitle);
+        QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);
