@@ -80,7 +80,7 @@ void MultipleChoiceWindow::buildControls() {
   questionLabel_->installEventFilter(this);
 
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
-    QLabel* choice = platform::Label(background, kChoices[i], topLeft);
+    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, QChar(u'a' + static_cast<int>(i)));
     choice->setWordWrap(true);
     platform::SetBackground(choice, palette().color(QPalette::Base));
     platform::SetTextColor(choice, palette().color(QPalette::Text));
@@ -119,10 +119,7 @@ void MultipleChoiceWindow::buildControls() {
   setUpScore(scoreButton_, scoreLabel_);
 
   setUpHintLine(hintLine_, background);
-  for (QLabel* choice : choiceLabels_) {
-    addHint(choice, kChoiceHint);
-    choice->installEventFilter(this);  // a click chooses
-  }
+  for (QLabel* choice : choiceLabels_) addHint(choice, kChoiceHint);
   addHint(pictureButton_, kPictureHint);
   addHint(infoButton_, kInfoHint);
 }
@@ -181,15 +178,7 @@ void MultipleChoiceWindow::highlightChoice() {
 
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!IsLeftClickInside(watched, event)) return false;
-  if (watched == questionLabel_) {
-    hintLine_->clear();
-    return false;
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (watched != choiceLabels_[static_cast<size_t>(i)]) continue;
-    choose(QChar(u'a' + i));
-    return true;
-  }
+  if (watched == questionLabel_) hintLine_->clear();
   return false;
 }
 

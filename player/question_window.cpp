@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -11,6 +12,11 @@
 #include "player/question_window_menus.h"
 
 namespace player {
+
+void ChoiceLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit chosen();
+}
 
 QuestionWindow::QuestionWindow(PlayerServices& services, const char* name, const QString& caption,
                                Qt::WindowFlags flags)
@@ -83,6 +89,16 @@ void QuestionWindow::closeEvent(QCloseEvent* event) {
 ChoiceQuestionWindow::ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption,
                                            Qt::WindowFlags flags, int slotCount)
     : QuestionWindow(services, name, caption, flags), chosen_(static_cast<size_t>(slotCount)) {}
+
+ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platform::DesignedControl& design,
+                                                  Qt::Alignment alignment, const QString& choice) {
+  auto* label = new ChoiceLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  platform::Place(label, design);
+  connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });
+  return label;
+}
 
 void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLabel) {
   scoreButton_ = scoreButton;

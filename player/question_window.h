@@ -4,6 +4,7 @@
 // that moves between the questions. ChoiceQuestionWindow adds the flow of the
 // windows whose questions are answered by one click on a choice.
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -13,13 +14,28 @@
 #include "player/attachments.h"
 #include "player/player_services.h"
 
-class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QScrollBar;
 
 namespace player {
 
 class HintLine;
+
+// A label that the student clicks to choose the answer it shows: the one
+// control of every answer, so that other ways of choosing join it here.
+class ChoiceLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void chosen();
+
+ protected:
+  // A left click counts when it is let go over the label.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 class QuestionWindow : public QMainWindow {
   Q_OBJECT
@@ -90,6 +106,10 @@ class ChoiceQuestionWindow : public QuestionWindow {
  protected:
   ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption, Qt::WindowFlags flags,
                        int slotCount);
+
+  // A designed answer label, shown as written; its click chooses `choice`.
+  ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
+                              const QString& choice);
 
   // The score button and the score label, hidden until every question has a choice.
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);

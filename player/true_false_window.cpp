@@ -1,7 +1,6 @@
 #include "player/true_false_window.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -40,14 +39,12 @@ constexpr DesignedControl kHintLine{"lblInfo", 240, 3360, 5655, 615};
 constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowCloseButtonHint;
 
-QLabel* AnswerLabel(QWidget* parent, const DesignedControl& design, const QString& text, const QColor& textColour) {
-  QLabel* label = platform::Label(parent, design, Qt::AlignCenter);
+void StyleAnswer(QLabel* label, const QString& text, const QColor& textColour) {
   label->setText(text);
   label->setFont(platform::DesignFont(18, true));
   platform::SetSingleBorder(label);
   platform::SetTextColor(label, textColour);
   platform::SetBackground(label, platform::kWhite);
-  return label;
 }
 
 QPushButton* GrownButton(QWidget* parent, const DesignedControl& design, const QString& caption) {
@@ -91,8 +88,10 @@ void TrueFalseWindow::buildControls() {
   platform::SetSingleBorder(statementLabel_);
   platform::SetBackground(statementLabel_, platform::kQuestionCyan);
 
-  trueLabel_ = AnswerLabel(background, kTrueLabel, QStringLiteral("True"), platform::kTrueGreen);
-  falseLabel_ = AnswerLabel(background, kFalseLabel, QStringLiteral("False"), platform::kWarningRed);
+  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue);
+  StyleAnswer(trueLabel_, QStringLiteral("True"), platform::kTrueGreen);
+  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse);
+  StyleAnswer(falseLabel_, QStringLiteral("False"), platform::kWarningRed);
 
   infoButton_ = GrownButton(background, kInfoButton, QStringLiteral("&More information"));
   setUpMoreInformation(infoButton_);
@@ -115,18 +114,6 @@ void TrueFalseWindow::buildControls() {
   addHint(falseLabel_, kSelectHint);
   addHint(pictureButton_, kPictureHint);
   addHint(infoButton_, kInfoHint);
-  trueLabel_->installEventFilter(this);  // a click chooses
-  falseLabel_->installEventFilter(this);
-}
-
-bool TrueFalseWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    auto* label = qobject_cast<QWidget*>(watched);
-    const bool inside = label && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (inside && watched == trueLabel_) choose(kTrue);
-    if (inside && watched == falseLabel_) choose(kFalse);
-  }
-  return ChoiceQuestionWindow::eventFilter(watched, event);
 }
 
 void TrueFalseWindow::load() {

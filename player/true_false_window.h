@@ -18,9 +18,6 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
 
   int questionCount() const override { return section_.questionCount; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void buildControls();
   void load();
