@@ -6,14 +6,17 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
+#include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -35,6 +38,15 @@ const QString kAnswerHint =
 const QString kClipboardEntry = QStringLiteral("%1\r\n\r\n%2\r\n\r\n");
 
 const QString kQuestionCaption = QStringLiteral("Essay Question %1 of %2");
+const QString kKeptDraftQuestion = QStringLiteral("Your essay answers from %1 %2 were kept. Do you want to continue with them?");
+const QString kDraftFailure =
+    QStringLiteral("Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
+
+QString KeptDraftQuestion(const QDateTime& saved) {
+  const QLocale locale;
+  return kKeptDraftQuestion.arg(locale.toString(saved.date(), QLocale::ShortFormat),
+                                locale.toString(saved.time(), QLocale::ShortFormat));
+}
 
 // The window's designed controls, in twips.
 constexpr platform::DesignedControl kQuestion{"lblQuestion", 120, 120, 7575, 1215};
@@ -137,12 +149,41 @@ void EssayWindow::load() {
     setWindowTitle(kQuestionCaption.arg(QStringLiteral("1"), quizfile::CaptionNumber(section_.questionCount)));
     return;
   }
+  offerKeptDraft();
   questionScrollBar()->setRange(1, section_.questionCount);
   questionScrollBar()->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
+  connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
+}
+
+void EssayWindow::offerKeptDraft() {
+  drafts_ = new EssayDrafts(quizPath(), EssayDrafts::DefaultFolder(), this);
+  connect(drafts_, &EssayDrafts::writeFailed, this, &EssayWindow::showDraftFailure);
+  const std::optional<EssayDraft> draft = drafts_->load();
+  if (!draft) return;
+  if (services().dialogs.showMessage(KeptDraftQuestion(draft->saved), kPlayerTitle, platform::MessageButtons::YesNo,
+                                     platform::MessageIcon::Question,
+                                     platform::MessageAnswer::Yes) != platform::MessageAnswer::Yes) {
+    drafts_->remove();
+    return;
+  }
+  for (int i = 0; i < section_.questionCount && i < draft->answers.size(); ++i) answers_[i] = draft->answers[i];
+}
+
+void EssayWindow::keepTypedAnswer() {
+  storeTypedAnswer();
+  drafts_->keep(offeredAnswers());
+}
+
+void EssayWindow::showDraftFailure(const QString& reason) {
+  auto* line = new QLabel(kDraftFailure.arg(reason), this);
+  line->setObjectName(QStringLiteral("lblDraftStatus"));
+  line->setWordWrap(true);
+  statusBar()->addWidget(line, 1);
+  setFixedSize(width(), height() + statusBar()->sizeHint().height());
 }
 
 void EssayWindow::storeTypedAnswer() {
@@ -213,11 +254,14 @@ void EssayWindow::printAnswers() {
 
 void EssayWindow::closeEvent(QCloseEvent* event) {
   const platform::MessageAnswer answer =
-      services().dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo);
-  if (answer == platform::MessageAnswer::Yes)
-    QuestionWindow::closeEvent(event);
-  else
+      services().dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo,
+                                     platform::MessageIcon::None, platform::MessageAnswer::No);
+  if (answer != platform::MessageAnswer::Yes) {
     event->ignore();
+    return;
+  }
+  if (drafts_) drafts_->flush();
+  QuestionWindow::closeEvent(event);
 }
 
 QWidget* CreateEssayWindow(PlayerServices& services) {

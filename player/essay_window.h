@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace player {
 
+class EssayDrafts;
+
 class EssayWindow : public QuestionWindow {
   Q_OBJECT
  public:
@@ -33,6 +35,11 @@ class EssayWindow : public QuestionWindow {
   void fitToContents();
   bool hasQuestions() const { return section_.questionCount >= 1; }
   void setQuestionControlsEnabled(bool enabled);
+  // The draft of earlier answers to this quiz, brought back when the student
+  // wants it.
+  void offerKeptDraft();
+  void keepTypedAnswer();
+  void showDraftFailure(const QString& reason);
 
   void moveToQuestion(int number);
   void showCurrentQuestion();
@@ -55,6 +62,7 @@ class EssayWindow : public QuestionWindow {
   QLabel* hintLine_ = nullptr;
   QAction* pasteItem_ = nullptr;
   QAction* printItem_ = nullptr;
+  EssayDrafts* drafts_ = nullptr;
 };
 
 }  // namespace player
