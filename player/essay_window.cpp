@@ -38,9 +38,10 @@ const QString kAnswerHint =
 const QString kClipboardEntry = QStringLiteral("%1\r\n\r\n%2\r\n\r\n");
 
 const QString kQuestionCaption = QStringLiteral("Essay Question %1 of %2");
-const QString kKeptDraftQuestion = QStringLiteral("Your essay answers from %1 %2 were kept. Do you want to continue with them?");
-const QString kDraftFailure =
-    QStringLiteral("Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
+const QString kKeptDraftQuestion =
+    QStringLiteral("Your essay answers from %1 %2 were kept. Do you want to continue with them?");
+const QString kDraftFailure = QStringLiteral(
+    "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
 
 QString KeptDraftQuestion(const QDateTime& saved) {
   const QLocale locale;
