@@ -33,9 +33,10 @@ void SetUpCommandLine(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("check"),
                     QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
   parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
-  parser.addOption({QStringLiteral("import-gift"),
-                    QStringLiteral("Convert the GIFT questions of <gift> into a quiz; the report goes to standard error."),
-                    QStringLiteral("gift")});
+  parser.addOption(
+      {QStringLiteral("import-gift"),
+       QStringLiteral("Convert the GIFT questions of <gift> into a quiz; the report goes to standard error."),
+       QStringLiteral("gift")});
   parser.addOption({QStringLiteral("export-gift"),
                     QStringLiteral("Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
                     QStringLiteral("quiz")});

@@ -220,7 +220,8 @@ void CreatorWindow::openFile() {
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
-  return askSavePath({QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+  return askSavePath(
+      {QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
 }
 
 std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequest& request) {
@@ -282,7 +283,8 @@ void CreatorWindow::importGift() {
   }
   const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
   if (!imported.quizText) {
-    showGiftReport(QStringList{QStringLiteral("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut, false);
+    showGiftReport(QStringList{QStringLiteral("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut,
+                   false);
     return;
   }
   // Nothing carried over leaves the editor as it was.
@@ -316,13 +318,14 @@ void CreatorWindow::exportGift() {
     showGiftReport(exported.report.lines(), false);
     return;
   }
-  const std::optional<QString> path = askSavePath(
-      {QStringLiteral("Export as GIFT"), kGiftFilter, FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
+  const std::optional<QString> path = askSavePath({QStringLiteral("Export as GIFT"), kGiftFilter,
+                                                   FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
   if (!path) return;
   const FileResult saved = WriteQuizFile(*path, *exported.giftText);
   if (!saved.ok) {
-    dialogs_.showMessage(QStringLiteral("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
-                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    dialogs_.showMessage(
+        QStringLiteral("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   showGiftReport(exported.report.lines(), exported.report.complete());

@@ -170,25 +170,21 @@ QString Full(const char* kind, int most) {
 
 std::optional<QString> Importer::carry(const GiftQuestion& question) {
   switch (question.kind) {
-    case GiftKind::MultipleChoice:
-      return carryChoice(question);
+    case GiftKind::MultipleChoice: return carryChoice(question);
     case GiftKind::TrueFalse:
       if (carried.trueFalse == TrueFalseSection::MAX_QUESTIONS)
         return Full("true/false", TrueFalseSection::MAX_QUESTIONS);
       quiz.trueFalse.emplace_back(TextWithGap(question), question.truth);
       ++carried.trueFalse;
       return std::nullopt;
-    case GiftKind::ShortAnswer:
-      return carryShortAnswer(question);
+    case GiftKind::ShortAnswer: return carryShortAnswer(question);
     case GiftKind::Essay:
       if (carried.essay == MAX_ESSAY_QUESTIONS) return Full("essay", MAX_ESSAY_QUESTIONS);
       quiz.essays.append(TextWithGap(question));
       ++carried.essay;
       return std::nullopt;
-    case GiftKind::Matching:
-      return carryMatching(question);
-    case GiftKind::Numerical:
-      return QStringLiteral("a numerical question has no form in a Brightquill quiz");
+    case GiftKind::Matching: return carryMatching(question);
+    case GiftKind::Numerical: return QStringLiteral("a numerical question has no form in a Brightquill quiz");
     case GiftKind::MultipleResponse:
       return QStringLiteral(
           "a multiple-response question (several weighted right answers) has no form in a Brightquill quiz");

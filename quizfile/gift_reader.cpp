@@ -368,8 +368,8 @@ QString PlainTextFromHtml(const QString& html) {
   qsizetype nextClose = -1;
   for (qsizetype i = 0; i < html.size(); ++i) {
     const QChar c = html[i];
-    const bool tagStart =
-        c == u'<' && i + 1 < html.size() && (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
+    const bool tagStart = c == u'<' && i + 1 < html.size() &&
+                          (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
     if (tagStart && nextClose < i) {
       nextClose = html.indexOf(u'>', i);
       if (nextClose < 0) nextClose = html.size();

@@ -13,10 +13,8 @@ QString Entry(const GiftAnswer& answer) {
 
 QString Block(const GiftQuestion& question) {
   switch (question.kind) {
-    case GiftKind::Essay:
-      return QStringLiteral("{}");
-    case GiftKind::TrueFalse:
-      return question.truth ? QStringLiteral("{T}") : QStringLiteral("{F}");
+    case GiftKind::Essay: return QStringLiteral("{}");
+    case GiftKind::TrueFalse: return question.truth ? QStringLiteral("{T}") : QStringLiteral("{F}");
     case GiftKind::Matching: {
       // One pair a line reads as a table in the file.
       QString block = QStringLiteral("{\n");

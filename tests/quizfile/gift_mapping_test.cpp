@@ -239,9 +239,9 @@ TEST(GiftExport, WritesEveryKindInItsGiftFormWithTheReport) {
 
 TEST(GiftExport, AChoiceWithAGapBecomesAMissingWordQuestionAndComesBack) {
   TempQuizFolder folder;
-  const QString quiz = folder.write(QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Sugar [         ] in tea.",
-                                                                         "a. melts", "b. dissolves", "c. boils", "b",
-                                                                         "|end|"}));
+  const QString quiz =
+      folder.write(QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Sugar [         ] in tea.", "a. melts",
+                                                       "b. dissolves", "c. boils", "b", "|end|"}));
   const GiftExport exported = ExportGift(quiz);
   ASSERT_TRUE(exported.giftText);
   EXPECT_EQ(*exported.giftText, QStringLiteral("Sugar {~melts =dissolves ~boils} in tea.\n\n"));

@@ -8,22 +8,14 @@ namespace {
 
 QString KindName(GiftKind kind) {
   switch (kind) {
-    case GiftKind::Description:
-      return QStringLiteral("description");
-    case GiftKind::Essay:
-      return QStringLiteral("essay");
-    case GiftKind::Numerical:
-      return QStringLiteral("numerical");
-    case GiftKind::MultipleChoice:
-      return QStringLiteral("choice");
-    case GiftKind::MultipleResponse:
-      return QStringLiteral("response");
-    case GiftKind::Matching:
-      return QStringLiteral("matching");
-    case GiftKind::TrueFalse:
-      return QStringLiteral("truefalse");
-    case GiftKind::ShortAnswer:
-      return QStringLiteral("short");
+    case GiftKind::Description: return QStringLiteral("description");
+    case GiftKind::Essay: return QStringLiteral("essay");
+    case GiftKind::Numerical: return QStringLiteral("numerical");
+    case GiftKind::MultipleChoice: return QStringLiteral("choice");
+    case GiftKind::MultipleResponse: return QStringLiteral("response");
+    case GiftKind::Matching: return QStringLiteral("matching");
+    case GiftKind::TrueFalse: return QStringLiteral("truefalse");
+    case GiftKind::ShortAnswer: return QStringLiteral("short");
   }
   return QString();
 }
