@@ -12,7 +12,7 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "creator/editor.h"
 #include "creator/main_window.h"
@@ -20,6 +20,8 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/program_data.h"
+#include "platform/program_start.h"
 
 namespace {
 
@@ -85,50 +87,35 @@ int CheckQuiz(const QString& path, bool json) {
   return sink.messages.isEmpty() ? 0 : 1;
 }
 
-bool WantsWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg(argv[i]);
-    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "-?" || arg == "--version" || arg == "-v" ||
-        arg == "--help-all")
-      return false;
-  }
-  return true;
-}
-
-void SetUpApplication() {
-  QCoreApplication::setApplicationName(QStringLiteral("quizmake"));
-  QCoreApplication::setOrganizationName(QStringLiteral("Brightquill"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The check, help and version need no display.
-  std::unique_ptr<QCoreApplication> app = WantsWindow(argc, argv)
-                                              ? std::make_unique<QApplication>(argc, argv)
-                                              : std::make_unique<QCoreApplication>(argc, argv);
-  SetUpApplication();
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  parser.process(*app);
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, platform::ArgumentList(argc, argv), "quizmake"))
+    return *status;
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(QStringLiteral("check"))) {
     if (files.size() != 1) {
       std::fprintf(stderr, "quizmake: --check needs exactly one quiz file\n");
       return 2;
     }
+    // The check needs no display either.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
     return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
   }
+  QApplication app(argc, argv);
+  platform::SetApplicationNames("org.brightquill.quizmake");
 
   // Every window of the program, the help viewer's too, carries its icon.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
-  creator::CreatorWindow window(dialogs, help, QCoreApplication::applicationDirPath());
+  creator::CreatorWindow window(dialogs, help, platform::ProgramDataFolder());
   dialogs.setParent(&window);
   window.show();
   // The command line as one text, as the window's start-up reads it.
   window.startUp(files.join(u' '));
-  return app->exec();
+  return app.exec();
 }

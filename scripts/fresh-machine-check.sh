@@ -12,6 +12,7 @@ REPO="$(cd "$(dirname "$0")/.." && pwd)"
 
 START=$(date +%s)
 ROOT=$(mktemp -d /var/tmp/brightquill-fresh.XXXXXX)
+chmod 755 "$ROOT"  # apt downloads as its own user
 trap 'remove_chroot "$ROOT"' EXIT
 COMMIT=$(git -C "$REPO" rev-parse --short HEAD)
 
@@ -27,7 +28,7 @@ echo "== git and make"
 in_chroot "$ROOT" sh -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends git make' >/dev/null || finish FAILED
 echo "== a clone of HEAD ($COMMIT)"
 git -C "$REPO" bundle create "$ROOT/root/head.bundle" HEAD 2>/dev/null || finish FAILED
-in_chroot "$ROOT" git clone -q /root/head.bundle /root/brightquill || finish FAILED
+in_chroot "$ROOT" git -c advice.detachedHead=false clone -q /root/head.bundle /root/brightquill || finish FAILED
 echo "== make test"
 in_chroot "$ROOT" make -C /root/brightquill test JOBS="${JOBS:-$(nproc)}" || finish FAILED
 finish PASSED

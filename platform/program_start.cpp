@@ -1,0 +1,44 @@
+#include "platform/program_start.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+#include "platform/version.h"
+
+namespace platform {
+
+QStringList ArgumentList(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, const QStringList& arguments,
+                                        const char* programName) {
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName,
+                 qPrintable(parser.errorText()), programName);
+    return 2;
+  }
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("%s %s\n", programName, kVersionText);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+void SetApplicationNames(const char* desktopId) {
+  QCoreApplication::setApplicationName(QStringLiteral("Brightquill"));
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setOrganizationDomain(QStringLiteral("brightquill.org"));
+  QCoreApplication::setApplicationVersion(QLatin1String(kVersionText));
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setDesktopFileName(QLatin1String(desktopId));
+}
+
+}  // namespace platform
