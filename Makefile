@@ -27,9 +27,13 @@ bench: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target creator_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/creator_bench
 
-# The .deb, from a build of its own without tests: brightquill_<version>_<arch>.deb here.
+# The .deb, from a build of its own without tests and with Debian's hardening
+# flags: brightquill_<version>_<arch>.deb here.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
 	@scripts/install-deps.sh --checks
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	cmake -S . -B $(BUILD_DIR)-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(BUILD_DIR)-package -j $(JOBS)
 	cd $(BUILD_DIR)-package && cpack -G DEB

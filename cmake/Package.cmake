@@ -9,8 +9,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "homework quizzes for students and teachers
-Brightquill is two programs that share one plain-text quiz format (.thq).
+# CPack puts the summary before it as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brightquill is two programs that share one plain-text quiz format (.thq).
 quizplay, Brightquill Quiz, lets a student answer a quiz's multiple-choice,
 matching, true/false, fill-in-the-blank and essay questions, with pictures,
 sounds, tunes, videos and pages. quizmake, Brightquill Quiz Maker, lets a

@@ -24,7 +24,8 @@ PACKAGES=(
 )
 CHECK_PACKAGES=(
   dpkg-dev file lintian                          # make package (shlibdeps) and its check
-  desktop-file-utils shared-mime-info appstream  # the desktop files' validators, xdg-mime's database
+  desktop-file-utils shared-mime-info appstream  # the desktop files' validators, the MIME database
+  libfile-mimeinfo-perl                          # lets xdg-mime read that database on any desktop
   debootstrap                                    # fresh Debian 12 chroots
   xvfb xauth openbox xdotool imagemagick         # the screenshots of the real windows
 )
