@@ -27,8 +27,7 @@ namespace {
 
 void SetUpCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Brightquill Creator: write homework quizzes."));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  platform::AddHelpAndVersionOptions(parser);
   parser.addOption({QStringLiteral("check"),
                     QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
   parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
@@ -92,7 +91,7 @@ int CheckQuiz(const QString& path, bool json) {
 int main(int argc, char** argv) {
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, platform::ArgumentList(argc, argv), "quizmake"))
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
     return *status;
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(QStringLiteral("check"))) {

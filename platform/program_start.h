@@ -8,15 +8,15 @@
 
 namespace platform {
 
-// The command line as given, before any application object exists.
-QStringList ArgumentList(int argc, char** argv);
+// -h/--help and -v/--version. Qt's --help-all is left out: its options
+// would reach no application object, so none is offered.
+void AddHelpAndVersionOptions(QCommandLineParser& parser);
 
-// Parses `arguments`. An unknown option or a missing value is told on stderr
+// Parses the command line. An unknown option or a missing value is told on stderr
 // and gives exit status 2; --help and --version are answered on stdout and
 // give 0. nullopt: the program goes on. Needs no application object, so that
 // none of these touches the display.
-std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, const QStringList& arguments,
-                                        const char* programName);
+std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, int argc, char** argv, const char* programName);
 
 // The application's names, shared by both programs, so that
 // QStandardPaths::AppConfigLocation is ~/.config/Brightquill and

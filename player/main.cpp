@@ -25,8 +25,7 @@ namespace {
 
 void SetUpCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Brightquill: answer the questions of a homework quiz."));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  platform::AddHelpAndVersionOptions(parser);
   parser.addOption({QStringLiteral("dump"),
                     QStringLiteral("Print what the player reads from <file> as JSON, and exit."),
                     QStringLiteral("file")});
@@ -50,7 +49,7 @@ int DumpQuiz(const QString& path) {
 int main(int argc, char** argv) {
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, platform::ArgumentList(argc, argv), "quizplay"))
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay"))
     return *status;
   // The dump needs no display either.
   if (parser.isSet(QStringLiteral("dump"))) {
