@@ -59,5 +59,7 @@ expect "quizplay --bogus exits 2 without a display" sh -c 'quizplay --bogus 2>/d
 expect "man pages" test -f /usr/share/man/man1/quizplay.1.gz -a -f /usr/share/man/man1/quizmake.1.gz
 expect "xdg-mime: the player is the quiz type's default" \
   sh -c 'test "$(xdg-mime query default application/x-brightquill-quiz)" = org.brightquill.quizplay.desktop'
+expect "xdg-mime: a .thq is a Brightquill quiz" \
+  sh -c "test \"\$(xdg-mime query filetype $SAMPLE)\" = application/x-brightquill-quiz"
 expect "the MIME database knows *.thq" grep -q 'application/x-brightquill-quiz:\*\.thq' /usr/share/mime/globs2
 [ $failed -eq 0 ] && finish PASSED || finish FAILED
