@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench creator package clean
+.PHONY: run test build configure deps bench creator package clean format format-check
 
 # Running builds the two programs and their data, not the tests.
 run: configure
@@ -38,6 +38,14 @@ package:
 	cmake --build $(BUILD_DIR)-package -j $(JOBS)
 	cd $(BUILD_DIR)-package && cpack -G DEB
 	cp $(BUILD_DIR)-package/brightquill_*.deb .
+
+# Formats every C++ source in place; format-check only reports, and fails on
+# a file that is not formatted.
+format:
+	scripts/format.sh
+
+format-check:
+	scripts/format.sh --check
 
 deps:
 	@scripts/install-deps.sh

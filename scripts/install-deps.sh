@@ -21,6 +21,7 @@ PACKAGES=(
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
+  clang-format                                  # make format, make format-check
 )
 CHECK_PACKAGES=(
   dpkg-dev file lintian                          # make package (shlibdeps) and its check
