@@ -10,8 +10,7 @@ namespace creator {
 
 namespace {
 
-QLabel* AboutLabel(const char* name, const QString& text, QWidget* parent, int left, int top, int width,
-                   int height) {
+QLabel* AboutLabel(const char* name, const QString& text, QWidget* parent, int left, int top, int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setAlignment(Qt::AlignCenter);
@@ -45,18 +44,20 @@ QDialog* CreateCreatorAboutBox(QWidget* parent) {
   platform::SetTextColor(title, platform::kTitleRed);
   platform::SetBackground(title, platform::kWhite);
 
-  QLabel* version = AboutLabel("lblVersion", QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor, 2, 10, QChar(u'0')), box, 1920,
-                               960, 2775, 255);
+  QLabel* version = AboutLabel(
+      "lblVersion",
+      QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor, 2, 10, QChar(u'0')),
+      box, 1920, 960, 2775, 255);
   platform::SetBackground(version, platform::kWhite);
 
-  QLabel* label2 = AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960,
-                              1440, 4455, 375);
+  QLabel* label2 =
+      AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960, 1440, 4455, 375);
   platform::SetBackground(label2, platform::kWhite);
 
-  QLabel* label3 =
-      AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600, 1920, 5535, 375);
-  QLabel* label4 = AboutLabel("Label4", QStringLiteral("Help > Contents explains every command."), box, 480, 2280,
-                              5775, 375);
+  QLabel* label3 = AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600,
+                              1920, 5535, 375);
+  QLabel* label4 =
+      AboutLabel("Label4", QStringLiteral("Help > Contents explains every command."), box, 480, 2280, 5775, 375);
   for (QLabel* label : {label3, label4}) {
     label->setFont(platform::DesignFont(9.75));
     label->setAutoFillBackground(false);  // the box shows through

@@ -26,8 +26,8 @@ void AddHelpAndVersionOptions(QCommandLineParser& parser) {
 
 std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, int argc, char** argv, const char* programName) {
   if (!parser.parse(ArgumentList(argc, argv))) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName,
-                 qPrintable(parser.errorText()), programName);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName, qPrintable(parser.errorText()),
+                 programName);
     return 2;
   }
   if (parser.isSet(QStringLiteral("help"))) {

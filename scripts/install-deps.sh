@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that Brightquill needs, and nothing else.
 # Does nothing when they are all there already.
 #
-#   scripts/install-deps.sh           building, running and testing (make run, make test, make bench)
+#   scripts/install-deps.sh           building, running, testing and formatting (make run, make test,
+#                                     make bench, make format)
 #   scripts/install-deps.sh --checks  also packaging and the checks in scripts/ (make package,
 #                                     check-install.sh, check-package.sh, fresh-machine-check.sh,
 #                                     take-screenshots.sh)

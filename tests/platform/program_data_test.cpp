@@ -34,12 +34,13 @@ TEST_F(ProgramDataTest, InAnInstalledPrefixTheDataLiesInShareBrightquillAlsoAfte
   QTemporaryDir root;
   const QString prefix = root.filePath(QStringLiteral("prefix"));
   QProcess install;
-  install.start(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
-                                                QStringLiteral("--prefix"), prefix});
+  install.start(QStringLiteral(CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"), prefix});
   ASSERT_TRUE(install.waitForFinished(60000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
-  EXPECT_EQ(platform::ProgramDataFolder(prefix + QStringLiteral("/bin")), prefix + QStringLiteral("/share/brightquill"));
+  EXPECT_EQ(platform::ProgramDataFolder(prefix + QStringLiteral("/bin")),
+            prefix + QStringLiteral("/share/brightquill"));
   const QString moved = root.filePath(QStringLiteral("moved"));
   ASSERT_TRUE(QDir().rename(prefix, moved));
   const QString data = platform::ProgramDataFolder(moved + QStringLiteral("/bin"));

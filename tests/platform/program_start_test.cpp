@@ -29,8 +29,10 @@ TEST_P(CommandLineTest, AnswersTheSameWithAndWithoutADisplay) {
     const ProgramRun run = RunProgram(QString::fromUtf8(c.program), c.arguments, platform);
     const std::string where = platform.isEmpty() ? "without a display" : "with a display";
     EXPECT_EQ(run.exitCode, c.exitCode) << where << ": " << run.err.toStdString();
-    if (c.out) EXPECT_EQ(run.out, QByteArray(c.out)) << where;
-    else EXPECT_TRUE(run.out.contains(c.outHolds)) << where << ": " << run.out.toStdString();
+    if (c.out)
+      EXPECT_EQ(run.out, QByteArray(c.out)) << where;
+    else
+      EXPECT_TRUE(run.out.contains(c.outHolds)) << where << ": " << run.out.toStdString();
     EXPECT_EQ(run.err, QByteArray(c.err)) << where;
   }
 }
@@ -42,11 +44,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"CreatorVersion", "quizmake", {"-v"}, 0, "quizmake 1.0\n", nullptr, ""},
         CommandLineCase{"PlayerHelp", "quizplay", {"--help"}, 0, nullptr, "--dump <file>", ""},
         CommandLineCase{"CreatorHelp", "quizmake", {"-h"}, 0, nullptr, "--check", ""},
-        CommandLineCase{"PlayerUnknownOption", "quizplay", {"--bogus"}, 2, "", nullptr,
+        CommandLineCase{"PlayerUnknownOption",
+                        "quizplay",
+                        {"--bogus"},
+                        2,
+                        "",
+                        nullptr,
                         "quizplay: Unknown option 'bogus'.\nTry 'quizplay --help' for more information.\n"},
-        CommandLineCase{"CreatorUnknownOption", "quizmake", {"--bogus", "quiz.thq"}, 2, "", nullptr,
+        CommandLineCase{"CreatorUnknownOption",
+                        "quizmake",
+                        {"--bogus", "quiz.thq"},
+                        2,
+                        "",
+                        nullptr,
                         "quizmake: Unknown option 'bogus'.\nTry 'quizmake --help' for more information.\n"},
-        CommandLineCase{"PlayerMissingValue", "quizplay", {"--dump"}, 2, "", nullptr,
+        CommandLineCase{"PlayerMissingValue",
+                        "quizplay",
+                        {"--dump"},
+                        2,
+                        "",
+                        nullptr,
                         "quizplay: Missing value after '--dump'.\nTry 'quizplay --help' for more information.\n"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
