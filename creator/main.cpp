@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     // The conversions need no display either.
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizmake");
-    if (parser.isSet(QStringLiteral("import-gift"))) return ImportGift(parser.value(QStringLiteral("import-gift")), out);
+    if (parser.isSet(QStringLiteral("import-gift")))
+      return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
   }
   if (parser.isSet(QStringLiteral("check"))) {
