@@ -112,15 +112,9 @@ void CreatorWindow::buildEditMenu() {
 void CreatorWindow::buildInsertMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Insert"));
   menu->setObjectName(QStringLiteral("mnuInsertQ"));
-  const std::pair<QString, SectionDefinition> items[] = {
-      {QStringLiteral("&Multiple Choice questions"), MultipleChoiceDefinition()},
-      {QStringLiteral("&True False questions"), TrueFalseDefinition()},
-      {QStringLiteral("M&atching questions"), MatchingDefinition()},
-      {QStringLiteral("&Essay questions"), EssayDefinition()},
-      {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankDefinition()},
-  };
-  for (const auto& [caption, section] : items) {
-    QAction* action = menu->addAction(caption);
+  for (const CreatorKind* kind : CreatorKindsBy(&CreatorKind::insertPosition)) {
+    const SectionDefinition section = kind->definition();
+    QAction* action = menu->addAction(QString::fromUtf16(kind->insertCaption));
     action->setObjectName(section.menuItemName);
     connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }

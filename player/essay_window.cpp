@@ -145,9 +145,10 @@ void EssayWindow::setQuestionControlsEnabled(bool enabled) {
 void EssayWindow::load() {
   answers_.fill(QString());
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(services_.context.quizPath, sink);
-  if (!section) return;  // no question; the design caption stays
-  section_ = *section;
+  const quizfile::SectionRead<quizfile::EssaySection> read =
+      quizfile::ReadEssaySection(services_.context.quizPath, sink);
+  if (read.outcome != quizfile::ReadOutcome::Read) return;  // no question; the design caption stays
+  section_ = read.section;
   if (!hasQuestions()) {
     // Nothing to answer: the caption tells so, and no control reaches a slot.
     setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(section_.questionCount));

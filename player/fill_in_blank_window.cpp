@@ -104,7 +104,7 @@ void FillInBlankWindow::buildControls() {
 
   hScroll1_ = new QScrollBar(Qt::Horizontal, background_);
   hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-  hScroll1_->setRange(1, quizfile::FillInBlankSection::MAX_QUESTIONS);
+  hScroll1_->setRange(1, quizfile::FillInBlankSection::kMaxQuestions);
   hScroll1_->setSingleStep(1);
   hScroll1_->setPageStep(3);
   PlaceAt(hScroll1_, 960, 2280, 1575, 255);
@@ -152,8 +152,9 @@ void FillInBlankWindow::load() {
   lblCorrect_->hide();
 
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  const quizfile::FillInBlankRead read = quizfile::ReadFillInBlankSection(services_.context.quizPath, sink);
-  if (read.outcome == quizfile::FillInBlankOutcome::Failed) {
+  const quizfile::SectionRead<quizfile::FillInBlankSection> read =
+      quizfile::ReadFillInBlankSection(services_.context.quizPath, sink);
+  if (read.outcome != quizfile::ReadOutcome::Read) {
     // No sentence to answer: the controls that would reach a slot rest.
     for (QWidget* control : std::initializer_list<QWidget*>{txtAnswer_, cmdCheck_, hScroll1_, cmdNext_})
       control->setEnabled(false);

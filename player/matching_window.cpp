@@ -177,11 +177,12 @@ void MatchingWindow::load() {
   lblScore_->hide();
 
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  const quizfile::MatchingReadResult read = quizfile::ReadMatchingSection(services_.context.quizPath, sink);
+  const quizfile::SectionRead<quizfile::MatchingSection> read =
+      quizfile::ReadMatchingSection(services_.context.quizPath, sink);
   infoUrl_ = read.section.infoUrl;
   cmdInfo_->setEnabled(!infoUrl_.isEmpty());
   // Too many terms, or none: the designed row stays as designed, and inert.
-  if (read.outcome == quizfile::MatchingOutcome::TooManyTerms || read.section.termCount == 0) return;
+  if (read.outcome == quizfile::ReadOutcome::TooManyTerms || read.section.termCount == 0) return;
 
   termCount_ = read.section.termCount;
   const std::vector<int> order = shuffledOrder(termCount_);

@@ -19,7 +19,7 @@
 namespace player {
 
 using platform::Twips;
-using quizfile::MultipleChoiceOutcome;
+using quizfile::ReadOutcome;
 
 namespace {
 
@@ -173,7 +173,7 @@ void MultipleChoiceWindow::load() {
   SetUpMediaControl(mmControl1_);
 
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  quizfile::MultipleChoiceReading reading = quizfile::ReadMultipleChoiceSection(services_.context.quizPath, sink);
+  quizfile::SectionRead<Section> reading = quizfile::ReadMultipleChoiceSection(services_.context.quizPath, sink);
   section_ = std::move(reading.section);
 
   // Nothing that was not read can be reached: the scroll bar and the choices
@@ -181,7 +181,7 @@ void MultipleChoiceWindow::load() {
   const bool anyQuestion = section_.questionCount > 0;
   hScroll1_->setEnabled(anyQuestion);
   for (QLabel* choice : choiceLabels_) choice->setEnabled(anyQuestion);
-  if (reading.outcome != MultipleChoiceOutcome::Read) {
+  if (reading.outcome != ReadOutcome::Read) {
     label1_->setText(kNothingToShow);
     return;
   }

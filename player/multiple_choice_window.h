@@ -47,7 +47,7 @@ class MultipleChoiceWindow : public QMainWindow {
 
   PlayerServices& services_;
   Section section_;
-  std::array<QString, Section::MAX_QUESTIONS> chosenLetters_{};  // slot N at index N - 1
+  std::array<QString, Section::kMaxQuestions> chosenLetters_{};  // slot N at index N - 1
   int currentQuestion_ = 0;
 
   QLabel* label1_ = nullptr;

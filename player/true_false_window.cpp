@@ -156,8 +156,10 @@ void TrueFalseWindow::load() {
   SetUpMediaControl(mmControl1_);
 
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  section_ = quizfile::ReadTrueFalseSection(services_.context.quizPath, sink);
-  if (section_.outcome != quizfile::TrueFalseOutcome::Read) return;
+  const quizfile::SectionRead<quizfile::TrueFalseSection> read =
+      quizfile::ReadTrueFalseSection(services_.context.quizPath, sink);
+  section_ = read.section;
+  if (read.outcome != quizfile::ReadOutcome::Read) return;
   sectionRead_ = true;
   // With no statements the range stays 1 to 1, so no slot 0 is ever reached.
   hScroll1_->setMaximum(std::max(1, section_.questionCount));
@@ -222,7 +224,7 @@ void TrueFalseWindow::showScore() {
 }
 
 void TrueFalseWindow::scrollTo(int value) {
-  if (!sectionRead_ || !quizfile::TrueFalseSection::IsSlot(value)) return;
+  if (!sectionRead_ || !quizfile::TrueFalseSection::isSlot(value)) return;
   currentQuestion_ = value;
   showQuestion();
 }

@@ -47,7 +47,7 @@ class TrueFalseWindow : public QMainWindow {
   bool sectionRead_ = false;
   int currentQuestion_ = 0;  // 0 while no statement is shown
   // Slots 1 to 30 at index 0 to 29: empty, "true" or "false".
-  std::array<QString, quizfile::TrueFalseSection::MAX_QUESTIONS> chosenAnswers_{};
+  std::array<QString, quizfile::TrueFalseSection::kMaxQuestions> chosenAnswers_{};
   bool mediaClosed_ = false;
 
   QPushButton* cmdScore_ = nullptr;

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "doubles/kind_registry.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 #include "player/main_window.h"
+#include "player/question_windows.h"
 
 using namespace player;
 using quizfile::SectionKind;
@@ -184,6 +186,10 @@ TEST(PlayerAboutBox, ShowsTheNameAndVersionAndClosesWithOk) {
   ShowAboutBox(nullptr);
   EXPECT_EQ(caption, "About Brightquill");
   EXPECT_EQ(version, "Version: 1.0");
+}
+
+TEST(QuestionWindowKinds, HoldEveryKindOnceInScanOrder) {
+  EXPECT_EQ(testing_doubles::KindsOf(QuestionWindowKinds()), testing_doubles::KindsInScanOrder());
 }
 
 }  // namespace

@@ -27,15 +27,16 @@ class EssayReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(EssayReaderTest, FillsTheSlotsAndCountsQuestionLines) {
   const ReaderCase& c = GetParam();
-  const auto [section, messages] = ReadQuizText(ReadEssaySection, c.text);
-  ASSERT_TRUE(section);
+  const auto [read, messages] = ReadQuizText(ReadEssaySection, c.text);
+  ASSERT_EQ(read.outcome, ReadOutcome::Read);
+  const EssaySection& section = read.section;
   EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
-  EXPECT_EQ(section->questionCount, c.questionCount);
-  for (int slot = 1; slot <= MAX_ESSAY_QUESTIONS; ++slot) {
+  EXPECT_EQ(section.questionCount, c.questionCount);
+  for (int slot = 1; slot <= kMaxEssayQuestions; ++slot) {
     const auto question = c.questions.find(slot);
-    EXPECT_EQ(section->question(slot), question == c.questions.end() ? QString() : question->second) << slot;
+    EXPECT_EQ(section.question(slot), question == c.questions.end() ? QString() : question->second) << slot;
     const auto url = c.infoUrl.find(slot);
-    EXPECT_EQ(section->infoTarget(slot), url == c.infoUrl.end() ? QString() : url->second) << slot;
+    EXPECT_EQ(section.infoTarget(slot), url == c.infoUrl.end() ? QString() : url->second) << slot;
   }
 }
 
@@ -77,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EssayReader, CapsTheCountAtTwentyAndDropsTargetsBeyondTheTable) {
-  const std::optional<EssaySection> section = ReadQuizText(ReadEssaySection, Section(TwentyOneQuestions())).result;
-  ASSERT_TRUE(section);
-  EXPECT_EQ(section->questionCount, MAX_ESSAY_QUESTIONS);
-  EXPECT_EQ(section->question(20), " Q20");
-  EXPECT_EQ(section->infoTarget(20), QString());  // the url line came after 21 question lines
+  const SectionRead<EssaySection> read = ReadQuizText(ReadEssaySection, Section(TwentyOneQuestions())).result;
+  ASSERT_EQ(read.outcome, ReadOutcome::Read);
+  EXPECT_EQ(read.section.questionCount, kMaxEssayQuestions);
+  EXPECT_EQ(read.section.question(20), " Q20");
+  EXPECT_EQ(read.section.infoTarget(20), QString());  // the url line came after 21 question lines
 }
 
 struct FailureCase {
@@ -92,8 +93,8 @@ struct FailureCase {
 class EssayReaderFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(EssayReaderFailureTest, ReportsErrorInFile) {
-  const auto [section, messages] = ReadQuizText(ReadEssaySection, GetParam().text);
-  EXPECT_FALSE(section);
+  const auto [read, messages] = ReadQuizText(ReadEssaySection, GetParam().text);
+  EXPECT_EQ(read.outcome, ReadOutcome::NoSection);
   EXPECT_EQ(messages, QStringList{"error in file"});
 }
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EssayReaderFailureTest,
 TEST(EssayReader, AFileThatCannotBeOpenedIsReportedAndGivesNoSection) {
   TempQuizFolder folder;
   CollectingMessageSink sink;
-  EXPECT_FALSE(ReadEssaySection(folder.path("moved.thq"), sink));
+  EXPECT_EQ(ReadEssaySection(folder.path("moved.thq"), sink).outcome, ReadOutcome::NoSection);
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + folder.path("moved.thq") + ": "));
 }

@@ -17,18 +17,18 @@ struct ReaderCase {
   QStringList terms;        // slots from 1; the rest must be empty
   QStringList definitions;  // likewise
   QString infoUrl;
-  MatchingOutcome outcome = MatchingOutcome::Read;
+  ReadOutcome outcome = ReadOutcome::Read;
   QStringList messages = {};
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 QStringList Padded(QStringList texts) {
-  while (texts.size() < MAX_MATCHING_ITEMS) texts.append(QString());
+  while (texts.size() < kMaxMatchingItems) texts.append(QString());
   return texts;
 }
 
-QStringList AsList(const std::array<QString, MAX_MATCHING_ITEMS>& texts) { return {texts.begin(), texts.end()}; }
+QStringList AsList(const std::array<QString, kMaxMatchingItems>& texts) { return {texts.begin(), texts.end()}; }
 
 QStringList NumberedTerms(int count) {
   QStringList lines;
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"NineTermsAreAccepted", Framed(NumberedTerms(9)), 9,
                    {" T1", " T2", " T3", " T4", " T5", " T6", " T7", " T8", " T9"}, {}, ""},
         ReaderCase{"TenTermsAreTooMany", Framed(NumberedTerms(10) << "url. keep.htm"),
-                   0, {}, {}, "keep.htm", MatchingOutcome::TooManyTerms, {"Error in file. Read in too many terms."}},
+                   0, {}, {}, "keep.htm", ReadOutcome::TooManyTerms, {"Error in file. Read in too many terms."}},
         ReaderCase{"LastLineOfTheFileIsNeverUsed", {"|matching|", "1. A", "a. Def", "2. Last"}, 1, {" A"}, {" Def"},
                    ""},
         ReaderCase{"NoTermsIsReported", {"|matching|", "a. Lonely", "|end|"}, 0, {}, {" Lonely"}, "",
-                   MatchingOutcome::Read, {kNoTermsMessage}},
+                   ReadOutcome::Read, {kNoTermsMessage}},
         ReaderCase{"NoSectionIsSilent", {"|essay|", "1. Why?", "|end|"}, 0, {}, {}, ""},
         ReaderCase{"MarkerOnTheLastLineOpensNoSection", {"1. Stray", "|matching|"}, 0, {}, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatchingReader, AQuizThatCannotBeOpenedIsReportedAndGivesNoTerms) {
   TempQuizFolder folder;
   CollectingMessageSink sink;
-  const MatchingReadResult result = ReadMatchingSection(folder.path("gone.thq"), sink);
-  EXPECT_EQ(result.outcome, MatchingOutcome::Read);
+  const SectionRead<MatchingSection> result = ReadMatchingSection(folder.path("gone.thq"), sink);
+  EXPECT_EQ(result.outcome, ReadOutcome::Read);
   EXPECT_EQ(result.section.termCount, 0);
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + folder.path("gone.thq") + ": "));
