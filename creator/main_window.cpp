@@ -136,7 +136,7 @@ void CreatorWindow::startUp(const QString& commandLine) {
   if (!name.isEmpty()) loadInto(name);
 }
 
-void CreatorWindow::setCaptionFile(const QString& path) { setWindowTitle(kCreatorTitle + QStringLiteral(" - ") + path); }
+void CreatorWindow::setCaptionFile(const QString& path) { setWindowTitle(QStringLiteral("%1 - %2").arg(kCreatorTitle, path)); }
 
 bool CreatorWindow::loadInto(const QString& path) {
   const ReadResult read = ReadQuizFile(path);
