@@ -65,8 +65,6 @@ const QStringList kThreeStatements{"|true false|", "1. The Sun is a star.",  "t"
                                    "2. The Moon makes light.", "f", "url.    ", "3. Mars is red.",
                                    "true", "|end|"};
 
-}  // namespace
-
 TEST_F(TrueFalseWindowTest, ChoosingMovesOnAndTheLastStatementStaysHighlighted) {
   open(kThreeStatements);
   EXPECT_EQ(window_->windowTitle(), "True False Question 1 of 3");
@@ -262,3 +260,4 @@ TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRouti
   EXPECT_EQ(child<QLabel>("lblInfo")->text(), videoHint);  // until the pointer passes a control
 }
 
+}  // namespace

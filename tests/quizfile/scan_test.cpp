@@ -18,8 +18,6 @@ std::vector<QString> ReadAll(const QString& text) {
   return lines;
 }
 
-}  // namespace
-
 TEST(LineReader, EndsLinesAtCrLfAndLoneCrButNotAtLoneLf) {
   EXPECT_EQ(ReadAll("a\r\nb\rc\nd\r\n"), (std::vector<QString>{"a", "b", "c\nd"}));
   EXPECT_EQ(ReadAll("last line without end"), (std::vector<QString>{"last line without end"}));
@@ -69,3 +67,5 @@ TEST(KindRegistry, HoldsEveryKindOnceInScanOrder) {
     EXPECT_NE(info.dump, nullptr) << info.name;
   }
 }
+
+}  // namespace
