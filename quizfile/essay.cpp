@@ -44,7 +44,7 @@ QString EssayHead(const QString& line) {
 
 std::optional<int> EssayQuestionNumber(const QString& head) {
   for (int number = 1; number <= kMaxEssayQuestions; ++number)
-    if (head == QStringLiteral("%1.").arg(number)) return number;
+    if (head == QString::number(number) + u'.') return number;
   return std::nullopt;
 }
 
