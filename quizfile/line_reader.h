@@ -41,7 +41,7 @@ class QuizLineReader {
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
 
-// "Cannot open the quiz file <path>: <reason>", as readers, checks and the
+// "Cannot open the quiz file <path>: <reason>.", as readers, checks and the
 // creator's window all say it.
 QString CannotOpenQuizMessage(const QString& path, const QString& reason);
 
