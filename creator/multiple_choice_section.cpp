@@ -68,8 +68,9 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       break;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected. Multiple choice question %1 Cannot finish testing file.")
-                           .arg(MessageNumber(number)));
+      sink.showMessage(
+          QStringLiteral("no . where one expected. Multiple choice question %1 Cannot finish testing file.")
+              .arg(MessageNumber(number)));
       return std::nullopt;
     }
     bool lastLineHoldsEnd = false;

@@ -44,7 +44,8 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
       return count;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
+      sink.showMessage(
+          QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
       return std::nullopt;
     }
     QString lastRead = line;

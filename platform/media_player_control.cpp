@@ -404,7 +404,7 @@ void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
   const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName_)
-                                           : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
+                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
   showStatus(kCannotOpenShort, detail);
   updateButtons();
 }

@@ -7,11 +7,11 @@ namespace quizfile {
 
 enum ErrorNumber {
   kBadFileName = 52,
-  kFileNotFound = 53,          // no file, or no program file, by that name
+  kFileNotFound = 53,  // no file, or no program file, by that name
   kDeviceIoError = 57,
   kDiskFull = 61,
-  kPermissionDenied = 70,      // also a folder, or a file that may not be run
-  kPathFileAccessError = 75,   // also a program the system would not start
+  kPermissionDenied = 70,     // also a folder, or a file that may not be run
+  kPathFileAccessError = 75,  // also a program the system would not start
   kPathNotFound = 76,
 };
 

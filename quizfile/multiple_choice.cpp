@@ -27,7 +27,8 @@ QString OutsideTableMessage(int number) {
 }
 
 QString EndsInsideBlockMessage(int number) {
-  return QStringLiteral("The question file ends inside question%1; the question is left out.").arg(MessageNumber(number));
+  return QStringLiteral("The question file ends inside question%1; the question is left out.")
+      .arg(MessageNumber(number));
 }
 
 const QString kTooManyQuestions =
@@ -70,7 +71,8 @@ class SectionBodyReader {
     // A block that names no slot is still read through, so that its choice
     // lines are not taken for entries of their own.
     const bool stored = Section::isSlot(number) && questionLines_ <= Section::kMaxQuestions;
-    if (questionLines_ == Section::kMaxQuestions + 1) sink_.showMessage(kTooManyQuestions);
+    if (questionLines_ == Section::kMaxQuestions + 1)
+      sink_.showMessage(kTooManyQuestions);
     else if (questionLines_ <= Section::kMaxQuestions && !Section::isSlot(number))
       sink_.showMessage(OutsideTableMessage(number));
 
@@ -90,7 +92,8 @@ class SectionBodyReader {
     question.choiceC = *choices[2];
     const QChar letter = answer.isEmpty() ? QChar() : answer.front().toLower();
     if (letter == u'a' || letter == u'b' || letter == u'c') question.rightLetter = letter;
-    else sink_.showMessage(kNoRightAnswer.arg(MessageNumber(number)));
+    else
+      sink_.showMessage(kNoRightAnswer.arg(MessageNumber(number)));
 
     if (stored) {
       ++section.questionCount;

@@ -21,8 +21,8 @@ constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
     {SectionKind::Essay, u"|essay|", "Essay", "essay", kMaxEssayQuestions, &DumpSectionOf<&ReadEssaySection>},
     {SectionKind::TrueFalse, u"|true false|", "TrueFalse", "trueFalse", TrueFalseSection::kMaxQuestions,
      &DumpSectionOf<&ReadTrueFalseSection>},
-    {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank",
-     FillInBlankSection::kMaxQuestions, &DumpSectionOf<&ReadFillInBlankSection>},
+    {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank", FillInBlankSection::kMaxQuestions,
+     &DumpSectionOf<&ReadFillInBlankSection>},
 }};
 static_assert(InScanOrder(kSectionKinds));
 

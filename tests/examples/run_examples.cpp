@@ -85,8 +85,10 @@ void TakeLine(ParseState& state, const QString& line, int number) {
     example.expectations.push_back(expectation);
     state.part = Part::Json;
   } else if (state.part == Part::Quiz) {
-    if (line == kNoLineEnd) example.lastLineEnded = false;
-    else example.quizLines.append(QString(line).replace(QChar(0x2192), u'\t').replace(QChar(0x240A), u'\n'));
+    if (line == kNoLineEnd)
+      example.lastLineEnded = false;
+    else
+      example.quizLines.append(QString(line).replace(QChar(0x2192), u'\t').replace(QChar(0x240A), u'\n'));
   } else if (line.trimmed().isEmpty()) {
     state.part = Part::Commentary;
   } else {
@@ -219,8 +221,8 @@ int RunExamples(const QString& programFolder, const QString& examplesPath) {
       const QString reason = Check(expectation, programFolder, quizPath);
       if (reason.isEmpty()) continue;
       ++failed;
-      out << examplesPath << ':' << expectation.line << ": " << example.title << " (" << expectation.commandText
-          << ' ' << expectation.pointer << "): " << reason << '\n';
+      out << examplesPath << ':' << expectation.line << ": " << example.title << " (" << expectation.commandText << ' '
+          << expectation.pointer << "): " << reason << '\n';
     }
   }
   out << examples.size() << " examples, " << checked << " expectations, " << failed << " failed\n";
