@@ -172,14 +172,14 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
   switch (question.kind) {
     case GiftKind::MultipleChoice: return carryChoice(question);
     case GiftKind::TrueFalse:
-      if (carried.trueFalse == TrueFalseSection::MAX_QUESTIONS)
-        return Full("true/false", TrueFalseSection::MAX_QUESTIONS);
+      if (carried.trueFalse == TrueFalseSection::kMaxQuestions)
+        return Full("true/false", TrueFalseSection::kMaxQuestions);
       quiz.trueFalse.emplace_back(TextWithGap(question), question.truth);
       ++carried.trueFalse;
       return std::nullopt;
     case GiftKind::ShortAnswer: return carryShortAnswer(question);
     case GiftKind::Essay:
-      if (carried.essay == MAX_ESSAY_QUESTIONS) return Full("essay", MAX_ESSAY_QUESTIONS);
+      if (carried.essay == kMaxEssayQuestions) return Full("essay", kMaxEssayQuestions);
       quiz.essays.append(TextWithGap(question));
       ++carried.essay;
       return std::nullopt;
@@ -202,8 +202,8 @@ std::optional<QString> Importer::carryChoice(const GiftQuestion& question) {
       std::count_if(question.answers.begin(), question.answers.end(), [](const GiftAnswer& a) { return a.right; });
   if (right != 1)
     return QStringLiteral("a multiple-choice question here has exactly one right answer, this one has %1").arg(right);
-  if (carried.multipleChoice == MultipleChoiceSection::MAX_QUESTIONS)
-    return Full("multiple choice", MultipleChoiceSection::MAX_QUESTIONS);
+  if (carried.multipleChoice == MultipleChoiceSection::kMaxQuestions)
+    return Full("multiple choice", MultipleChoiceSection::kMaxQuestions);
   ChoiceQuestion choice{TextWithGap(question), {}, QChar()};
   for (int i = 0; i < 3; ++i) {
     const GiftAnswer& answer = question.answers[static_cast<size_t>(i)];
@@ -224,8 +224,8 @@ std::optional<QString> Importer::carryShortAnswer(const GiftQuestion& question) 
   if (accepted == question.answers.end()) return QStringLiteral("none of its answers is fully right");
   if (accepted->text.contains(u'[') || accepted->text.contains(u']'))
     return QStringLiteral("its accepted answer holds a square bracket, which a quiz cannot keep in an answer");
-  if (carried.fillInBlank == FillInBlankSection::MAX_QUESTIONS)
-    return Full("fill in the blank", FillInBlankSection::MAX_QUESTIONS);
+  if (carried.fillInBlank == FillInBlankSection::kMaxQuestions)
+    return Full("fill in the blank", FillInBlankSection::kMaxQuestions);
   quiz.fillInBlank.emplace_back(TextWithGap(question, true), accepted->text);
   ++carried.fillInBlank;
   for (auto answer = question.answers.begin(); answer != question.answers.end(); ++answer) {
@@ -248,9 +248,9 @@ std::optional<QString> Importer::carryMatching(const GiftQuestion& question) {
       pairs.push_back({answer.text, answer.matchTarget});
   }
   if (pairs.empty()) return QStringLiteral("it has no pair with a question side");
-  if (pairs.size() > static_cast<size_t>(MAX_MATCHING_ITEMS))
+  if (pairs.size() > static_cast<size_t>(kMaxMatchingItems))
     return QStringLiteral("a matching section holds at most %1 pairs, this question has %2")
-        .arg(MAX_MATCHING_ITEMS)
+        .arg(kMaxMatchingItems)
         .arg(pairs.size());
   quiz.matching = pairs;
   carried.matching = 1;
@@ -452,8 +452,8 @@ class Exporter {
 
 void Exporter::exportMultipleChoice() {
   CollectingMessageSink sink;
-  const MultipleChoiceReading reading = ReadMultipleChoiceSection(path_, sink);
-  if (reading.outcome == MultipleChoiceOutcome::Failed) return sectionUnread("multiple choice", sink.messages);
+  const SectionRead<MultipleChoiceSection> reading = ReadMultipleChoiceSection(path_, sink);
+  if (reading.outcome == ReadOutcome::Failed) return sectionUnread("multiple choice", sink.messages);
   for (int n = 1; n <= reading.section.questionCount; ++n) {
     const MultipleChoiceQuestion& q = reading.section.slot(n);
     ++quizQuestions;
@@ -477,8 +477,9 @@ void Exporter::exportMultipleChoice() {
 
 void Exporter::exportTrueFalse() {
   CollectingMessageSink sink;
-  const TrueFalseSection section = ReadTrueFalseSection(path_, sink);
-  if (section.outcome == TrueFalseOutcome::Failed) return sectionUnread("true/false", sink.messages);
+  const SectionRead<TrueFalseSection> read = ReadTrueFalseSection(path_, sink);
+  if (read.outcome == ReadOutcome::Failed) return sectionUnread("true/false", sink.messages);
+  const TrueFalseSection& section = read.section;
   for (int n = 1; n <= section.questionCount; ++n) {
     const TrueFalseQuestion& q = section.slot(n);
     ++quizQuestions;
@@ -495,8 +496,8 @@ void Exporter::exportTrueFalse() {
 
 void Exporter::exportFillInBlank() {
   CollectingMessageSink sink;
-  const FillInBlankRead read = ReadFillInBlankSection(path_, sink);
-  if (read.outcome == FillInBlankOutcome::Failed) return sectionUnread("fill in the blank", sink.messages);
+  const SectionRead<FillInBlankSection> read = ReadFillInBlankSection(path_, sink);
+  if (read.outcome == ReadOutcome::Failed) return sectionUnread("fill in the blank", sink.messages);
   for (int n = 1; n <= read.section.questionCount; ++n) {
     const FillInBlankQuestion& q = read.section.slot(n);
     ++quizQuestions;
@@ -513,12 +514,13 @@ void Exporter::exportFillInBlank() {
 
 void Exporter::exportEssay() {
   CollectingMessageSink sink;
-  const std::optional<EssaySection> section = ReadEssaySection(path_, sink);
-  if (!section) return sectionUnread("essay", sink.messages);
-  for (int n = 1; n <= section->questionCount; ++n) {
-    const QString text = section->question(n).trimmed();
+  const SectionRead<EssaySection> read = ReadEssaySection(path_, sink);
+  if (read.outcome != ReadOutcome::Read) return sectionUnread("essay", sink.messages);
+  const EssaySection& section = read.section;
+  for (int n = 1; n <= section.questionCount; ++n) {
+    const QString text = section.question(n).trimmed();
     ++quizQuestions;
-    countAttachments(section->infoTarget(n).trimmed());
+    countAttachments(section.infoTarget(n).trimmed());
     if (text.isEmpty()) {
       leaveOut("Essay", n, text, QStringLiteral("it has no text"));
       continue;
@@ -530,14 +532,14 @@ void Exporter::exportEssay() {
 
 void Exporter::exportMatching() {
   CollectingMessageSink sink;
-  const MatchingReadResult read = ReadMatchingSection(path_, sink);
-  if (read.outcome == MatchingOutcome::TooManyTerms) return sectionUnread("matching", sink.messages);
+  const SectionRead<MatchingSection> read = ReadMatchingSection(path_, sink);
+  if (read.outcome == ReadOutcome::TooManyTerms) return sectionUnread("matching", sink.messages);
   const MatchingSection& section = read.section;
   countAttachments(section.infoUrl);
   GiftQuestion matching;
   matching.kind = GiftKind::Matching;
   matching.text = kMatchingQuestionText;
-  for (int n = 1; n <= std::min(section.termCount, MAX_MATCHING_ITEMS); ++n) {
+  for (int n = 1; n <= std::min(section.termCount, kMaxMatchingItems); ++n) {
     const QString term = section.term(n).trimmed();
     const QString definition = section.definition(n).trimmed();
     if (term.isEmpty() && definition.isEmpty()) continue;  // an untouched skeleton line
