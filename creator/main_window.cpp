@@ -109,7 +109,7 @@ void CreatorWindow::buildFileMenu() {
   AddSeparator(menu, "mnuBarGift");
   connect(AddItem(menu, "mnuImportGift", QStringLiteral("&Import GIFT\u2026")), &QAction::triggered, this,
           &CreatorWindow::importGift);
-  connect(AddItem(menu, "mnuExportGift", QStringLiteral("E&xport as GIFT\u2026")), &QAction::triggered, this,
+  connect(AddItem(menu, "mnuExportGift", QStringLiteral("Ex&port as GIFT\u2026")), &QAction::triggered, this,
           &CreatorWindow::exportGift);
   AddSeparator(menu, "mnuBar1");
   connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);

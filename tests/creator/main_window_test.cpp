@@ -66,7 +66,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuSaveAs", "S&ave as ...", {}},
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
-                                                     {"mnuExportGift", "E&xport as GIFT\u2026", {}},
+                                                     {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},
