@@ -119,8 +119,9 @@ void CreatorWindow::buildInsertMenu() {
       {QStringLiteral("&Essay questions"), EssayDefinition()},
       {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankDefinition()},
   };
-  for (const auto& [caption, section] : items) {
-    QAction* action = menu->addAction(caption);
+  for (const auto& item : items) {
+    const SectionDefinition& section = item.second;
+    QAction* action = menu->addAction(item.first);
     action->setObjectName(section.menuItemName);
     connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }
