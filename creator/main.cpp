@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -104,6 +105,9 @@ void SetUpApplication() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past the file-size limit a write then fails and the save says why,
+  // instead of the signal ending the program with the teacher's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The check, help and version need no display.
   std::unique_ptr<QCoreApplication> app = WantsWindow(argc, argv)
                                               ? std::make_unique<QApplication>(argc, argv)
