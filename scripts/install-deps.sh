@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   gstreamer1.0-plugins-good gstreamer1.0-libav
   libfluidsynth-dev timgm6mb-soundfont
