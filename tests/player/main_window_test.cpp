@@ -18,9 +18,6 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  PlayerServices services{context,  dialogs, help, launcher, media.factory(), QStringLiteral("/opt/brightquill/bin"),
-                          QString(), nullptr,  {}};
-
   std::vector<SectionKind> enabledKinds(const MainQuizWindow& window) const {
     std::vector<SectionKind> kinds;
     for (const auto& info : quizfile::AllSectionKinds())
@@ -40,6 +37,9 @@ class MainWindowTest : public ::testing::Test {
   testing_doubles::RecordingLauncher launcher;
   testing_doubles::RecordingMediaFactory media;
   testing_doubles::TempQuizFolder folder;
+  // After the doubles it refers to, so that they exist when it is built.
+  PlayerServices services{context,  dialogs, help, launcher, media.factory(), QStringLiteral("/opt/brightquill/bin"),
+                          QString(), nullptr,  {}};
 };
 
 TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {
