@@ -1,5 +1,6 @@
 #include "creator/quiz_file_io.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,6 +9,24 @@
 namespace creator {
 
 namespace {
+
+// Why `path` cannot be written, in plain words and without the path, which
+// the message names already (Qt's own error texts repeat it).
+QString CannotCreateReason(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.dir().exists()) return QStringLiteral("The folder does not exist");
+  if (info.exists() && !info.isWritable()) return QStringLiteral("The file is read-only");
+  if (!QFileInfo(info.absolutePath()).isWritable()) return QStringLiteral("The folder is read-only");
+  return QStringLiteral("The file could not be written");
+}
+
+// The system's own reason for a failed write (a write error's text is the
+// system's, without the path), a full disk in plain words.
+QString CannotWriteReason(const QSaveFile& file) {
+  if (file.error() == QFileDevice::ResourceError) return QStringLiteral("The disk is full");
+  if (file.error() == QFileDevice::WriteError && !file.errorString().isEmpty()) return file.errorString();
+  return QStringLiteral("The file could not be written");
+}
 
 // A write cut short (the disk filled up, the file-size limit was reached)
 // reports no error; writing the rest then fails and says why.
@@ -29,14 +48,14 @@ FileResult WriteQuizFile(const QString& path, const QString& text) {
   // Unbuffered, so that every failure comes from a write and carries the
   // system's reason instead of surfacing in the final flush without one.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString()};
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, CannotCreateReason(path)};
   const QByteArray bytes = text.toUtf8();
   if (!WriteAll(file, bytes)) {
-    const QString reason = file.errorString();
+    const QString reason = CannotWriteReason(file);
     file.cancelWriting();
     return {false, reason};
   }
-  if (!file.commit()) return {false, file.errorString()};
+  if (!file.commit()) return {false, CannotWriteReason(file)};
   return {true, QString()};
 }
 

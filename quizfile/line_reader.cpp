@@ -75,7 +75,8 @@ QuizText ReadQuizText(const QString& path) {
   if (file.size() > kMaxQuizFileBytes) return {QString(), OpenError{kOutOfMemory, TooLargeReason(file.size())}};
   try {
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {QString(), OpenError{kDeviceIoError, file.errorString()}};
+    if (file.error() != QFileDevice::NoError)
+      return {QString(), OpenError{kDeviceIoError, QStringLiteral("The file could not be read")}};
     return {DecodeQuizText(bytes), std::nullopt};
   } catch (const std::bad_alloc&) {
     return {QString(), OpenError{kOutOfMemory, QStringLiteral("There is not enough memory to read the quiz")}};
@@ -97,20 +98,18 @@ void QuizLineReader::openText(const QString& text) {
 
 QString QuizLineReader::readLine() {
   if (atEnd()) return QString();
-  const qsizetype cr = text_.indexOf(u'\r', pos_);
-  if (cr < 0) {
-    QString line = text_.mid(pos_);
-    pos_ = text_.size();
-    return line;
-  }
-  QString line = text_.mid(pos_, cr - pos_);
-  pos_ = cr + 1;
-  if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+  qsizetype end = pos_;
+  while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
+  QString line = text_.mid(pos_, end - pos_);
+  pos_ = end;
+  if (end == text_.size()) return line;
+  ++pos_;
+  if (text_[end] == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
   return line;
 }
 
 QString CannotOpenQuizMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason;
+  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason + u'.';
 }
 
 bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink) {

@@ -1,6 +1,7 @@
 #pragma once
-// Reads a quiz file line by line with the format's own line rules: a line ends
-// at CR LF or at a lone CR, and a lone LF stays inside the line.
+// Reads a quiz file line by line: a line ends at CR LF, at a lone CR or at a
+// lone LF, so files written by the creator (CR LF) and by any Linux editor
+// (LF) read alike.
 
 #include <QString>
 #include <optional>
@@ -70,7 +71,7 @@ QuizText ReadQuizText(const QString& path);
 // Why a quiz of `size` bytes is refused, naming its size and the limit in MB.
 QString TooLargeReason(qint64 size);
 
-// "Cannot open the quiz file <path>: <reason>", as readers, checks and the
+// "Cannot open the quiz file <path>: <reason>.", as readers, checks and the
 // creator's window all say it.
 QString CannotOpenQuizMessage(const QString& path, const QString& reason);
 
