@@ -15,20 +15,26 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_a
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: run test build deps bench creator clean test-sanitize fuzz fuzz-build fuzz-replay
+.PHONY: run test build configure deps bench creator package clean format format-check test-sanitize fuzz \
+	fuzz-build fuzz-replay
 
-run: build
+# Running builds the two programs and their data, not the tests.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quizplay
 	cd $(BUILD_DIR)/bin && ./quizplay
 
-creator: build
+creator: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quizmake
 	cd $(BUILD_DIR)/bin && ./quizmake
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_BENCH=ON
@@ -62,8 +68,30 @@ fuzz-replay: fuzz-build
 	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$$h -runs=0 $(FUZZ_CORPUS) || exit 1; \
 	done
 
+# The .deb, from a build of its own without tests and with Debian's hardening
+# flags: brightquill_<version>_<arch>.deb here.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@scripts/install-deps.sh --checks
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(BUILD_DIR)-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(BUILD_DIR)-package -j $(JOBS)
+	cd $(BUILD_DIR)-package && cpack -G DEB
+	cp $(BUILD_DIR)-package/brightquill_*.deb .
+
+# Formats every C++ source in place; format-check only reports, and fails on
+# a file that is not formatted.
+format:
+	scripts/format.sh
+
+format-check:
+	scripts/format.sh --check
+
 deps:
 	@scripts/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package $(SANITIZE_DIR) $(FUZZ_DIR)
+
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package

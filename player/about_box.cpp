@@ -1,11 +1,10 @@
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVersionNumber>
 
 #include "platform/design.h"
+#include "platform/version.h"
 #include "player/main_window.h"
 
 namespace player {
@@ -26,16 +25,15 @@ void ShowAboutBox(QWidget* parent) {
   box.setObjectName(QStringLiteral("frmAbout"));
   box.setWindowTitle(QStringLiteral("About Brightquill"));
   box.setFixedSize(platform::Twips(6690), platform::Twips(4140));
-  platform::SetBackground(&box, QColor(255, 255, 255));
+  platform::SetBackground(&box, platform::kWhite);
 
   QLabel* title = CentredLabel(QStringLiteral("Brightquill"), &box);
   title->setFont(platform::DesignFont(18, true, true));
-  platform::SetTextColor(title, QColor(192, 0, 0));
+  platform::SetTextColor(title, platform::kTitleRed);
   platform::PlaceAt(title, 240, 240, 6210, 600);
 
-  const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
   QLabel* lblVersion = CentredLabel(
-      QStringLiteral("Version: %1.%2").arg(version.majorVersion()).arg(version.minorVersion()), &box);
+      QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor), &box);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
   platform::PlaceAt(lblVersion, 240, 960, 6210, 300);
 

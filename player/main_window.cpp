@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 
 #include "platform/design.h"
+#include "platform/program_data.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -21,9 +24,11 @@ namespace {
 
 constexpr int kButtonTops[] = {480, 1080, 2880, 1680, 2280};  // in scan order of the kinds
 
+// The dialog starts among the samples when the data folder holds them.
 platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
-  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"), programFolder,
-          QStringLiteral("thq"), QString()};
+  const QString samples = QDir(programFolder).filePath(QLatin1String(platform::kSamplesFolderName));
+  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"),
+          QFileInfo(samples).isDir() ? samples : programFolder, QStringLiteral("thq"), QString()};
 }
 
 }  // namespace
@@ -90,15 +95,14 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   const QuizPathParts parts = SplitQuizPath(path);
   context.quizFolder = parts.folder;
   context.fileTitle = parts.title;
-  setWindowTitle(QStringLiteral("Brightquill - ") + context.fileTitle);
+  setWindowTitle(QStringLiteral("Brightquill - %1").arg(context.fileTitle));
   context.quizPath = path;
   setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
     services_.dialogs.showMessage(
-        QStringLiteral("Error number ") + quizfile::MessageNumber(scan.error->number) + QStringLiteral(" in form load"),
-        kPlayerTitle);
+        QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);

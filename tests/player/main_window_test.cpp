@@ -8,6 +8,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/main_window.h"
 
 using namespace player;
@@ -16,8 +17,10 @@ using testing_doubles::CrLfLines;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  MainWindowTest() { services.programFolder = QStringLiteral("/opt/brightquill/bin"); }
+
   std::vector<SectionKind> enabledKinds(const MainQuizWindow& window) const {
     std::vector<SectionKind> kinds;
     for (const auto& info : quizfile::AllSectionKinds())
@@ -30,16 +33,6 @@ class MainWindowTest : public ::testing::Test {
     for (const QString& marker : markers) lines << marker << QStringLiteral("|end|");
     return folder.write(name, CrLfLines(lines));
   }
-
-  QuizContext context;
-  testing_doubles::ScriptedDialogs dialogs;
-  testing_doubles::RecordingHelp help;
-  testing_doubles::RecordingLauncher launcher;
-  testing_doubles::RecordingMediaFactory media;
-  testing_doubles::TempQuizFolder folder;
-  // After the doubles it refers to, so that they exist when it is built.
-  PlayerServices services{context,  dialogs, help, launcher, media.factory(), QStringLiteral("/opt/brightquill/bin"),
-                          QString(), nullptr,  {}};
 };
 
 TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {
@@ -54,6 +47,16 @@ TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {
   EXPECT_EQ(request.filter, "Brightquill Quiz files|*.thq");
   EXPECT_EQ(request.initialFolder, "/opt/brightquill/bin");
   EXPECT_EQ(request.defaultExtension, "thq");
+}
+
+// An installed data folder, or the build's, holds the samples in a folder of their own.
+TEST_F(MainWindowTest, TheOpenDialogStartsInTheSamplesFolderWhenTheDataFolderHasOne) {
+  folder.write(QStringLiteral("samples/solar_system.thq"), QString());
+  services.programFolder = folder.folder();
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  EXPECT_EQ(dialogs.last().request.initialFolder, folder.path(QStringLiteral("samples")));
 }
 
 TEST_F(MainWindowTest, AChosenQuizSetsTheContextCaptionAndExactlyItsButtons) {
