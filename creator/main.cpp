@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QThreadPool>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -145,6 +146,9 @@ int ExportGift(const QString& path, const QString& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past the file-size limit a write then fails and the save says why,
+  // instead of the signal ending the program with the teacher's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
   SetUpCommandLine(parser);
   if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
