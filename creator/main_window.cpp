@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
+#include "creator/test_results.h"
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
@@ -42,6 +46,22 @@ void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObje
 
 QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
 
+// The keys under which the window remembers the teacher's choices.
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
+const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
+const QString kWindowStateKey = QStringLiteral("window/state");
+
+const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+
+QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const QString& key) {
+  QAction* action = AddItem(menu, name, caption);
+  action->setCheckable(true);
+  action->setChecked(QSettings().value(key, false).toBool());
+  QObject::connect(action, &QAction::toggled, [key](bool on) { QSettings().setValue(key, on); });
+  return action;
+}
+
 }  // namespace
 
 QString StartUpFileFromCommandLine(const QString& commandLine) {
@@ -51,11 +71,19 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
 }
 
+QString PlayerProgram(const QString& programFolder) {
+  const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("quizplay")));
+  if (beside.isFile() && beside.isExecutable()) return beside.filePath();
+  return QStandardPaths::findExecutable(QStringLiteral("quizplay"));
+}
+
 CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help,
-                             const QString& programFolder, QWidget* parent)
+                             platform::ProgramLauncher& launcher, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
+      launcher_(launcher),
+      programFolder_(programFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
@@ -63,19 +91,33 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
+  buildResultsPanel();
   buildMenus();
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
+  restoreState(QSettings().value(kWindowStateKey).toByteArray());
+}
+
+void CreatorWindow::buildResultsPanel() {
+  results_ = new TestResultsPanel(this);
+  addDockWidget(Qt::BottomDockWidgetArea, results_);
+  results_->hide();
+  connect(results_, &TestResultsPanel::lineChosen, editor_, &QuizEditor::goToLine);
 }
 
 void CreatorWindow::buildMenus() {
   buildFileMenu();
   buildEditMenu();
+  buildViewMenu();
   buildInsertMenu();
-  // A menu title that is itself the command.
+  // Menu titles that are themselves the commands.
   QAction* test = menuBar()->addAction(QStringLiteral("&Test"));
   test->setObjectName(QStringLiteral("mnuTest"));
   connect(test, &QAction::triggered, this, &CreatorWindow::runTest);
+  QAction* play = menuBar()->addAction(QStringLiteral("&Play"));
+  play->setObjectName(QStringLiteral("mnuPlay"));
+  play->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(play, &QAction::triggered, this, &CreatorWindow::play);
   buildHelpMenu();
 }
 
@@ -90,6 +132,10 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
+  recentMenu_ = menu->addMenu(QStringLiteral("Recent files"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+  fillRecentMenu();
   AddSeparator(menu, "mnuBar1");
   connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
 }
@@ -107,6 +153,32 @@ void CreatorWindow::buildEditMenu() {
   AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
   // Owned by the window; it works the items through their signals.
   new EditCommands(menu, editor_, dialogs_, this);
+  AddSeparator(menu, "mnuBar2");
+  QAction* undo = AddItem(menu, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = AddItem(menu, "mnuRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  QAction* selectAll = AddItem(menu, "mnuSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(undo, &QAction::triggered, editor_, &QPlainTextEdit::undo);
+  connect(redo, &QAction::triggered, editor_, &QPlainTextEdit::redo);
+  connect(selectAll, &QAction::triggered, editor_, &QPlainTextEdit::selectAll);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(editor_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+  connect(editor_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+}
+
+void CreatorWindow::buildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+  menu->setObjectName(QStringLiteral("mnuView"));
+  QAction* numbers = AddToggle(menu, "mnuLineNumbers", QStringLiteral("&Line numbers"), kLineNumbersKey);
+  connect(numbers, &QAction::toggled, editor_, &QuizEditor::setLineNumbersShown);
+  editor_->setLineNumbersShown(numbers->isChecked());
+  QAction* fixed = AddToggle(menu, "mnuFixedFont", QStringLiteral("&Fixed-width font"), kFixedFontKey);
+  connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
+  editor_->setFixedWidthFont(fixed->isChecked());
+  QAction* panel = results_->toggleViewAction();
+  panel->setObjectName(QStringLiteral("mnuTestResults"));
+  panel->setText(QStringLiteral("&Test results"));
+  menu->addAction(panel);
 }
 
 void CreatorWindow::buildInsertMenu() {
@@ -152,6 +224,7 @@ bool CreatorWindow::loadInto(const QString& path) {
     return false;
   }
   editor_->setFileText(*read.text);
+  editor_->document()->setModified(false);
   return true;
 }
 
@@ -164,9 +237,34 @@ void CreatorWindow::openFile() {
   const std::optional<QString> path = dialogs_.openFile(
       {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
-  if (!loadInto(*path)) return;
-  currentFile_ = *path;
+  openRecentFile(*path);
+}
+
+void CreatorWindow::openRecentFile(const QString& path) {
+  if (!loadInto(path)) return;
+  currentFile_ = path;
   setCaptionFile(currentFile_);
+  rememberRecentFile(currentFile_);
+}
+
+void CreatorWindow::rememberRecentFile(const QString& path) {
+  QSettings settings;
+  QStringList files = settings.value(kRecentFilesKey).toStringList();
+  files.removeAll(path);
+  files.prepend(path);
+  settings.setValue(kRecentFilesKey, QStringList(files.mid(0, kRecentFileCount)));
+  fillRecentMenu();
+}
+
+void CreatorWindow::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = QSettings().value(kRecentFilesKey).toStringList();
+  for (qsizetype i = 0; i < files.size() && i < kRecentFileCount; ++i) {
+    QAction* item = recentMenu_->addAction(u'&' + QString::number(i + 1) + u' ' + files[i]);
+    item->setObjectName(QStringLiteral("mnuRecent") + QString::number(i + 1));
+    connect(item, &QAction::triggered, this, [this, path = files[i]] { openRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
@@ -188,6 +286,8 @@ bool CreatorWindow::writeTo(const QString& path) {
   if (!written.ok)
     dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
                          MessageIcon::Exclamation);
+  else
+    editor_->document()->setModified(false);
   return written.ok;
 }
 
@@ -208,6 +308,7 @@ void CreatorWindow::saveAs() {
   if (!path || !writeTo(*path)) return;
   currentFile_ = *path;
   setCaptionFile(currentFile_);
+  rememberRecentFile(currentFile_);
 }
 
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
@@ -218,26 +319,73 @@ bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
   return true;
 }
 
-void CreatorWindow::runTest() {
+bool CreatorWindow::saveForTest() {
   if (editor_->textLength() == 0) {
     dialogs_.showMessage(kNoQuestionsMessage, kCreatorTitle);
-    return;
+    return false;
   }
-  if (dialogs_.showMessage(QStringLiteral("I must save file first. OK to save?"), QStringLiteral("Save file"),
-                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
+  const bool unchanged = !currentFile_.isEmpty() && !editor_->document()->isModified();
+  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") + currentFile_ +
+                                           QStringLiteral(" was last opened or saved.")
+                                     : kSaveFirst;
+  if (dialogs_.showMessage(question, QStringLiteral("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
+      MessageAnswer::Yes) {
     dialogs_.showMessage(QStringLiteral("I cannot test file until it is saved."), kCreatorTitle);
-    return;
+    return false;
   }
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
   // Tabs stay in this save, and the caption keeps naming the file last opened
   // or saved with Save as.
-  if (!path || !writeTo(*path)) return;
+  if (!path || !writeTo(*path)) return false;
   currentFile_ = *path;
-  platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
+  rememberRecentFile(currentFile_);
+  return true;
+}
+
+void CreatorWindow::checkSavedFile(TestRunSink& sink) {
   questionCounts_ =
       RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
+  QList<int> lines;
+  for (const quizfile::Finding& finding : sink.findings())
+    if (finding.line != quizfile::kNoLine) lines.append(finding.line);
+  editor_->markLines(lines);
+  results_->showResults(sink.findings(), TestSummary(questionCounts_));
+  results_->show();
+}
+
+void CreatorWindow::runTest() {
+  if (!saveForTest()) return;
+  TestRunSink sink(dialogs_, true);
+  checkSavedFile(sink);
   dialogs_.showMessage(TestSummary(questionCounts_), kCreatorTitle);
+}
+
+void CreatorWindow::play() {
+  if (!saveForTest()) return;
+  // The findings go to the results list; the question below points there.
+  TestRunSink sink(dialogs_, false);
+  checkSavedFile(sink);
+  if (!sink.findings().isEmpty() &&
+      dialogs_.showMessage(QStringLiteral("The checks found problems in this quiz; the Test results list shows them. "
+                                          "Play it anyway?"),
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    return;
+  startPlayer(currentFile_);
+}
+
+void CreatorWindow::startPlayer(const QString& quizPath) {
+  const QString player = PlayerProgram(programFolder_);
+  if (player.isEmpty()) {
+    dialogs_.showMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  if (started.errorNumber != 0)
+    dialogs_.showMessage(QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") +
+                             QString::number(started.errorNumber),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
@@ -255,6 +403,7 @@ void CreatorWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   help_.quit(helpFile_);
+  QSettings().setValue(kWindowStateKey, saveState());
   event->accept();
 }
 

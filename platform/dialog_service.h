@@ -11,7 +11,7 @@ namespace platform {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Other };
 
 struct FileDialogRequest {
   QString title;
@@ -27,6 +27,13 @@ class DialogService {
   virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                     MessageButtons buttons = MessageButtons::Ok,
                                     MessageIcon icon = MessageIcon::None) = 0;
+  // A box with OK and a second button captioned `otherButton`; gives Other
+  // when the user chose that button, else Ok. A service that has no such box
+  // shows the message with OK alone.
+  virtual MessageAnswer showMessageWithOption(const QString& text, const QString& title, const QString& otherButton) {
+    Q_UNUSED(otherButton);
+    return showMessage(text, title);
+  }
   // A cancelled box gives an empty answer.
   virtual QString inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
   virtual void beep() = 0;
@@ -47,6 +54,7 @@ class QtDialogService : public DialogService {
 
   MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                             MessageIcon icon) override;
+  MessageAnswer showMessageWithOption(const QString& text, const QString& title, const QString& otherButton) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;

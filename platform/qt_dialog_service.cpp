@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QStringList>
 
@@ -82,18 +83,38 @@ QWidget* QtDialogService::ownerOfBox() {
   return parent_;
 }
 
+namespace {
+
+// QMessageBox sizes itself from its layout, so the width goes in as a spacer.
+void WidenForTitle(QMessageBox& box, const QString& title) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
                                            MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(ToQtIcon(icon), title, text,
                   buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                   ownerOfBox());
-  // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+  WidenForTitle(box, title);
   const int result = box.exec();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+MessageAnswer QtDialogService::showMessageWithOption(const QString& text, const QString& title,
+                                                     const QString& otherButton) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOfBox());
+  QPushButton* other = box.addButton(otherButton, QMessageBox::AcceptRole);
+  other->setObjectName(QStringLiteral("cmdOther"));
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  WidenForTitle(box, title);
+  box.exec();
+  return box.clickedButton() == other ? MessageAnswer::Other : MessageAnswer::Ok;
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {

@@ -50,6 +50,7 @@ OpenError DescribeOpenFailure(const QString& path) {
 bool QuizLineReader::open(const QString& path, OpenError* error) {
   text_.clear();
   pos_ = 0;
+  lineNumber_ = 0;
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     if (error) *error = DescribeOpenFailure(path);
@@ -67,10 +68,12 @@ bool QuizLineReader::open(const QString& path, OpenError* error) {
 void QuizLineReader::openText(const QString& text) {
   text_ = text;
   pos_ = 0;
+  lineNumber_ = 0;
 }
 
 QString QuizLineReader::readLine() {
   if (atEnd()) return QString();
+  ++lineNumber_;
   const qsizetype cr = text_.indexOf(u'\r', pos_);
   if (cr < 0) {
     QString line = text_.mid(pos_);

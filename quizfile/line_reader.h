@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace quizfile {
+#include "quizfile/message_sink.h"
 
-class MessageSink;
+namespace quizfile {
 
 // Turns a quiz file's bytes into text: UTF-8 when the bytes are valid UTF-8
 // (a byte-order mark is skipped), otherwise Windows-1252, the code page of
@@ -41,10 +41,26 @@ class QuizLineReader {
   bool atEnd() const { return pos_ >= text_.size(); }
   // The next line without its terminator; an empty string at the end.
   QString readLine();
+  // The number of the line read last, counting from 1; 0 before the first.
+  int lineNumber() const { return lineNumber_; }
 
  private:
   QString text_;
   qsizetype pos_ = 0;
+  int lineNumber_ = 0;
+};
+
+// Passes every message on to `sink` with the number of the line that `reader`
+// read last, so that a check reports the line it was reading when it decided.
+class LineTaggingSink : public MessageSink {
+ public:
+  LineTaggingSink(MessageSink& sink, const QuizLineReader& reader) : sink_(sink), reader_(reader) {}
+  void showMessage(const QString& text) override { sink_.showMessageAt(text, reader_.lineNumber()); }
+  void showMessageAt(const QString& text, int line) override { sink_.showMessageAt(text, line); }
+
+ private:
+  MessageSink& sink_;
+  const QuizLineReader& reader_;
 };
 
 // The classic error number for a file that could not be opened for reading.

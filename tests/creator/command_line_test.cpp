@@ -49,7 +49,8 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
 
   const ProgramRun text = Quizmake({QStringLiteral("--check"), path});
   EXPECT_EQ(text.exitCode, 1);
-  EXPECT_TRUE(text.out.startsWith("error in file\nThere were  0 multiple choice questions in the file.\r\n"))
+  // A missing section names no line: the file alone stands before it.
+  EXPECT_TRUE(text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
       << text.out.toStdString();
 }
 

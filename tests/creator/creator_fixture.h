@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMenuBar>
+#include <QSettings>
 #include <QAction>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,7 +23,9 @@ inline QByteArray FileBytes(const QString& path) {
 class CreatorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<creator::CreatorWindow>(dialogs, help, QStringLiteral("/opt/brightquill"));
+    // Each test starts from what a first run remembers: nothing.
+    QSettings().clear();
+    window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   }
   void TearDown() override {
     // The close question belongs to each test that closes; a window that is
@@ -42,6 +45,7 @@ class CreatorWindowTest : public ::testing::Test {
 
   testing_doubles::ScriptedDialogs dialogs;
   testing_doubles::RecordingHelp help;
+  testing_doubles::RecordingLauncher launcher;
   testing_doubles::TempQuizFolder folder;
   std::unique_ptr<creator::CreatorWindow> window;
 };

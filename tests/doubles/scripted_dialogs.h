@@ -21,6 +21,7 @@ struct DialogRecord {
   platform::MessageIcon icon = platform::MessageIcon::None;
   QString proposed;  // input box
   platform::FileDialogRequest request;  // file dialogs
+  QString otherButton;  // the second button of a message box beside OK, if any
 };
 
 class ScriptedDialogs : public platform::DialogService {
@@ -38,6 +39,9 @@ class ScriptedDialogs : public platform::DialogService {
 
   platform::MessageAnswer showMessage(const QString& text, const QString& title, platform::MessageButtons buttons,
                                       platform::MessageIcon icon) override;
+  // Answers Other when the script says so, else Ok.
+  platform::MessageAnswer showMessageWithOption(const QString& text, const QString& title,
+                                                const QString& otherButton) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override { ++beeps; }
   std::optional<QString> openFile(const platform::FileDialogRequest& request) override;

@@ -1,12 +1,20 @@
 // Runs every test with a QApplication on the offscreen platform, so window
-// tests need no display.
+// tests need no display, and with settings in a temporary folder.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The windows remember settings; tests keep theirs in a folder of their own,
+  // never the user's.
+  const QTemporaryDir settingsFolder;
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, settingsFolder.path());
   QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
