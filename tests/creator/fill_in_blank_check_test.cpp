@@ -29,8 +29,6 @@ CheckOutcome Check(const QString& fileText) {
 
 QString NoAnswerFor(int n) { return QStringLiteral("You put no answer for fill in the blank question  %1").arg(n); }
 
-}  // namespace
-
 TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
   const SectionDefinition section = FillInBlankDefinition();
   EXPECT_NE(section.check, nullptr);
@@ -125,3 +123,5 @@ TEST(FillInBlankCheck, PassesTheSampleQuiz) {
   EXPECT_EQ(FillInBlankDefinition().check(QStringLiteral(SOURCE_DIR "/samples/solar_system.thq"), sink), 5);
   EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.join('/').toStdString();
 }
+
+}  // namespace

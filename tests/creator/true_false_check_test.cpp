@@ -33,8 +33,6 @@ CheckRun CheckText(const QString& text) {
   return {count, sink.messages};
 }
 
-}  // namespace
-
 TEST(TrueFalseTemplate, TwoItemsLineByLine) {
   EXPECT_EQ(Skeleton(2), CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "",
                                     "|end|"}));
@@ -143,3 +141,5 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {"No right answer indicated for true /false question -2"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

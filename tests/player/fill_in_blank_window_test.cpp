@@ -59,8 +59,6 @@ class FillInBlankWindowTest : public ::testing::Test {
   std::unique_ptr<QWidget> window;
 };
 
-}  // namespace
-
 TEST_F(FillInBlankWindowTest, IgnoresLetterCaseAndOuterBlanksButNotInnerOnes) {
   open(QuizWith({"Paris", "New York"}));
   struct Case {
@@ -231,3 +229,5 @@ TEST(FillInBlankDump, QuizplayPrintsTheSection) {
   EXPECT_EQ(questions[1]["answer"].toString(), "New York");
   EXPECT_EQ(questions[2]["answer"].toString(), "");
 }
+
+}  // namespace

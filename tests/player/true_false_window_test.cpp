@@ -68,8 +68,6 @@ const QStringList kThreeStatements{"|true false|", "1. The Sun is a star.",  "t"
                                    "2. The Moon makes light.", "f", "url.    ", "3. Mars is red.",
                                    "true", "|end|"};
 
-}  // namespace
-
 TEST_F(TrueFalseWindowTest, ChoosingMovesOnAndTheLastStatementStaysHighlighted) {
   open(kThreeStatements);
   EXPECT_EQ(window_->windowTitle(), "True False Question 1 of 3");
@@ -282,3 +280,5 @@ TEST(TrueFalseDump, QuizplayDumpsTheTrueFalseSection) {
                                                   {"mediaFile", "sun.bmp"}}));
   EXPECT_EQ(questions[1].toObject()["answer"].toString(), "");
 }
+
+}  // namespace

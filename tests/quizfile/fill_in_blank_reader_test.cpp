@@ -19,8 +19,6 @@ using Outcome = QuizReading<FillInBlankRead>;
 
 Outcome ReadQuiz(const QStringList& lines) { return ReadQuizLines(ReadFillInBlankSection, lines); }
 
-}  // namespace
-
 struct AnswerCase {
   const char* line;
   const char* answer;
@@ -130,3 +128,5 @@ TEST(FillInBlankReader, ReportsAFileThatCannotBeOpened) {
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": "));
 }
+
+}  // namespace

@@ -7,10 +7,10 @@
 #include "quizfile/multiple_choice.h"
 
 // Readable failure output for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quizfile {
-void PrintTo(const MultipleChoiceQuestion& q, std::ostream* os) {
+static void PrintTo(const MultipleChoiceQuestion& q, std::ostream* os) {
   *os << "{text \"" << q.text.toStdString() << "\", a \"" << q.choiceA.toStdString() << "\", b \""
       << q.choiceB.toStdString() << "\", c \"" << q.choiceC.toStdString() << "\", right \""
       << q.rightLetter.toStdString() << "\", url \"" << q.infoUrl.toStdString() << "\", mm \""

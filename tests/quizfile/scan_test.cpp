@@ -17,8 +17,6 @@ std::vector<QString> ReadAll(const QString& text) {
   return lines;
 }
 
-}  // namespace
-
 TEST(LineReader, EndsLinesAtCrLfAndLoneCrButNotAtLoneLf) {
   EXPECT_EQ(ReadAll("a\r\nb\rc\nd\r\n"), (std::vector<QString>{"a", "b", "c\nd"}));
   EXPECT_EQ(ReadAll("last line without end"), (std::vector<QString>{"last line without end"}));
@@ -91,3 +89,5 @@ TEST(SeekSection, AMarkerOnTheLastLineOpensNoSection) {
   EXPECT_TRUE(SeekSection(reader, SectionKind::Essay));
   EXPECT_EQ(reader.readLine(), "1. Why?");
 }
+
+}  // namespace

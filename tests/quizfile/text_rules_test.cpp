@@ -4,6 +4,8 @@
 
 using namespace quizfile;
 
+namespace {
+
 TEST(TextRules, TrimRemovesBlanksOnlyNeverTabs) {
   EXPECT_EQ(TrimBlanks(u"  a b  "), "a b");
   EXPECT_EQ(TrimBlanks(u"\ta. x\t"), "\ta. x\t");
@@ -56,3 +58,5 @@ TEST(TextRules, HeadAndTextAroundTheFirstPoint) {
   EXPECT_EQ(TextAfterFirstPoint(u"4."), "");
   EXPECT_EQ(TextAfterFirstPoint(u"no point"), "");
 }
+
+}  // namespace

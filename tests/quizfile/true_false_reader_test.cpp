@@ -19,8 +19,6 @@ using Read = QuizReading<TrueFalseSection>;
 
 Read ReadLines(const QStringList& lines) { return ReadQuizLines(ReadTrueFalseSection, lines); }
 
-}  // namespace
-
 struct AnswerCase {
   const char* line;
   const char* answer;
@@ -168,3 +166,5 @@ TEST(TrueFalseReader, ReportsAQuizThatCanNoLongerBeOpened) {
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + folder.path("moved.thq") + ": "));
 }
+
+}  // namespace
