@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <functional>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -112,6 +113,31 @@ TEST(QtDialogBoxSize, CancelledInputBoxGivesAnEmptyAnswer) {
   WidthOfModalBox(
       [&] { answer = dialogs.inputBox(QStringLiteral("Find what:"), QStringLiteral("T"), QStringLiteral("cat")); });
   EXPECT_EQ(answer, QString());
+}
+
+// The box with a second button tells which of its two buttons was pressed.
+TEST(QtDialogOptionBox, GivesOtherForTheSecondButtonAndOkForOk) {
+  platform::QtDialogService dialogs;
+  for (const bool pressOther : {true, false}) {
+    QTimer::singleShot(0, [pressOther] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      auto* other = box->findChild<QPushButton*>(QStringLiteral("cmdOther"));
+      if (other == nullptr) {
+        ADD_FAILURE() << "no second button";
+        box->close();
+        return;
+      }
+      EXPECT_EQ(other->text(), QStringLiteral("Show the rest"));
+      if (pressOther)
+        other->click();
+      else
+        QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
+    });
+    const platform::MessageAnswer answer =
+        dialogs.showMessageWithOption(QStringLiteral("No answer"), QStringLiteral("T"), QStringLiteral("Show the rest"));
+    EXPECT_EQ(answer, pressOther ? platform::MessageAnswer::Other : platform::MessageAnswer::Ok);
+  }
 }
 
 }  // namespace
