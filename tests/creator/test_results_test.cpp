@@ -184,6 +184,18 @@ TEST_F(PlayCommand, AFailedStartSaysSo) {
   trigger("mnuPlay");
 }
 
+TEST_F(TestResults, PlayWithoutAPlayerAnywhereSaysSo) {
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", folder.folder().toUtf8());  // a folder without programs
+  editor().setText(QStringLiteral("notes"));
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessage(
+      QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."));
+  trigger("mnuPlay");
+  qputenv("PATH", path);
+  EXPECT_TRUE(launcher.starts.empty());
+}
+
 TEST(PlayerProgram, BesideTheCreatorFirstThenOnPath) {
   testing_doubles::TempQuizFolder folder;
   const QString beside = folder.write(QStringLiteral("quizplay"), QStringLiteral("#!/bin/sh\n"));
