@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
     return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
   }
 
+  // Qt's raster painter spreads every large fill (the editor's page, a scroll
+  // bar) over the global thread pool, which starts a thread per core; one
+  // plain-text window gains nothing from them, so the pool keeps one.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Every window of the program, the help viewer's too, carries its icon.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;

@@ -25,7 +25,9 @@ struct ReadResult {
 // Reads the whole file: UTF-8 when valid, else Windows-1252.
 ReadResult ReadQuizFile(const QString& path);
 
-// The messages the creator shows for a failure.
+// The messages the creator shows for a failure: "Cannot save the quiz file
+// PATH: REASON. The file was not saved." and "Cannot open the quiz file PATH:
+// REASON.", the path once and the reason in plain words.
 QString SaveFailureMessage(const QString& path, const QString& reason);
 QString OpenFailureMessage(const QString& path, const QString& reason);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QTextBrowser>
@@ -16,15 +17,38 @@ QString HelpFilePath(const QString& programFolder, const QString& fileName) {
   return programFolder + u'/' + fileName;
 }
 
-QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen) {
+QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen, const QMargins& frame) {
   constexpr int kGap = 16;
+  const QSize framed = size.grownBy(frame);
   int left = owner.right() + 1 + kGap;
-  if (left + size.width() > screen.right() + 1) left = owner.left() - kGap - size.width();
-  if (left < screen.left()) left = screen.right() + 1 - size.width();
+  if (left + framed.width() > screen.right() + 1) left = owner.left() - kGap - framed.width();
+  if (left < screen.left()) left = screen.right() + 1 - framed.width();
   left = std::max(left, screen.left());
-  const int top = std::max(std::min(owner.top(), screen.bottom() + 1 - size.height()), screen.top());
+  const int top = std::max(std::min(owner.top(), screen.bottom() + 1 - framed.height()), screen.top());
   return {left, top};
 }
+
+namespace {
+
+// The viewer's own frame is known only once the window manager has framed it;
+// the owner's frame, from the same window manager, stands in for it.
+QMargins FrameAround(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// A window's position is that of its frame, so the place found for the frame
+// is where the viewer moves.
+void PlaceBeside(QWidget& viewer, const QWidget& owner) {
+  const QRect screen = owner.screen()->availableGeometry();
+  const QMargins frame = FrameAround(owner);
+  viewer.resize(viewer.size().boundedTo(screen.size().shrunkBy(frame)));
+  viewer.move(HelpViewerPlace(owner.frameGeometry(), viewer.size(), screen, frame));
+}
+
+}  // namespace
 
 HelpWindowService::~HelpWindowService() {
   for (auto& [file, viewer] : viewers_) delete viewer.data();
@@ -40,12 +64,7 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer->setObjectName(QStringLiteral("helpViewer"));
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 600);
-    if (owner) {
-      const QWidget* window = owner->window();
-      const QRect screen = window->screen()->availableGeometry();
-      viewer->resize(viewer->size().boundedTo(screen.size()));
-      viewer->move(HelpViewerPlace(window->frameGeometry(), viewer->size(), screen));
-    }
+    if (owner) PlaceBeside(*viewer, *owner->window());
   }
   const QFileInfo info(helpFile);
   if (info.isFile()) {

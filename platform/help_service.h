@@ -2,6 +2,7 @@
 // The help viewer: shows a program's help file and closes it again when the
 // program no longer needs it.
 
+#include <QMargins>
 #include <QString>
 #include <map>
 #include <QPointer>
@@ -27,9 +28,10 @@ class HelpService {
 // one separator between them, whichever kind the folder ends with.
 QString HelpFilePath(const QString& programFolder, const QString& fileName);
 
-// Where a help viewer of `size` opens: to the right of `owner`, else to its
-// left, and always inside `screen` so that none of it lies off the desktop.
-QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen);
+// Where the frame of a help viewer of `size` opens: to the right of `owner`
+// (its frame), else to its left, and always inside `screen`, so that no part
+// of it, the window manager's `frame` around `size` included, lies off the desktop.
+QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen, const QMargins& frame = {});
 
 // An in-process window that shows the help file (HTML) in a QTextBrowser.
 class HelpWindowService : public HelpService {

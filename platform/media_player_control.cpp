@@ -26,22 +26,29 @@ constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
 constexpr int kStatusIconSize = 14;
+constexpr double kStatusWordPointSize = 7.5;
 
-const QString kNoAudioShort = QStringLiteral("No sound output");
+// The short texts stand beside the sign in the control's row, where a word
+// or two fit; the sentences are their tips.
+const QString kNoAudioShort = QStringLiteral("No sound");
 const QString kNoAudioDetail =
     QStringLiteral("No audio output device was found, so this clip cannot be heard.");
-const QString kNoSoundFontShort = QStringLiteral("No SoundFont");
+const QString kNoSoundFontShort = QStringLiteral("No MIDI");
 const QString kNoSoundFontDetail = QStringLiteral(
     "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
     "Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.");
-const QString kCannotOpenShort = QStringLiteral("Cannot open");
+const QString kCannotOpenShort = QStringLiteral("Unusable");
+
+// Whether a clip of any kind can be heard here, asked the same way for
+// sounds, videos and tunes before Play is offered.
+bool HasSoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 }  // namespace
 
 // One MIDI tune on FluidSynth. The audio driver, which owns the thread that
 // renders the synthesiser, exists only while the tune plays: the player is
 // timed by the samples rendered, so without a driver it stands still, and a
-// machine without sound never meets the driver at all until Play is pressed.
+// machine without sound, where Play is not offered, never meets the driver.
 class MidiTune {
  public:
   MidiTune() {
@@ -196,8 +203,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
   cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
   cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
 
-  // A warning sign at the row's end, with what is missing as its tip, so that
-  // the row keeps to the place the window gives it.
+  // A warning sign and a word or two at the row's end, the whole sentence as
+  // their tip; the word is small so that the row keeps near its place.
   lblMediaStatus_ = new QLabel(this);
   lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
   lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
@@ -205,6 +212,16 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
   lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
   lblMediaStatus_->hide();
   row->addWidget(lblMediaStatus_);
+  lblMediaStatusWord_ = new QLabel(this);
+  lblMediaStatusWord_->setObjectName(QStringLiteral("lblMediaStatusWord"));
+  // Small and regular whatever the window's own font, which is bold.
+  QFont wordFont = lblMediaStatusWord_->font();
+  wordFont.setPointSizeF(kStatusWordPointSize);
+  wordFont.setBold(false);
+  lblMediaStatusWord_->setFont(wordFont);
+  lblMediaStatusWord_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+  lblMediaStatusWord_->hide();
+  row->addWidget(lblMediaStatusWord_);
 
   tuneWatch_ = new QTimer(this);
   tuneWatch_->setInterval(kTuneWatchMs);
@@ -296,10 +313,10 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   mediaPlayer_ = new QMediaPlayer(this);
   // An audio output even on a machine without sound: Qt's GStreamer player
   // fails on a sound stream that leads nowhere.
-  hasAudioDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+  hasSoundOutput_ = HasSoundOutput();
   audioOutput_ = new QAudioOutput(mediaPlayer_);
   mediaPlayer_->setAudioOutput(audioOutput_);
-  if (!hasAudioDevice_) showStatus(kNoAudioShort, kNoAudioDetail);
+  if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
     videoWindow_->setWindowTitle(QStringLiteral("Brightquill: ") + QFileInfo(fileName_).fileName());
@@ -322,25 +339,27 @@ void MediaPlayerControl::openMidi() {
   }
   engine_ = Engine::Midi;
   loaded_ = true;
+  hasSoundOutput_ = HasSoundOutput();
   if (!tune_->hasSoundFont()) showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+  else if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
 }
 
-// Whether Play can give something to hear or see; an audio driver for a tune
-// is only known once it is tried.
+// Whether Play can give something to hear or see, known before it is pressed:
+// a video without sound is still worth watching, a sound or tune is not.
 bool MediaPlayerControl::canPlay() const {
-  if (engine_ == Engine::Midi) return tune_->hasSoundFont();
-  return engine_ == Engine::QtMedia && (hasAudioDevice_ || videoWindow_);
+  if (engine_ == Engine::Midi) return hasSoundOutput_ && tune_->hasSoundFont();
+  return engine_ == Engine::QtMedia && (hasSoundOutput_ || videoWindow_);
 }
 
 void MediaPlayerControl::play() {
   if (!isLoaded() || isPlaying()) return;
+  if (!canPlay()) return;
   if (engine_ == Engine::Midi) {
-    if (!tune_->hasSoundFont()) return showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+    // The sound server can still refuse the synthesiser's driver.
     if (!tune_->play()) return showStatus(kNoAudioShort, kNoAudioDetail);
     tuneWatch_->start();
     return;
   }
-  if (!canPlay()) return;
   if (videoWindow_) {
     const QSize native = mediaPlayer_->metaData().value(QMediaMetaData::Resolution).toSize();
     if (native.isValid()) videoWindow_->resize(native.expandedTo(kSmallestVideoWindow));
@@ -393,9 +412,12 @@ void MediaPlayerControl::onTuneTick() {
   if (engine_ == Engine::Midi && tune_->hasEnded()) finishClip();
 }
 
+// A finished video's window closes: what is left in it after the end differs
+// between media back ends (often black), and Play opens it again.
 void MediaPlayerControl::finishClip() {
   tuneWatch_->stop();
   if (engine_ == Engine::Midi) tune_->ended();
+  if (videoWindow_) videoWindow_->hide();
   updateButtons();
   emit done(kNotifySuccessful);
 }
@@ -407,6 +429,9 @@ void MediaPlayerControl::showStatus(const QString& shortText, const QString& det
   lblMediaStatus_->setAccessibleName(shortText);
   lblMediaStatus_->setAccessibleDescription(detail);
   lblMediaStatus_->setVisible(!shortText.isEmpty());
+  lblMediaStatusWord_->setText(shortText);
+  lblMediaStatusWord_->setToolTip(tip);
+  lblMediaStatusWord_->setVisible(!shortText.isEmpty());
   setToolTip(tip);
 }
 

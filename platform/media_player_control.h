@@ -1,8 +1,9 @@
 #pragma once
 // The real media control: WaveAudio and AviVideo on Qt Multimedia, Sequencer
 // (MIDI) on FluidSynth. A row of Prev, Play, Pause and Stop buttons with a
-// small warning sign whose tip says what is missing (no audio output, no SoundFont,
-// a clip that cannot be opened). It never starts playing by itself.
+// small warning sign and a word or two saying what is missing (no audio
+// output, no SoundFont, a clip that cannot be opened), the sentence as their
+// tip. It never starts playing by itself.
 
 #include <QStringList>
 #include <memory>
@@ -79,13 +80,14 @@ class MediaPlayerControl : public MediaControl {
   QToolButton* cmdPause_;
   QToolButton* cmdStop_;
   QLabel* lblMediaStatus_;
+  QLabel* lblMediaStatusWord_;
   QString status_;
 
   Engine engine_ = Engine::None;
   bool loaded_ = false;
   QMediaPlayer* mediaPlayer_ = nullptr;
   QAudioOutput* audioOutput_ = nullptr;
-  bool hasAudioDevice_ = false;
+  bool hasSoundOutput_ = false;
   std::unique_ptr<QVideoWidget> videoWindow_;  // top-level: no parent to own it
   QStringList soundFonts_;
   std::unique_ptr<MidiTune> tune_;

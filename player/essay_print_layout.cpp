@@ -6,6 +6,7 @@ namespace {
 
 constexpr qsizetype kLineWidth = 75;
 constexpr QLatin1String kIndent("     ");
+constexpr QLatin1String kStudentNameLine("Name: ____");
 
 }  // namespace
 
@@ -28,9 +29,12 @@ QString PrintDateLine(const QDate& date, const QLocale& locale) {
   return kIndent + locale.toString(date, QStringLiteral("MMMM dd, yyyy"));
 }
 
-QStringList EssayPrintLines(const QStringList& questions, const QStringList& answers, const QDate& date,
-                            const QLocale& locale) {
-  QStringList lines{PrintDateLine(date, locale), QString()};
+QStringList EssayPrintLines(const QString& quizName, const QStringList& questions, const QStringList& answers,
+                            const QDate& date, const QLocale& locale) {
+  QStringList lines{PrintDateLine(date, locale)};
+  lines += WrapPrintText(quizName);
+  lines.append(kIndent + kStudentNameLine);
+  lines.append(QString());
   for (qsizetype i = 0; i < questions.size(); ++i) {
     lines += WrapPrintText(questions[i]);
     lines.append(QString());

@@ -18,10 +18,11 @@ QStringList WrapPrintText(const QString& text);
 // "     September 05, 1997" with the month name of `locale`.
 QString PrintDateLine(const QDate& date, const QLocale& locale = QLocale::system());
 
-// The date line, an empty line, then for every question its text and its
-// answer, each wrapped and followed by an empty line. `answers` is read
+// The date line; under it the quiz's name (wrapped) and "Name: ____" for the
+// student to write on; an empty line; then for every question its text and
+// its answer, each wrapped and followed by an empty line. `answers` is read
 // alongside `questions`; a missing answer prints as an empty one.
-QStringList EssayPrintLines(const QStringList& questions, const QStringList& answers, const QDate& date,
-                            const QLocale& locale = QLocale::system());
+QStringList EssayPrintLines(const QString& quizName, const QStringList& questions, const QStringList& answers,
+                            const QDate& date, const QLocale& locale = QLocale::system());
 
 }  // namespace player

@@ -217,7 +217,7 @@ void EssayWindow::pasteToClipboard() {
 
 void EssayWindow::printAnswers() {
   storeTypedAnswer();
-  const QStringList lines = EssayPrintLines(offeredQuestions(), offeredAnswers(), QDate::currentDate());
+  const QStringList lines = EssayPrintLines(services_.context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
   const QString documentName = QStringLiteral("Essay answers");
   if (services_.printer) {
     services_.printer->printLines(lines, documentName);

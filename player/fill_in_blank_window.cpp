@@ -9,6 +9,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/window_caption.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
@@ -23,6 +24,7 @@ using platform::Twips;
 
 const QColor kGrey(192, 192, 192);
 const QColor kWhite(255, 255, 255);
+const QString kNothingToShow = QStringLiteral("There are no fill-in-the-blank questions to show.");
 
 QLabel* MakeLabel(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -50,6 +52,23 @@ void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit) {
   place.setWidth(needed);
   if (place.right() > rightLimit) place.moveRight(rightLimit);
   label->setGeometry(place);
+}
+
+// The blanks between a "[" and the next "]" become non-breaking, so that a
+// gap such as "[         ]" moves to the next line whole when the sentence wraps.
+QString KeepGapsWhole(const QString& sentence) {
+  QString shown = sentence;
+  qsizetype open = -1;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i] == u'[') {
+      open = i;
+    } else if (shown[i] == u']' && open >= 0) {
+      for (qsizetype j = open + 1; j < i; ++j)
+        if (shown[j] == u' ') shown[j] = QChar::Nbsp;
+      open = -1;
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -157,6 +176,8 @@ void FillInBlankWindow::load() {
     // No sentence to answer: the controls that would reach a slot rest.
     for (QWidget* control : std::initializer_list<QWidget*>{txtAnswer_, cmdCheck_, hScroll1_, cmdNext_})
       control->setEnabled(false);
+    label1_->setText(kNothingToShow);
+    platform::ShowEmptyCaption(*this);
     return;
   }
   section_ = read.section;
@@ -170,7 +191,7 @@ void FillInBlankWindow::load() {
 void FillInBlankWindow::showFillInBlankQuestion() {
   setWindowTitle(QStringLiteral("Fill-in-the-Blank Question ") + quizfile::CaptionNumber(currentQuestion_) +
                  QStringLiteral(" of ") + quizfile::CaptionNumber(section_.questionCount));
-  label1_->setText(section_.slot(currentQuestion_).text);
+  label1_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
 }
 
 void FillInBlankWindow::checkAnswer() {

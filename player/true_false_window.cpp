@@ -20,10 +20,12 @@ namespace player {
 namespace {
 
 const QString kNoStatementCaption = QStringLiteral("True / False questions");
+const QString kNothingToShow = QStringLiteral("There are no true/false questions to show.");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 const QColor kChosen(255, 255, 192);
 const QColor kWhite(255, 255, 255);
+const QColor kUnavailable(128, 128, 128);
 
 QLabel* AnswerLabel(const QString& name, const QString& text, const QColor& textColour, int left,
                     QWidget* parent) {
@@ -157,7 +159,18 @@ void TrueFalseWindow::load() {
 
   platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
   section_ = quizfile::ReadTrueFalseSection(services_.context.quizPath, sink);
-  if (section_.outcome != quizfile::TrueFalseOutcome::Read) return;
+  if (section_.outcome != quizfile::TrueFalseOutcome::Read) {
+    // Nothing to answer: the answers must not look as if they could be chosen.
+    label1_->setText(kNothingToShow);
+    for (QLabel* answer : {lblAnswer1_, lblAnswer2_}) {
+      QPalette greyed = answer->palette();
+      greyed.setColor(QPalette::Disabled, QPalette::WindowText, kUnavailable);
+      answer->setPalette(greyed);
+      answer->setEnabled(false);
+    }
+    hScroll1_->setEnabled(false);
+    return;
+  }
   sectionRead_ = true;
   // With no statements the range stays 1 to 1, so no slot 0 is ever reached.
   hScroll1_->setMaximum(std::max(1, section_.questionCount));

@@ -87,7 +87,7 @@ QString QuizLineReader::readLine() {
 }
 
 QString CannotOpenQuizMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason;
+  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason + u'.';
 }
 
 bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink) {

@@ -66,7 +66,7 @@ class LineTaggingSink : public MessageSink {
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
 
-// "Cannot open the quiz file <path>: <reason>", as readers, checks and the
+// "Cannot open the quiz file <path>: <reason>.", as readers, checks and the
 // creator's window all say it.
 QString CannotOpenQuizMessage(const QString& path, const QString& reason);
 

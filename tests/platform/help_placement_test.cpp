@@ -1,3 +1,4 @@
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,6 +12,7 @@ struct PlacementCase {
   const char* name;
   QRect owner;
   QPoint expected;
+  QMargins frame = {};  // what the window manager draws around the viewer
 };
 
 // A 1280 by 1024 desktop and the viewer's usual 720 by 600.
@@ -21,9 +23,10 @@ class HelpViewerPlaceTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(HelpViewerPlaceTest, OpensBesideItsOwnerAndWithinTheScreen) {
   const PlacementCase& c = GetParam();
-  const QPoint place = platform::HelpViewerPlace(c.owner, kViewer, kScreen);
+  const QPoint place = platform::HelpViewerPlace(c.owner, kViewer, kScreen, c.frame);
   EXPECT_EQ(place, c.expected);
-  EXPECT_TRUE(kScreen.contains(QRect(place, kViewer))) << "the viewer runs off the screen";
+  const QRect framed(place, kViewer.grownBy(c.frame));
+  EXPECT_TRUE(kScreen.contains(framed)) << "the viewer runs off the screen: right edge " << framed.right();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         // An owner on the right half: the viewer goes to its left.
         PlacementCase{"RoomOnTheLeft", QRect(800, 100, 400, 300), QPoint(64, 100)},
         // An owner low on the screen: the viewer moves up to fit.
-        PlacementCase{"OwnerLowOnTheScreen", QRect(10, 700, 300, 200), QPoint(326, 424)}),
+        PlacementCase{"OwnerLowOnTheScreen", QRect(10, 700, 300, 200), QPoint(326, 424)},
+        // The same under a window manager with a one-pixel border and a title
+        // bar: the frame, not only the viewer, keeps to the screen's edges.
+        PlacementCase{"NoRoomOnEitherSideFramed", QRect(118, 130, 561, 454), QPoint(558, 130), QMargins(1, 20, 1, 5)},
+        PlacementCase{"OwnerLowOnTheScreenFramed", QRect(10, 700, 300, 200), QPoint(326, 399), QMargins(1, 20, 1, 5)}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

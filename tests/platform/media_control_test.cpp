@@ -14,18 +14,30 @@ namespace {
 
 QString Sample(const char* name) { return QStringLiteral(SOURCE_DIR "/samples/") + QLatin1String(name); }
 
-// What the control shows about a missing piece: the warning sign is up and
-// its tip begins with the few words.
+// What the control shows about a missing piece: the warning sign is up, the
+// few words stand beside it in the row, and its tip begins with them.
 QString StatusOf(const platform::MediaPlayerControl& control) {
   const QLabel* sign = control.findChild<QLabel*>(QStringLiteral("lblMediaStatus"));
+  const QLabel* word = control.findChild<QLabel*>(QStringLiteral("lblMediaStatusWord"));
+  EXPECT_EQ(word->isHidden(), sign->isHidden());
   if (sign->isHidden()) return QString();
+  EXPECT_EQ(word->text(), control.statusText());
   EXPECT_TRUE(sign->toolTip().startsWith(control.statusText())) << sign->toolTip().toStdString();
   return control.statusText();
 }
 
+bool PlayOffered(const platform::MediaPlayerControl& control) {
+  return control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->isEnabled();
+}
+
+// The widest place a question window gives the control: from its left edge
+// to the window's right edge (true/false window, in pixels at 96 DPI).
+constexpr int kRoomForTheControl = (6285 - 4080) / 15;
+
 struct ClipCase {
   const char* deviceType;
   const char* file;
+  bool seenWithoutSound = false;  // a video still shows its pictures
 };
 
 // What the question windows do for each attachment: Open, then Prev.
@@ -33,7 +45,7 @@ TEST(MediaPlayerControlTest, OpensEachSampleClipWoundBackAndNotPlaying) {
   const ClipCase cases[] = {
       {platform::kWaveAudio, "sounds/bell.wav"},
       {platform::kSequencer, "tunes/scale.mid"},
-      {platform::kAviVideo, "video/orbit.avi"},
+      {platform::kAviVideo, "video/orbit.avi", true},
   };
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -52,11 +64,13 @@ TEST(MediaPlayerControlTest, OpensEachSampleClipWoundBackAndNotPlaying) {
     EXPECT_EQ(control.position(), 0);
     EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPause"))->isEnabled());
     EXPECT_TRUE(control.findChild<QToolButton*>(QStringLiteral("cmdPrev"))->isEnabled());
-    // A machine without sound (CI) is told so in the control; a sound cannot
-    // be played there.
-    if (QMediaDevices::audioOutputs().isEmpty() && QLatin1String(c.deviceType) == QLatin1String(platform::kWaveAudio)) {
-      EXPECT_EQ(StatusOf(control).toStdString(), "No sound output") << control.statusDetail().toStdString();
-      EXPECT_FALSE(control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->isEnabled());
+    // A machine without sound (CI) is told so in the control before Play is
+    // pressed, alike for all three kinds; only a video is worth playing there.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+      EXPECT_EQ(StatusOf(control).toStdString(), "No sound") << control.statusDetail().toStdString();
+      EXPECT_EQ(PlayOffered(control), c.seenWithoutSound);
+    } else {
+      EXPECT_TRUE(PlayOffered(control));
     }
 
     control.sendCommand(QStringLiteral("Close"));
@@ -113,18 +127,24 @@ TEST(MediaPlayerControlTest, ClipsThatCannotBeOpenedSaySoAndLeaveTheControlUsabl
 
 TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
   platform::MediaPlayerControl control(nullptr, {QStringLiteral("/nonexistent/none.sf2")});
+  QFont windowFont = control.font();  // the question windows' own: 8.25 points, bold
+  windowFont.setPointSizeF(8.25);
+  windowFont.setBold(true);
+  control.setFont(windowFont);
   control.setDeviceType(QString::fromLatin1(platform::kSequencer));
   control.setFileName(Sample("tunes/scale.mid"));
   control.sendCommand(QStringLiteral("Open"));
   control.sendCommand(QStringLiteral("Play"));
   EXPECT_TRUE(control.isLoaded());
   EXPECT_FALSE(control.isPlaying());
-  EXPECT_EQ(StatusOf(control).toStdString(), "No SoundFont");
+  EXPECT_EQ(StatusOf(control).toStdString(), "No MIDI");
   EXPECT_TRUE(control.statusDetail().contains(QLatin1String("/usr/share/sounds/sf2")));
-  // The warning sign keeps to the place that the question windows give the control.
+  EXPECT_FALSE(PlayOffered(control));
+  // The sign and its words fit in the place that the question windows give the control.
   control.setGeometry(0, 0, 1590 / 15, 375 / 15);
   control.layout()->activate();
-  EXPECT_EQ(control.size(), QSize(1590 / 15, 375 / 15));
+  EXPECT_LE(control.width(), kRoomForTheControl);
+  EXPECT_EQ(control.height(), 375 / 15);
 }
 
 TEST(MediaPlayerControlTest, KeepsNotifyWaitAndShareableAsSettings) {
@@ -159,6 +179,8 @@ TEST(MediaPlayerControlTest, PlaysAVideoInItsOwnWindowAndTellsOfItsEnd) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 15000));
   EXPECT_EQ(done.at(0).at(0).toInt(), 1);
   EXPECT_FALSE(control.isPlaying());
+  // Nothing is left to watch in the window after the end: it closes, and Play shows it again.
+  EXPECT_FALSE(control.videoWindow()->isVisible());
 
   control.sendCommand(QStringLiteral("Prev"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return control.position() == 0; }, 5000));
@@ -180,7 +202,7 @@ TEST(MediaPlayerControlTest, PlayingATuneEitherPlaysOrSaysWhatIsMissing) {
   control.sendCommand(QStringLiteral("Open"));
   control.findChild<QToolButton*>(QStringLiteral("cmdPlay"))->click();
   if (!control.isPlaying()) {
-    EXPECT_EQ(StatusOf(control).toStdString(), "No sound output");
+    EXPECT_EQ(StatusOf(control).toStdString(), "No sound");
   }
   control.findChild<QToolButton*>(QStringLiteral("cmdStop"))->click();
   EXPECT_FALSE(control.isPlaying());

@@ -49,12 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {kIndent + QString(70, u'g') + "\n" + QString(4, u'h'), kIndent + QString(6, u'h')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EssayPrintLines, DateLineThenEveryQuestionAndAnswerWithAnEmptyLineAfterEach) {
+TEST(EssayPrintLines, DateQuizAndNameLinesThenEveryQuestionAndAnswerWithAnEmptyLineAfterEach) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   EXPECT_EQ(PrintDateLine(QDate(1997, 9, 5), english), "     September 05, 1997");
-  EXPECT_EQ(EssayPrintLines({" Why?", " How?"}, {"Because.", ""}, QDate(2024, 1, 31), english),
-            (QStringList{"     January 31, 2024", "", "      Why?", "", "     Because.", "", "      How?", "",
-                         "     ", ""}));
+  EXPECT_EQ(EssayPrintLines("moon.thq", {" Why?", " How?"}, {"Because.", ""}, QDate(2024, 1, 31), english),
+            (QStringList{"     January 31, 2024", "     moon.thq", "     Name: ____", "", "      Why?", "",
+                         "     Because.", "", "      How?", "", "     ", ""}));
+}
+
+TEST(EssayPrintLines, ALongQuizNameIsWrappedByTheSameRule) {
+  const QString name = QString(80, u'q') + QStringLiteral(".thq");
+  const QStringList lines = EssayPrintLines(name, {}, {}, QDate(2024, 1, 31), QLocale(QLocale::English));
+  EXPECT_EQ(lines, (QStringList{"     January 31, 2024", kIndent + QString(75, u'q'), kIndent + "qqqqq.thq",
+                                "     Name: ____", ""}));
 }
 
 TEST(EssayPrintLines, MonthNamesComeFromTheLocale) {
@@ -70,7 +77,7 @@ QString PdfText(const QString& pdf) {
 
 TEST(PrintService, PdfPagesHoldTheLinesInOrderAndANewPageStartsOnlyWhenOneIsFull) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is missing";
-  QStringList lines = EssayPrintLines({" Describe the Moon."}, {"Grey dust\nand no air."}, QDate(1997, 9, 5),
+  QStringList lines = EssayPrintLines("moon.thq", {" Describe the Moon."}, {"Grey dust\nand no air."}, QDate(1997, 9, 5),
                                       QLocale(QLocale::English, QLocale::UnitedStates));
   for (int i = 1; i <= 150; ++i) lines << kIndent + QStringLiteral("extra line %1").arg(i);
   testing_doubles::TempQuizFolder folder;

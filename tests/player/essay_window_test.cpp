@@ -45,6 +45,7 @@ class EssayWindowTest : public ::testing::Test {
   QWidget* open(const QString& text) {
     context_.quizPath = folder_.write("quiz.thq", text);
     context_.quizFolder = folder_.folder();
+    context_.fileTitle = QStringLiteral("quiz.thq");
     window_ = CreateEssayWindow(services_);
     window_->show();
     return window_;
@@ -136,7 +137,8 @@ TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   trigger("mnuPrint");
   ASSERT_EQ(printer_.jobs.size(), 1u);
   EXPECT_EQ(printer_.jobs[0],
-            EssayPrintLines({" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
+            EssayPrintLines("quiz.thq", {" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
+  EXPECT_EQ(printer_.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
   EXPECT_TRUE(dialogs_.records.empty());
 }
 

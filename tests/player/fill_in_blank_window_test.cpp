@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -49,6 +51,8 @@ class FillInBlankWindowTest : public ::testing::Test {
   QString verdict() { return control<QLabel>("lblCheck")->text(); }
   bool verdictShown() { return control<QLabel>("lblCheck")->isVisibleTo(window.get()); }
   bool rightAnswerShown() { return control<QLabel>("lblCorrect")->isVisibleTo(window.get()); }
+  // The sentence as the student reads it; the blanks of its gap do not break.
+  QString sentence() { return control<QLabel>("Label1")->text().replace(QChar::Nbsp, u' '); }
 
   TempQuizFolder folder;
   player::QuizContext context;
@@ -136,7 +140,7 @@ TEST_F(FillInBlankWindowTest, NextMovesOnAndBeepsOnTheLastSentence) {
   check();
   next->click();
   EXPECT_EQ(window->windowTitle(), "Fill-in-the-Blank Question 2 of 2");
-  EXPECT_EQ(control<QLabel>("Label1")->text(), "Sentence 2 is [         ].");
+  EXPECT_EQ(sentence(), "Sentence 2 is [         ].");
   EXPECT_EQ(control<QScrollBar>("HScroll1")->value(), 2);
   EXPECT_FALSE(verdictShown());
   EXPECT_FALSE(rightAnswerShown());
@@ -161,7 +165,7 @@ TEST_F(FillInBlankWindowTest, ScrollBarEmptiesTheBoxAndShowsTheSentenceInTheCapt
   type("x");
   scroll->setValue(2);
   EXPECT_EQ(window->windowTitle(), "Fill-in-the-Blank Question 2 of 7");
-  EXPECT_EQ(control<QLabel>("Label1")->text(), "Sentence 2 is [         ].");
+  EXPECT_EQ(sentence(), "Sentence 2 is [         ].");
   EXPECT_TRUE(control<QLineEdit>("txtAnswer")->text().isEmpty());
 }
 
@@ -172,11 +176,52 @@ TEST_F(FillInBlankWindowTest, AnEmptySectionShowsAnEmptySentence) {
   EXPECT_EQ(control<QScrollBar>("HScroll1")->maximum(), 1);
 }
 
+// The lines that `label` breaks its text into, as QLabel lays out a wrapped plain text.
+QStringList WrappedLines(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const int width = label.contentsRect().width() - 2 * label.margin();
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << label.text().mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+TEST_F(FillInBlankWindowTest, TheGapNeverBreaksAcrossLines) {
+  // Sentences of growing length put the end of the first line somewhere in
+  // the gap for at least one of them, whatever the desktop's font.
+  QStringList sentenceLines{"|fill in the blank|"};
+  QString words;
+  for (int i = 1; i <= 30; ++i) {
+    words += QStringLiteral("word%1 ").arg(i);
+    sentenceLines << QStringLiteral("%1. %2is [         ].").arg(i).arg(words) << "[x]";
+  }
+  sentenceLines << "|end|";
+  open(CrLfLines(sentenceLines));
+  auto* label = control<QLabel>("Label1");
+  auto* scroll = control<QScrollBar>("HScroll1");
+  for (int i = 1; i <= 30; ++i) {
+    scroll->setValue(i);
+    for (const QString& line : WrappedLines(*label))
+      EXPECT_EQ(line.contains(u'['), line.contains(u']')) << "sentence " << i << ": " << line.toStdString();
+  }
+}
+
 TEST_F(FillInBlankWindowTest, AfterAFailedReadNoControlActs) {
   dialogs.expectMessage("error in file");
   open(CrLfLines({"|essay|", "1. Write.", "|end|"}));
   EXPECT_TRUE(window->windowTitle().isEmpty());
-  EXPECT_TRUE(control<QLabel>("Label1")->text().isEmpty());
+  // Qt would put the program's name into an empty title bar; a blank shows nothing.
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_FALSE(window->windowHandle()->title().isEmpty());
+  EXPECT_TRUE(window->windowHandle()->title().trimmed().isEmpty());
+  EXPECT_EQ(control<QLabel>("Label1")->text(), "There are no fill-in-the-blank questions to show.");
   for (const char* name : {"txtAnswer", "cmdCheck", "cmdNext", "HScroll1"})
     EXPECT_FALSE(control<QWidget>(name)->isEnabled()) << name;
   QTest::keyClick(window.get(), Qt::Key_Return);

@@ -153,7 +153,14 @@ TEST_F(TrueFalseWindowTest, WithoutASectionNothingCanBeAnswered) {
     EXPECT_EQ(window_->windowTitle(), "True / False questions");
     click("lblanswer1");
     click("lblanswer2");
-    EXPECT_EQ(statement(), "");
+    // It says so, as the multiple-choice window does, and the answers look unavailable.
+    EXPECT_EQ(statement(), "There are no true/false questions to show.");
+    for (const char* name : {"lblanswer1", "lblanswer2"}) {
+      EXPECT_FALSE(child<QLabel>(name)->isEnabled()) << name;
+      EXPECT_NE(child<QLabel>(name)->palette().color(QPalette::Disabled, QPalette::WindowText),
+                child<QLabel>(name)->palette().color(QPalette::Active, QPalette::WindowText))
+          << name;
+    }
     EXPECT_FALSE(scoreButton()->isVisible());
     EXPECT_FALSE(child<QPushButton>("cmdInfo")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("cmdPicture")->isVisible());
