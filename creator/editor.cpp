@@ -62,12 +62,7 @@ QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
 
 QString QuizEditor::text() const { return toPlainText(); }
 
-void QuizEditor::setText(const QString& text) {
-  setPlainText(text);
-  // setPlainText counts the new text as the saved one; to the window it is a
-  // change like any other until a load or a save says otherwise.
-  document()->setModified(true);
-}
+void QuizEditor::setText(const QString& text) { setPlainText(text); }
 
 int QuizEditor::textLength() const {
   // Every block but the last ends in one line break.

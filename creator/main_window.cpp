@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
@@ -33,6 +34,7 @@ namespace {
 
 const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
 const QString kQuizExtension = QStringLiteral("thq");
+const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                  const QKeySequence& shortcut = QKeySequence()) {
@@ -87,12 +89,14 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
-  setWindowTitle(kCreatorTitle);
+  // "[*]" shows as "*" while the text has unsaved changes.
+  setWindowTitle(kCreatorTitle + QStringLiteral("[*]"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
   buildResultsPanel();
   buildMenus();
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
   restoreState(QSettings().value(kWindowStateKey).toByteArray());
@@ -214,7 +218,34 @@ void CreatorWindow::startUp(const QString& commandLine) {
   if (!name.isEmpty()) loadInto(name);
 }
 
-void CreatorWindow::setCaptionFile(const QString& path) { setWindowTitle(kCreatorTitle + QStringLiteral(" - ") + path); }
+void CreatorWindow::setCaptionFile(const QString& path) {
+  setWindowTitle(path.isEmpty() ? kCreatorTitle + QStringLiteral("[*]")
+                                : kCreatorTitle + QStringLiteral(" - ") + path + QStringLiteral("[*]"));
+}
+
+void CreatorWindow::setCurrentFile(const QString& path) {
+  currentFile_ = path;
+  setCaptionFile(currentFile_);
+  if (!currentFile_.isEmpty()) rememberRecentFile(currentFile_);
+}
+
+void CreatorWindow::markSaved() {
+  editor_->document()->setModified(false);
+  // Loading new text clears the flag without saying so.
+  setWindowModified(false);
+}
+
+bool CreatorWindow::confirmUnsavedChanges() {
+  if (!editor_->document()->isModified()) return true;
+  switch (dialogs_.showMessage(kUnsavedChangesQuestion, kCreatorTitle, MessageButtons::YesNoCancel,
+                               MessageIcon::Exclamation, MessageAnswer::Yes)) {
+    case MessageAnswer::Yes:
+      save();
+      return !editor_->document()->isModified();
+    case MessageAnswer::No: return true;
+    default: return false;
+  }
+}
 
 bool CreatorWindow::loadInto(const QString& path) {
   const ReadResult read = ReadQuizFile(path);
@@ -224,27 +255,31 @@ bool CreatorWindow::loadInto(const QString& path) {
     return false;
   }
   editor_->setFileText(*read.text);
-  editor_->document()->setModified(false);
+  markSaved();
   return true;
 }
 
 void CreatorWindow::newFile() {
-  currentFile_.clear();
+  if (!confirmUnsavedChanges()) return;
   editor_->setText(QString());
+  markSaved();
+  setCurrentFile(QString());
 }
 
 void CreatorWindow::openFile() {
+  if (!confirmUnsavedChanges()) return;
   const std::optional<QString> path = dialogs_.openFile(
       {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
-  openRecentFile(*path);
+  openPath(*path);
 }
 
 void CreatorWindow::openRecentFile(const QString& path) {
-  if (!loadInto(path)) return;
-  currentFile_ = path;
-  setCaptionFile(currentFile_);
-  rememberRecentFile(currentFile_);
+  if (confirmUnsavedChanges()) openPath(path);
+}
+
+void CreatorWindow::openPath(const QString& path) {
+  if (loadInto(path)) setCurrentFile(path);
 }
 
 void CreatorWindow::rememberRecentFile(const QString& path) {
@@ -283,12 +318,13 @@ std::optional<QString> CreatorWindow::askSavePath() {
 
 bool CreatorWindow::writeTo(const QString& path) {
   const FileResult written = WriteQuizFile(path, editor_->fileText());
-  if (!written.ok)
+  if (!written.ok) {
     dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
                          MessageIcon::Exclamation);
-  else
-    editor_->document()->setModified(false);
-  return written.ok;
+    return false;
+  }
+  markSaved();
+  return true;
 }
 
 void CreatorWindow::save() {
@@ -306,9 +342,7 @@ void CreatorWindow::saveAs() {
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
   if (!path || !writeTo(*path)) return;
-  currentFile_ = *path;
-  setCaptionFile(currentFile_);
-  rememberRecentFile(currentFile_);
+  setCurrentFile(*path);
 }
 
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
@@ -335,11 +369,9 @@ bool CreatorWindow::saveForTest() {
   }
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
-  // Tabs stay in this save, and the caption keeps naming the file last opened
-  // or saved with Save as.
+  // Tabs stay in this save; from now on Save writes this file.
   if (!path || !writeTo(*path)) return false;
-  currentFile_ = *path;
-  rememberRecentFile(currentFile_);
+  setCurrentFile(*path);
   return true;
 }
 
@@ -398,7 +430,8 @@ void CreatorWindow::showAbout() {
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
   if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."),
-                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question,
+                           MessageAnswer::No) != MessageAnswer::Yes) {
     event->ignore();
     return;
   }

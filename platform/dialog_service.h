@@ -9,9 +9,9 @@
 
 namespace platform {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
-enum class MessageAnswer { Ok, Yes, No, Other };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Other };
 
 struct FileDialogRequest {
   QString title;
@@ -24,9 +24,12 @@ struct FileDialogRequest {
 class DialogService {
  public:
   virtual ~DialogService() = default;
+  // `defaultButton` is the one that Enter presses; without it the box's own
+  // default (the first button) holds.
   virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                     MessageButtons buttons = MessageButtons::Ok,
-                                    MessageIcon icon = MessageIcon::None) = 0;
+                                    MessageIcon icon = MessageIcon::None,
+                                    std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
   // A box with OK and a second button captioned `otherButton`; gives Other
   // when the user chose that button, else Ok. A service that has no such box
   // shows the message with OK alone.
@@ -34,8 +37,9 @@ class DialogService {
     Q_UNUSED(otherButton);
     return showMessage(text, title);
   }
-  // A cancelled box gives an empty answer.
-  virtual QString inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
+  // std::nullopt when the user cancels; OK with an empty box gives "".
+  virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                          const QString& proposed) = 0;
   virtual void beep() = 0;
   // std::nullopt when the user cancels; a confirmed empty name comes back as "".
   virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
@@ -52,10 +56,10 @@ class QtDialogService : public DialogService {
   explicit QtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                            MessageIcon icon) override;
+  MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon,
+                            std::optional<MessageAnswer> defaultButton) override;
   MessageAnswer showMessageWithOption(const QString& text, const QString& title, const QString& otherButton) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+  std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;

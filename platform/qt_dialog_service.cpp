@@ -45,6 +45,34 @@ int WidthForTitle(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + kCaptionButtonsAndIcon;
 }
 
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ToQtButton(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Other: break;  // the second button of showMessageWithOption is not a standard one
+  }
+  return QMessageBox::Ok;
+}
+
+// Escape and the close box give Cancel where the box has it, otherwise No.
+MessageAnswer FromQtButton(int button, MessageButtons buttons) {
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  if (button == QMessageBox::Yes) return MessageAnswer::Yes;
+  if (button == QMessageBox::No || buttons == MessageButtons::YesNo) return MessageAnswer::No;
+  return MessageAnswer::Cancel;
+}
+
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.setWindowTitle(request.title);
   dialog.setNameFilter(ToQtFilter(request.filter));
@@ -94,15 +122,12 @@ void WidenForTitle(QMessageBox& box, const QString& title) {
 
 }  // namespace
 
-MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
-                                           MessageButtons buttons, MessageIcon icon) {
-  QMessageBox box(ToQtIcon(icon), title, text,
-                  buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                  ownerOfBox());
+MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                                           MessageIcon icon, std::optional<MessageAnswer> defaultButton) {
+  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), ownerOfBox());
+  if (defaultButton) box.setDefaultButton(ToQtButton(*defaultButton));
   WidenForTitle(box, title);
-  const int result = box.exec();
-  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  return FromQtButton(box.exec(), buttons);
 }
 
 MessageAnswer QtDialogService::showMessageWithOption(const QString& text, const QString& title,
@@ -117,13 +142,14 @@ MessageAnswer QtDialogService::showMessageWithOption(const QString& text, const 
   return box.clickedButton() == other ? MessageAnswer::Other : MessageAnswer::Ok;
 }
 
-QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+std::optional<QString> QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
   QInputDialog box(ownerOfBox());
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(proposed);
   box.setMinimumWidth(WidthForTitle(title));
-  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue();
 }
 
 void QtDialogService::beep() { QApplication::beep(); }

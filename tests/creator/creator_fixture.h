@@ -42,6 +42,15 @@ class CreatorWindowTest : public ::testing::Test {
     if (QAction* found = action(name)) found->trigger();
   }
   creator::QuizEditor& editor() const { return *window->editor(); }
+  // Replaces the whole text as typing does: a change not yet saved, unlike
+  // setText, which stands for text just loaded.
+  void typeText(const QString& text) const {
+    editor().selectAll();
+    editor().setSelectedText(text);
+  }
+  // The caption without its unsaved-changes placeholder "[*]"; whether it
+  // shows is window->isWindowModified().
+  QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
 
   testing_doubles::ScriptedDialogs dialogs;
   testing_doubles::RecordingHelp help;

@@ -91,7 +91,7 @@ TEST_F(TestCommand, CancelledSaveDialogEndsTheCommand) {
   const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("old"));
   dialogs.expectOpen(current);
   trigger("mnuOpen");
-  editor().setText(QStringLiteral("|multiple choice|\n1. x"));
+  typeText(QStringLiteral("|multiple choice|\n1. x"));
   dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(std::nullopt);
   runTest();
   EXPECT_EQ(dialogs.last().request.fileName, current);
@@ -115,7 +115,7 @@ TEST_F(TestCommand, WithoutMarkersSavesWithTabsAndReportsZeros) {
   dialogs.expectOpen(opened);
   trigger("mnuOpen");
   const QString path = folder.path(QStringLiteral("test.thq"));
-  editor().setText(QStringLiteral("just\tnotes\nmore"));
+  typeText(QStringLiteral("just\tnotes\nmore"));
   editor().select(2, 3);
   expectSaveTo(path);
   dialogs.expectMessage(Summary(0));
@@ -125,14 +125,15 @@ TEST_F(TestCommand, WithoutMarkersSavesWithTabsAndReportsZeros) {
   EXPECT_EQ(editor().selectionStart(), 0);
   EXPECT_EQ(editor().selectionLength(), 0);
   EXPECT_EQ(window->currentFile(), path);
-  // The caption still names the file opened before; Save writes the new one.
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + opened);
+  // The caption names the file that Save now writes.
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + path);
+  EXPECT_FALSE(window->isWindowModified());
   const testing_doubles::DialogRecord& summary = dialogs.last();
   EXPECT_EQ(summary.title, creator::kCreatorTitle);
   EXPECT_EQ(summary.icon, MessageIcon::None);
   EXPECT_EQ(summary.buttons, MessageButtons::Ok);
   trigger("mnuSave");
-  EXPECT_EQ(FileBytes(path), QByteArray("justnotes\r\nmore"));
+  EXPECT_EQ(FileBytes(path), QByteArray("just notes\r\nmore"));
 }
 
 TEST_F(TestCommand, TwoRunsInARowStartFromZero) {
@@ -144,7 +145,7 @@ TEST_F(TestCommand, TwoRunsInARowStartFromZero) {
   runTest();
   EXPECT_EQ(window->questionCounts()[SectionKind::MultipleChoice], 2);
 
-  editor().setText(QStringLiteral("no section now"));
+  typeText(QStringLiteral("no section now"));
   expectSaveTo(path);
   dialogs.expectMessage(QStringLiteral("File already exists. Replace?"), MessageAnswer::Yes);
   dialogs.expectMessage(Summary(0));

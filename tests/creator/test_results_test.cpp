@@ -14,7 +14,6 @@
 
 using creator_testing::CreatorWindowTest;
 using platform::MessageAnswer;
-using testing_doubles::CrLfLines;
 
 namespace {
 
@@ -147,7 +146,7 @@ class PlayCommand : public TestResults {
 };
 
 TEST_F(PlayCommand, SavesLikeTestThenStartsThePlayerBesideOnTheSavedFile) {
-  editor().setText(CrLfLines({"|true false|", "1. The sky is blue.", "T", "|end|"}).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  editor().setText(QStringLiteral("|true false|\n1. The sky is blue.\nT\n|end|"));
   const QString path = folder.path(QStringLiteral("my quiz.thq"));
   expectSaveTo(path);
   trigger("mnuPlay");
@@ -225,7 +224,7 @@ TEST_F(TestResults, RecentFilesListsTheLastEightNewestFirstAndOpensThem) {
   recent->actions()[2]->trigger();  // q7
   EXPECT_EQ(editor().text(), QStringLiteral("quiz 7"));
   EXPECT_EQ(window->currentFile(), paths[6]);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + paths[6]);
+  EXPECT_TRUE(window->windowTitle().startsWith(creator::kCreatorTitle + " - " + paths[6]));
   // Remembered for the next run, the file just opened first.
   const QStringList remembered = QSettings().value(QStringLiteral("recentFiles")).toStringList();
   EXPECT_EQ(remembered.first(), paths[6]);

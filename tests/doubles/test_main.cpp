@@ -1,6 +1,9 @@
 // Runs every test with a QApplication on the offscreen platform, so window
 // tests need no display, and with settings in a temporary folder.
 
+// The user's data folder is a fresh temporary one, so that the essay window's
+// drafts neither reach the real home folder nor leak from one run to the next.
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,6 +11,8 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
   QApplication app(argc, argv);
   // The windows remember settings; tests keep theirs in a folder of their own,
   // never the user's.
