@@ -232,6 +232,17 @@ TEST_F(TestResults, RecentFilesListsTheLastEightNewestFirstAndOpensThem) {
   EXPECT_EQ(next.findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().size(), creator::kRecentFileCount);
 }
 
+TEST_F(TestResults, ARecentFileAsksAboutUnsavedChangesAsOpenDoes) {
+  const QString path = folder.write(QStringLiteral("old.thq"), QStringLiteral("old quiz"));
+  dialogs.expectOpen(path);
+  trigger("mnuOpen");
+  typeText(QStringLiteral("new work"));
+  dialogs.expectMessage(QStringLiteral("The quiz has changes that are not saved. Save them first?"),
+                        MessageAnswer::Cancel);
+  action("mnuRecent1")->trigger();
+  EXPECT_EQ(editor().text(), QStringLiteral("new work"));
+}
+
 TEST_F(TestResults, ViewChoicesAreRememberedForTheNextWindow) {
   EXPECT_FALSE(editor().lineNumbersShown());
   trigger("mnuLineNumbers");
