@@ -198,30 +198,30 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
     return button;
   };
-  cmdPrev_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
-  cmdPlay_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
-  cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-  cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
+  previousButton_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
+  playButton_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
+  pauseButton_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
+  stopButton_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
 
   // A warning sign and a word or two at the row's end, the whole sentence as
   // their tip; the word is small so that the row keeps near its place.
-  lblMediaStatus_ = new QLabel(this);
-  lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
-  lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
-  lblMediaStatus_->setAlignment(Qt::AlignCenter);
-  lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
-  lblMediaStatus_->hide();
-  row->addWidget(lblMediaStatus_);
-  lblMediaStatusWord_ = new QLabel(this);
-  lblMediaStatusWord_->setObjectName(QStringLiteral("lblMediaStatusWord"));
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("lblMediaStatus"));
+  statusLabel_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
+  statusLabel_->setAlignment(Qt::AlignCenter);
+  statusLabel_->setFixedWidth(kStatusIconSize + 2);
+  statusLabel_->hide();
+  row->addWidget(statusLabel_);
+  statusWordLabel_ = new QLabel(this);
+  statusWordLabel_->setObjectName(QStringLiteral("lblMediaStatusWord"));
   // Small and regular whatever the window's own font, which is bold.
-  QFont wordFont = lblMediaStatusWord_->font();
+  QFont wordFont = statusWordLabel_->font();
   wordFont.setPointSizeF(kStatusWordPointSize);
   wordFont.setBold(false);
-  lblMediaStatusWord_->setFont(wordFont);
-  lblMediaStatusWord_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-  lblMediaStatusWord_->hide();
-  row->addWidget(lblMediaStatusWord_);
+  statusWordLabel_->setFont(wordFont);
+  statusWordLabel_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+  statusWordLabel_->hide();
+  row->addWidget(statusWordLabel_);
 
   tuneWatch_ = new QTimer(this);
   tuneWatch_->setInterval(kTuneWatchMs);
@@ -425,23 +425,23 @@ void MediaPlayerControl::finishClip() {
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
   status_ = shortText;
   const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
-  lblMediaStatus_->setToolTip(tip);
-  lblMediaStatus_->setAccessibleName(shortText);
-  lblMediaStatus_->setAccessibleDescription(detail);
-  lblMediaStatus_->setVisible(!shortText.isEmpty());
-  lblMediaStatusWord_->setText(shortText);
-  lblMediaStatusWord_->setToolTip(tip);
-  lblMediaStatusWord_->setVisible(!shortText.isEmpty());
+  statusLabel_->setToolTip(tip);
+  statusLabel_->setAccessibleName(shortText);
+  statusLabel_->setAccessibleDescription(detail);
+  statusLabel_->setVisible(!shortText.isEmpty());
+  statusWordLabel_->setText(shortText);
+  statusWordLabel_->setToolTip(tip);
+  statusWordLabel_->setVisible(!shortText.isEmpty());
   setToolTip(tip);
 }
 
 void MediaPlayerControl::updateButtons() {
   const bool loaded = isLoaded();
   const bool playing = isPlaying();
-  cmdPrev_->setEnabled(loaded);
-  cmdPlay_->setEnabled(loaded && !playing && canPlay());
-  cmdPause_->setEnabled(playing);
-  cmdStop_->setEnabled(loaded);
+  previousButton_->setEnabled(loaded);
+  playButton_->setEnabled(loaded && !playing && canPlay());
+  pauseButton_->setEnabled(playing);
+  stopButton_->setEnabled(loaded);
 }
 
 // Closing the video's window pauses the clip, so that no sound goes on from a

@@ -75,12 +75,12 @@ class MediaPlayerControl : public MediaControl {
   QString deviceType_, fileName_;
   bool notify_ = false, wait_ = true, shareable_ = false;
 
-  QToolButton* cmdPrev_;
-  QToolButton* cmdPlay_;
-  QToolButton* cmdPause_;
-  QToolButton* cmdStop_;
-  QLabel* lblMediaStatus_;
-  QLabel* lblMediaStatusWord_;
+  QToolButton* previousButton_;
+  QToolButton* playButton_;
+  QToolButton* pauseButton_;
+  QToolButton* stopButton_;
+  QLabel* statusLabel_;
+  QLabel* statusWordLabel_;
   QString status_;
 
   Engine engine_ = Engine::None;
