@@ -20,8 +20,7 @@ QString EssayTemplate(int count) {
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"),
-                           out))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"), out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);

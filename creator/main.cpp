@@ -48,9 +48,9 @@ QJsonObject CountsAsJson(const creator::QuestionCounts& counts) {
 QJsonArray FindingsAsJson(const QList<quizfile::Finding>& findings) {
   QJsonArray array;
   for (const quizfile::Finding& finding : findings)
-    array.append(QJsonObject{{QStringLiteral("text"), finding.text},
-                             {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue()
-                                                                                        : QJsonValue(finding.line)}});
+    array.append(QJsonObject{
+        {QStringLiteral("text"), finding.text},
+        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)}});
   return array;
 }
 
@@ -68,10 +68,11 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
     QStringList messages;
     for (const quizfile::Finding& finding : findings) messages.append(finding.text);
     const QString summary = counts ? creator::TestSummary(*counts) : QString();
-    const QJsonObject report{{QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
-                             {QStringLiteral("findings"), FindingsAsJson(findings)},
-                             {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
-                             {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
+    const QJsonObject report{
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+        {QStringLiteral("findings"), FindingsAsJson(findings)},
+        {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
+        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }

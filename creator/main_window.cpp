@@ -359,8 +359,8 @@ bool CreatorWindow::saveForTest() {
     return false;
   }
   const bool unchanged = !currentFile_.isEmpty() && !editor_->document()->isModified();
-  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") + currentFile_ +
-                                           QStringLiteral(" was last opened or saved.")
+  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") +
+                                           currentFile_ + QStringLiteral(" was last opened or saved.")
                                      : kSaveFirst;
   if (dialogs_.showMessage(question, QStringLiteral("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
       MessageAnswer::Yes) {
@@ -415,9 +415,9 @@ void CreatorWindow::startPlayer(const QString& quizPath) {
   }
   const platform::LaunchResult started = launcher_.start(player, quizPath);
   if (started.errorNumber != 0)
-    dialogs_.showMessage(QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") +
-                             QString::number(started.errorNumber),
-                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    dialogs_.showMessage(
+        QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") + QString::number(started.errorNumber),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }

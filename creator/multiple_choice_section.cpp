@@ -51,8 +51,7 @@ QString MultipleChoiceTemplate(int count) {
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"),
-                           out))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"), out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);

@@ -37,7 +37,8 @@ void TestResultsPanel::showResults(const QList<quizfile::Finding>& findings, con
     auto* row = new QListWidgetItem(ResultRowText(finding), list_);
     row->setData(kLineRole, finding.line);
   }
-  for (const QString& line : summary.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) new QListWidgetItem(line, list_);
+  for (const QString& line : summary.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    new QListWidgetItem(line, list_);
   if (list_->count() > 0) list_->setCurrentRow(0);
 }
 

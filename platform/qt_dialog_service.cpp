@@ -116,8 +116,8 @@ namespace {
 // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
 void WidenForTitle(QMessageBox& box, const QString& title) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, grid->columnCount());
 }
 
 }  // namespace

@@ -80,10 +80,13 @@ TEST(HighlighterFormats, EveryKindDiffersAndAGapSetsItsTextColourWithItsBackgrou
                               QuizFormat::Answer, QuizFormat::Attachment,   QuizFormat::Gap};
   for (const QuizFormat a : kinds)
     for (const QuizFormat b : kinds)
-      if (a != b) EXPECT_NE(highlighter.format(a), highlighter.format(b));
+      if (a != b) {
+        EXPECT_NE(highlighter.format(a), highlighter.format(b));
+      }
   for (const QuizFormat kind : kinds)
-    if (highlighter.format(kind).hasProperty(QTextFormat::BackgroundBrush))
+    if (highlighter.format(kind).hasProperty(QTextFormat::BackgroundBrush)) {
       EXPECT_TRUE(highlighter.format(kind).hasProperty(QTextFormat::ForegroundBrush));
+    }
 }
 
 // On a dark base the colours are light, and the other way round, so that
