@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?")
 QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const QString& key) {
   QAction* action = AddItem(menu, name, caption);
   action->setCheckable(true);
-  action->setChecked(QSettings().value(key, false).toBool());
-  QObject::connect(action, &QAction::toggled, [key](bool on) { QSettings().setValue(key, on); });
+  action->setChecked(CreatorSettings().value(key, false).toBool());
+  QObject::connect(action, &QAction::toggled, [key](bool on) { CreatorSettings().setValue(key, on); });
   return action;
 }
 
@@ -73,6 +74,8 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
 }
 
+QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }
+
 QString PlayerProgram(const QString& programFolder) {
   const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("quizplay")));
   if (beside.isFile() && beside.isExecutable()) return beside.filePath();
@@ -80,12 +83,13 @@ QString PlayerProgram(const QString& programFolder) {
 }
 
 CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help,
-                             platform::ProgramLauncher& launcher, const QString& programFolder, QWidget* parent)
+                             platform::ProgramLauncher& launcher, const QString& programFolder,
+                             const QString& playerFolder, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
       launcher_(launcher),
-      programFolder_(programFolder),
+      playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
@@ -99,7 +103,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
-  restoreState(QSettings().value(kWindowStateKey).toByteArray());
+  restoreState(CreatorSettings().value(kWindowStateKey).toByteArray());
 }
 
 void CreatorWindow::buildResultsPanel() {
@@ -283,7 +287,7 @@ void CreatorWindow::openPath(const QString& path) {
 }
 
 void CreatorWindow::rememberRecentFile(const QString& path) {
-  QSettings settings;
+  QSettings settings = CreatorSettings();
   QStringList files = settings.value(kRecentFilesKey).toStringList();
   files.removeAll(path);
   files.prepend(path);
@@ -293,7 +297,7 @@ void CreatorWindow::rememberRecentFile(const QString& path) {
 
 void CreatorWindow::fillRecentMenu() {
   recentMenu_->clear();
-  const QStringList files = QSettings().value(kRecentFilesKey).toStringList();
+  const QStringList files = CreatorSettings().value(kRecentFilesKey).toStringList();
   for (qsizetype i = 0; i < files.size() && i < kRecentFileCount; ++i) {
     QAction* item = recentMenu_->addAction(u'&' + QString::number(i + 1) + u' ' + files[i]);
     item->setObjectName(QStringLiteral("mnuRecent") + QString::number(i + 1));
@@ -407,7 +411,7 @@ void CreatorWindow::play() {
 }
 
 void CreatorWindow::startPlayer(const QString& quizPath) {
-  const QString player = PlayerProgram(programFolder_);
+  const QString player = PlayerProgram(playerFolder_);
   if (player.isEmpty()) {
     dialogs_.showMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."),
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -436,71 +440,8 @@ void CreatorWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   help_.quit(helpFile_);
-  QSettings().setValue(kWindowStateKey, saveState());
+  CreatorSettings().setValue(kWindowStateKey, saveState());
   event->accept();
-}
-
-namespace {
-
-QLabel* AboutLabel(const char* name, const QString& text, QWidget* parent, int left, int top, int width,
-                   int height) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignCenter);
-  platform::PlaceAt(label, left, top, width, height);
-  return label;
-}
-
-// Widens a label about its centre, and heightens it, until its text fits.
-void GrowToFit(QLabel* label) {
-  const QSize needed = label->sizeHint();
-  QRect place = label->geometry();
-  if (needed.width() > place.width()) {
-    place.adjust(-(needed.width() - place.width() + 1) / 2, 0, (needed.width() - place.width() + 1) / 2, 0);
-    if (place.left() < 0) place.moveLeft(0);
-  }
-  if (needed.height() > place.height()) place.setHeight(needed.height());
-  label->setGeometry(place);
-}
-
-}  // namespace
-
-QDialog* CreateCreatorAboutBox(QWidget* parent) {
-  auto* box = new QDialog(parent);
-  box->setObjectName(QStringLiteral("frmAbout"));
-  box->setWindowTitle(QStringLiteral("About Brightquill"));
-  box->setFixedSize(Twips(6690), Twips(3330));
-  platform::SetBackground(box, platform::kWhite);
-
-  QLabel* title = AboutLabel("Label1", QStringLiteral("Brightquill - Creator"), box, 600, 240, 5535, 495);
-  title->setFont(platform::DesignFont(18, true, true));
-  platform::SetTextColor(title, platform::kTitleRed);
-  platform::SetBackground(title, platform::kWhite);
-
-  QLabel* version = AboutLabel("lblVersion", QStringLiteral("Version: ") + QString::number(1.0, 'f', 2), box, 1920,
-                               960, 2775, 255);
-  platform::SetBackground(version, platform::kWhite);
-
-  QLabel* label2 = AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960,
-                              1440, 4455, 375);
-  platform::SetBackground(label2, platform::kWhite);
-
-  QLabel* label3 =
-      AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600, 1920, 5535, 375);
-  QLabel* label4 = AboutLabel("Label4", QStringLiteral("Help > Contents explains every command."), box, 480, 2280,
-                              5775, 375);
-  for (QLabel* label : {label3, label4}) {
-    label->setFont(platform::DesignFont(9.75));
-    label->setAutoFillBackground(false);  // the box shows through
-  }
-  for (QLabel* label : {title, version, label2, label3, label4}) GrowToFit(label);
-
-  auto* cmdOK = new QPushButton(QStringLiteral("&OK"), box);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  platform::PlaceAt(cmdOK, 2880, 2760, 975, 375);
-  QObject::connect(cmdOK, &QPushButton::clicked, box, &QDialog::accept);
-  return box;
 }
 
 }  // namespace creator

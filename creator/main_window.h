@@ -13,6 +13,7 @@
 
 class QDialog;
 class QMenu;
+class QSettings;
 
 namespace creator {
 
@@ -25,10 +26,11 @@ inline constexpr int kRecentFileCount = 8;
 class CreatorWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `programFolder` is where the help file lies, and where the player is
-  // looked for first; `launcher` starts the player.
+  // `programFolder` is where the help file lies; the player is looked for
+  // first in `playerFolder` (empty: this program's own folder), and
+  // `launcher` starts it.
   CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, platform::ProgramLauncher& launcher,
-                const QString& programFolder, QWidget* parent = nullptr);
+                const QString& programFolder, const QString& playerFolder = QString(), QWidget* parent = nullptr);
 
   // The window's load: `commandLine` is what followed the program's name.
   void startUp(const QString& commandLine);
@@ -91,7 +93,7 @@ class CreatorWindow : public QMainWindow {
   platform::DialogService& dialogs_;
   platform::HelpService& help_;
   platform::ProgramLauncher& launcher_;
-  QString programFolder_;
+  QString playerFolder_;
   QString helpFile_;
   QuizEditor* editor_;
   TestResultsPanel* results_ = nullptr;
@@ -104,6 +106,10 @@ class CreatorWindow : public QMainWindow {
 // at both ends go; the name is loaded only when it holds ".thq" in exactly
 // those lower-case letters. Empty when nothing is to be loaded.
 QString StartUpFileFromCommandLine(const QString& commandLine);
+
+// Where the creator remembers the teacher's choices, whatever the
+// application's names: ~/.config/Brightquill/quizmake.conf on Linux.
+QSettings CreatorSettings();
 
 // The player to start for a preview: "quizplay" in `programFolder` when it is
 // there, else the one found on PATH; empty when there is none.

@@ -11,7 +11,8 @@ QString SectionDefinition::rangeMessage() const {
 }
 
 std::vector<SectionDefinition> SectionsInTestOrder() {
-  return {MultipleChoiceDefinition(), MatchingDefinition(), TrueFalseDefinition(), FillInBlankDefinition(), EssayDefinition()};
+  return {MultipleChoiceDefinition(), MatchingDefinition(), TrueFalseDefinition(), FillInBlankDefinition(),
+          EssayDefinition()};
 }
 
 }  // namespace creator

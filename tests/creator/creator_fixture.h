@@ -24,7 +24,7 @@ class CreatorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Each test starts from what a first run remembers: nothing.
-    QSettings().clear();
+    creator::CreatorSettings().clear();
     window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   }
   void TearDown() override {

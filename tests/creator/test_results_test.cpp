@@ -140,7 +140,8 @@ class PlayCommand : public TestResults {
     TestResults::SetUp();
     player = folder.write(QStringLiteral("bin/quizplay"), QStringLiteral("#!/bin/sh\n"));
     QFile::setPermissions(player, QFile::permissions(player) | QFile::ExeOwner);
-    window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, folder.path(QStringLiteral("bin")));
+    window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"),
+                                                      folder.path(QStringLiteral("bin")));
   }
   QString player;
 };
@@ -184,6 +185,8 @@ TEST_F(PlayCommand, AFailedStartSaysSo) {
 }
 
 TEST_F(TestResults, PlayWithoutAPlayerAnywhereSaysSo) {
+  window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"),
+                                                    QStringLiteral("/nonexistent"));
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", folder.folder().toUtf8());  // a folder without programs
   editor().setText(QStringLiteral("notes"));
@@ -226,7 +229,7 @@ TEST_F(TestResults, RecentFilesListsTheLastEightNewestFirstAndOpensThem) {
   EXPECT_EQ(window->currentFile(), paths[6]);
   EXPECT_TRUE(window->windowTitle().startsWith(creator::kCreatorTitle + " - " + paths[6]));
   // Remembered for the next run, the file just opened first.
-  const QStringList remembered = QSettings().value(QStringLiteral("recentFiles")).toStringList();
+  const QStringList remembered = creator::CreatorSettings().value(QStringLiteral("recentFiles")).toStringList();
   EXPECT_EQ(remembered.first(), paths[6]);
   creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   EXPECT_EQ(next.findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().size(), creator::kRecentFileCount);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/program_start.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QTemporaryDir dataHome;
@@ -20,7 +22,8 @@ int main(int argc, char** argv) {
   for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
       QSettings::setPath(format, scope, settingsFolder.path());
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+  // The programs' own names, so that QStandardPaths gives their folders.
+  platform::SetApplicationNames("org.brightquill.tests");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
