@@ -11,8 +11,7 @@ QString SectionDefinition::rangeMessage() const {
 }
 
 std::vector<SectionDefinition> SectionsInTestOrder() {
-  return {MultipleChoiceDefinition(), MatchingDefinition(), TrueFalseDefinition(), FillInBlankDefinition(),
-          EssayDefinition()};
+  return {MultipleChoiceDefinition(), MatchingDefinition(), TrueFalseDefinition(), FillInBlankDefinition(), EssayDefinition()};
 }
 
 }  // namespace creator

@@ -403,9 +403,8 @@ void MediaPlayerControl::onMediaStatus() {
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  showStatus(kCannotOpenShort,
-             QStringLiteral("The clip %1 cannot be played%2")
-                 .arg(fileName_, reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
+  showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be played%2").arg(fileName_,
+             reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
   updateButtons();
 }
 

@@ -80,8 +80,8 @@ QJsonObject DumpMatchingSection(const QString& quizPath) {
   const MatchingReadResult result = ReadMatchingSection(quizPath, sink);
   const MatchingSection& section = result.section;
   QJsonObject dump;
-  dump.insert(QStringLiteral("outcome"),
-              result.outcome == MatchingOutcome::Read ? QStringLiteral("read") : QStringLiteral("too many terms"));
+  dump.insert(QStringLiteral("outcome"), result.outcome == MatchingOutcome::Read ? QStringLiteral("read")
+                                                                                  : QStringLiteral("too many terms"));
   dump.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
   dump.insert(QStringLiteral("termCount"), section.termCount);
   dump.insert(QStringLiteral("terms"), TextsOf(section.terms));

@@ -70,8 +70,7 @@ class SectionReader {
     // A block that names no slot is still read through, so that its choice
     // lines are not taken for entries of their own.
     const bool stored = Section::isSlot(number) && questionLines_ <= Section::MAX_QUESTIONS;
-    if (questionLines_ == Section::MAX_QUESTIONS + 1)
-      sink_.showMessage(kTooManyQuestions);
+    if (questionLines_ == Section::MAX_QUESTIONS + 1) sink_.showMessage(kTooManyQuestions);
     else if (questionLines_ <= Section::MAX_QUESTIONS && !Section::isSlot(number))
       sink_.showMessage(OutsideTableMessage(number));
 
@@ -91,8 +90,7 @@ class SectionReader {
     question.choiceC = *choices[2];
     const QChar letter = answer.isEmpty() ? QChar() : answer.front().toLower();
     if (letter == u'a' || letter == u'b' || letter == u'c') question.rightLetter = letter;
-    else
-      sink_.showMessage(kNoRightAnswer + MessageNumber(number));
+    else sink_.showMessage(kNoRightAnswer + MessageNumber(number));
 
     if (stored) {
       ++section.questionCount;

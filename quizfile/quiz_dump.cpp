@@ -18,10 +18,8 @@ QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan) {
 
   // Every reader runs, whatever the scan found, exactly as its window would.
   const std::pair<const char*, QJsonObject (*)(const QString&)> readers[] = {
-      {"multipleChoice", &DumpMultipleChoiceSection},
-      {"trueFalse", &DumpTrueFalseSection},
-      {"fillInBlank", &DumpFillInBlankSection},
-      {"essay", &DumpEssaySection},
+      {"multipleChoice", &DumpMultipleChoiceSection}, {"trueFalse", &DumpTrueFalseSection},
+      {"fillInBlank", &DumpFillInBlankSection},       {"essay", &DumpEssaySection},
       {"matching", &DumpMatchingSection},
   };
   for (const auto& [key, dumpSection] : readers) dump.insert(QLatin1String(key), dumpSection(quizPath));

@@ -15,7 +15,9 @@ const std::array<SectionKindInfo, 5>& AllSectionKinds() {
   return kinds;
 }
 
-const SectionKindInfo& InfoFor(SectionKind kind) { return AllSectionKinds()[static_cast<size_t>(kind)]; }
+const SectionKindInfo& InfoFor(SectionKind kind) {
+  return AllSectionKinds()[static_cast<size_t>(kind)];
+}
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
