@@ -39,7 +39,8 @@ bool IsAnswerLine(const LinePlace& place) {
     case quizfile::SectionKind::TrueFalse:
     case quizfile::SectionKind::FillInBlank: return place.linesSinceQuestion == 1;
     case quizfile::SectionKind::Matching:
-    case quizfile::SectionKind::Essay: break;
+    case quizfile::SectionKind::Essay:
+    case quizfile::SectionKind::Count: break;
   }
   return false;
 }
