@@ -50,6 +50,10 @@ class CreatorWindow : public QMainWindow {
   void openFile();
   void save();
   void saveAs();
+  // The editor's text becomes the quiz converted from a GIFT file, unsaved.
+  void importGift();
+  // Saves the editor's quiz as GIFT questions.
+  void exportGift();
   void runTest();
   // Saves and checks as Test does, then opens the saved quiz in the player.
   void play();
@@ -75,8 +79,10 @@ class CreatorWindow : public QMainWindow {
   // Loads `path` as Open does and makes it the current file.
   void openPath(const QString& path);
   // The save dialog with its empty-name loop and replace question; nothing
-  // when the user backs out.
+  // when the user backs out. Without a request, the quiz's own.
   std::optional<QString> askSavePath();
+  std::optional<QString> askSavePath(const platform::FileDialogRequest& request);
+  void showGiftReport(const QStringList& lines, bool complete);
   // Writes the editor's text to `path`; says why when it cannot.
   bool writeTo(const QString& path);
   bool loadInto(const QString& path);

@@ -67,6 +67,9 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
                                                      {"mnuSaveAs", "S&ave as ...", {}},
                                                      {"mnuRecent", "Recent files", {}},
+                                                     {"mnuBarGift", "-", {}},
+                                                     {"mnuImportGift", "&Import GIFT\u2026", {}},
+                                                     {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},
