@@ -4,8 +4,14 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-FUZZ_HARNESSES := fuzz_dump fuzz_check
-FUZZ_CORPUS := $(CURDIR)/tests/fuzz/corpus
+FUZZ_HARNESSES := fuzz_dump fuzz_check fuzz_gift
+# Each harness's seed corpus and dictionary, in tests/fuzz/: the quiz harnesses
+# share theirs, the GIFT one has its own.
+FUZZ_SEEDS_fuzz_dump := corpus quiz.dict
+FUZZ_SEEDS_fuzz_check := corpus quiz.dict
+FUZZ_SEEDS_fuzz_gift := corpus-gift gift.dict
+fuzz_corpus = $(CURDIR)/tests/fuzz/$(word 1,$(FUZZ_SEEDS_$1))
+fuzz_dict = $(CURDIR)/tests/fuzz/$(word 2,$(FUZZ_SEEDS_$1))
 
 # The first finding of either sanitizer ends the run; leaks are reported except
 # for the third-party ones listed, with their reasons, in the suppression file.
@@ -55,18 +61,16 @@ fuzz-build: deps
 # $(FUZZ_DIR)/corpus-<harness>, findings to $(FUZZ_DIR)/findings.
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_DIR)/findings
-	for h in $(FUZZ_HARNESSES); do \
-	  mkdir -p $(FUZZ_DIR)/corpus-$$h && \
-	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$$h -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
-	    -dict=$(CURDIR)/tests/fuzz/quiz.dict -artifact_prefix=$(FUZZ_DIR)/findings/$$h- \
-	    $(FUZZ_DIR)/corpus-$$h $(FUZZ_CORPUS) || exit 1; \
-	done
+	$(foreach h,$(FUZZ_HARNESSES), \
+	  mkdir -p $(FUZZ_DIR)/corpus-$h && \
+	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$h -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	    -dict=$(call fuzz_dict,$h) -artifact_prefix=$(FUZZ_DIR)/findings/$h- \
+	    $(FUZZ_DIR)/corpus-$h $(call fuzz_corpus,$h) || exit 1;)
 
-# Every input of the corpus, regression inputs included, through every harness.
+# Every input of each harness's corpus, regression inputs included, once.
 fuzz-replay: fuzz-build
-	for h in $(FUZZ_HARNESSES); do \
-	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$$h -runs=0 $(FUZZ_CORPUS) || exit 1; \
-	done
+	$(foreach h,$(FUZZ_HARNESSES), \
+	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$h -runs=0 $(call fuzz_corpus,$h) || exit 1;)
 
 # The .deb, from a build of its own without tests and with Debian's hardening
 # flags: brightquill_<version>_<arch>.deb here.
