@@ -80,7 +80,8 @@ void MultipleChoiceWindow::buildControls() {
   questionLabel_->installEventFilter(this);
 
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
-    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, QChar(u'a' + static_cast<int>(i)));
+    const int offset = static_cast<int>(i);
+    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, QChar(u'a' + offset), Qt::Key(Qt::Key_A + offset));
     choice->setWordWrap(true);
     platform::SetBackground(choice, palette().color(QPalette::Base));
     platform::SetTextColor(choice, palette().color(QPalette::Text));

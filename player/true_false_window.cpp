@@ -88,9 +88,9 @@ void TrueFalseWindow::buildControls() {
   platform::SetSingleBorder(statementLabel_);
   platform::SetBackground(statementLabel_, platform::kQuestionCyan);
 
-  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue);
+  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
   StyleAnswer(trueLabel_, QStringLiteral("True"), platform::kTrueGreen);
-  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse);
+  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
   StyleAnswer(falseLabel_, QStringLiteral("False"), platform::kWarningRed);
 
   infoButton_ = GrownButton(background, kInfoButton, QStringLiteral("&More information"));
