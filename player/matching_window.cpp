@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -126,7 +128,10 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
   label->setTextFormat(Qt::PlainText);
   StyleLabel(label, arrayName);
   PlaceAt(label, left, top, width, height);
-  if (IsDraggable(label)) label->installEventFilter(this);
+  if (IsDraggable(label)) {
+    label->installEventFilter(this);
+    label->setFocusPolicy(Qt::StrongFocus);
+  }
   label->show();
   return label;
 }
@@ -158,6 +163,8 @@ void MatchingWindow::buildOtherControls() {
   connect(clearButton_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
   connect(infoButton_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services(), infoUrl_); });
   connect(scoreButton_, &QPushButton::clicked, this, &MatchingWindow::showScore);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { setPicked(nullptr); });
 }
 
 void MatchingWindow::load() {
@@ -264,8 +271,21 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!IsDraggable(watched)) return false;
       auto* press = static_cast<QMouseEvent*>(event);
       if (press->button() == Qt::LeftButton) pressPosition_ = press->position().toPoint();
+      dragged_ = false;
       return false;
     }
+    case QEvent::MouseButtonRelease: {
+      // A click without a drag; a placed (disabled) letter still counts as
+      // the letters' area.
+      auto* release = static_cast<QMouseEvent*>(event);
+      auto* widget = static_cast<QWidget*>(watched);
+      if ((!onBoard && !IsDraggable(watched)) || release->button() != Qt::LeftButton || dragged_) return false;
+      if (!widget->rect().contains(release->position().toPoint())) return false;
+      pickOrPlace(onBoard ? dropTargetAt(release->position()) : widget);
+      return true;
+    }
+    case QEvent::KeyPress:
+      return IsDraggable(watched) && handleKey(static_cast<QLabel*>(watched), static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
@@ -274,10 +294,61 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!draggable ||
           (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
         return false;
+      dragged_ = true;
+      setPicked(nullptr);
       dragStarter_(label);
       return true;
     }
     default: return QuestionWindow::eventFilter(watched, event);
+  }
+}
+
+// ---- picking, as two single actions instead of a drag ----
+
+void MatchingWindow::pickOrPlace(QWidget* target) {
+  auto* label = qobject_cast<QLabel*>(target);
+  const bool pickable = termCount_ > 0 && IsDraggable(label) && label->isEnabled();
+  QLabel* source = picked_;
+  if (!source) {
+    if (pickable) setPicked(label);
+    return;
+  }
+  setPicked(nullptr);
+  switch (effectOf(source, target)) {
+    case DropEffect::LetterOnBox: dropLetterOnBox(source, label); break;
+    case DropEffect::BoxOnBox: dropBoxOnBox(source, label); break;
+    case DropEffect::BoxTakenOff: takeBoxOff(source); break;
+    case DropEffect::Nothing:
+      // Another letter picked instead of the first one.
+      if (pickable && label != source) setPicked(label);
+      break;
+  }
+}
+
+// The picked control shows its colours inverted while it waits.
+void MatchingWindow::setPicked(QLabel* label) {
+  if (picked_) {
+    platform::SetBackground(picked_, platform::kWarningRed);
+    platform::SetTextColor(picked_, kWhite);
+  }
+  picked_ = label;
+  if (picked_) {
+    platform::SetBackground(picked_, kWhite);
+    platform::SetTextColor(picked_, platform::kWarningRed);
+  }
+}
+
+bool MatchingWindow::handleKey(QLabel* label, const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pickOrPlace(label); return true;
+    case Qt::Key_Delete:
+      if (!IsArray(label, kLblHolder) || label->text().isEmpty() || termCount_ == 0) return false;
+      setPicked(nullptr);
+      takeBoxOff(label);
+      return true;
+    default: return false;
   }
 }
 
@@ -355,6 +426,7 @@ void MatchingWindow::showScore() {
 }
 
 void MatchingWindow::clearBoxes() {
+  setPicked(nullptr);
   for (int row = 0; row < termCount_; ++row) {
     answerBoxes_[static_cast<size_t>(row)]->clear();
     letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
