@@ -319,7 +319,7 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
-    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: ") + QFileInfo(fileName_).fileName());
+    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName_).fileName()));
     videoWindow_->resize(kSmallestVideoWindow);
     videoWindow_->installEventFilter(this);
     mediaPlayer_->setVideoOutput(videoWindow_.get());
@@ -403,8 +403,9 @@ void MediaPlayerControl::onMediaStatus() {
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be played%2").arg(fileName_,
-             reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
+  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName_)
+                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
+  showStatus(kCannotOpenShort, detail);
   updateButtons();
 }
 
@@ -424,7 +425,7 @@ void MediaPlayerControl::finishClip() {
 
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
   status_ = shortText;
-  const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
+  const QString tip = shortText.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(shortText, detail);
   statusLabel_->setToolTip(tip);
   statusLabel_->setAccessibleName(shortText);
   statusLabel_->setAccessibleDescription(detail);

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 
 #include "platform/design.h"
+#include "platform/program_data.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -19,11 +22,11 @@ using quizfile::SectionKind;
 
 namespace {
 
-constexpr int kButtonTops[] = {480, 1080, 2880, 1680, 2280};  // in scan order of the kinds
-
+// The dialog starts among the samples when the data folder holds them.
 platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
-  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"), programFolder,
-          QStringLiteral("thq"), QString()};
+  const QString samples = QDir(programFolder).filePath(QLatin1String(platform::kSamplesFolderName));
+  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"),
+          QFileInfo(samples).isDir() ? samples : programFolder, QStringLiteral("thq"), QString()};
 }
 
 }  // namespace
@@ -45,15 +48,15 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
 }
 
 void MainQuizWindow::buildButtons() {
-  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
-    auto* button = new QPushButton(QString::fromUtf16(info.buttonCaption), centralWidget());
-    button->setObjectName(QLatin1String(info.buttonName));
+  for (const QuestionWindowKind& windowKind : QuestionWindowKinds()) {
+    auto* button = new QPushButton(ButtonCaption(windowKind), centralWidget());
+    button->setObjectName(QLatin1String(windowKind.buttonName));
     button->setFont(platform::DesignFont(9.75, true));
-    platform::PlaceAt(button, 3240, kButtonTops[static_cast<int>(info.kind)], 2535, 375);
+    platform::PlaceAt(button, 3240, windowKind.buttonTop, 2535, 375);
     button->setMinimumHeight(Twips(375));
-    const SectionKind kind = info.kind;
+    const SectionKind kind = windowKind.kind;
     connect(button, &QPushButton::clicked, this, [this, kind] { showQuestionWindow(kind); });
-    buttons_[static_cast<size_t>(kind)] = button;
+    buttons_[quizfile::KindIndex(kind)] = button;
   }
 }
 
@@ -100,7 +103,7 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
         QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
     return;
   }
-  for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);
+  for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
 }
 
 void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
@@ -108,17 +111,17 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 }
 
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
-  QPointer<QWidget>& window = questionWindows_[static_cast<size_t>(kind)];
+  QPointer<QWidget>& window = questionWindows_[quizfile::KindIndex(kind)];
   if (!window) window = CreateQuestionWindow(kind, services_);
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-QPushButton* MainQuizWindow::sectionButton(SectionKind kind) const { return buttons_[static_cast<size_t>(kind)]; }
+QPushButton* MainQuizWindow::sectionButton(SectionKind kind) const { return buttons_[quizfile::KindIndex(kind)]; }
 
 QWidget* MainQuizWindow::openQuestionWindow(SectionKind kind) const {
-  return questionWindows_[static_cast<size_t>(kind)].data();
+  return questionWindows_[quizfile::KindIndex(kind)].data();
 }
 
 void MainQuizWindow::showAbout() { ShowAboutBox(this); }

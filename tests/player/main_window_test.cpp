@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "doubles/kind_registry.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 #include "player/player_fixture.h"
 #include "player/main_window.h"
+#include "player/question_windows.h"
 
 using namespace player;
 using quizfile::SectionKind;
@@ -47,6 +49,16 @@ TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {
   EXPECT_EQ(request.filter, "Brightquill Quiz files|*.thq");
   EXPECT_EQ(request.initialFolder, "/opt/brightquill/bin");
   EXPECT_EQ(request.defaultExtension, "thq");
+}
+
+// An installed data folder, or the build's, holds the samples in a folder of their own.
+TEST_F(MainWindowTest, TheOpenDialogStartsInTheSamplesFolderWhenTheDataFolderHasOne) {
+  folder.write(QStringLiteral("samples/solar_system.thq"), QString());
+  services.programFolder = folder.folder();
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  EXPECT_EQ(dialogs.last().request.initialFolder, folder.path(QStringLiteral("samples")));
 }
 
 TEST_F(MainWindowTest, AChosenQuizSetsTheContextCaptionAndExactlyItsButtons) {
@@ -177,6 +189,10 @@ TEST(PlayerAboutBox, ShowsTheNameAndVersionAndClosesWithOk) {
   ShowAboutBox(nullptr);
   EXPECT_EQ(caption, "About Brightquill");
   EXPECT_EQ(version, "Version: 1.0");
+}
+
+TEST(QuestionWindowKinds, HoldEveryKindOnceInScanOrder) {
+  EXPECT_EQ(testing_doubles::KindsOf(QuestionWindowKinds()), testing_doubles::KindsInScanOrder());
 }
 
 }  // namespace
