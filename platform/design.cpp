@@ -60,10 +60,12 @@ QPushButton* Button(QWidget* parent, const DesignedControl& design, const QStrin
   return button;
 }
 
-void SetBackground(QWidget* widget, const QColor& color) {
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, color);
-  palette.setColor(QPalette::Base, color);
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }

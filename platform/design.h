@@ -18,6 +18,7 @@ namespace platform {
 constexpr int Twips(int twips) { return twips / 15; }
 
 // The designs' palette, by what each colour is for.
+inline const QColor kBlack(0, 0, 0);
 inline const QColor kWindowGrey(192, 192, 192);
 inline const QColor kUnavailableGrey(128, 128, 128);
 inline const QColor kQuestionCyan(192, 255, 255);
@@ -60,7 +61,10 @@ QLabel* Label(QWidget* parent, const DesignedControl& design,
 // A designed push button with `caption`, at its designed size.
 QPushButton* Button(QWidget* parent, const DesignedControl& design, const QString& caption);
 
-void SetBackground(QWidget* widget, const QColor& color);
+// A designed background always comes with its text colour, so that no text
+// falls back to the desktop's palette, which may be dark, over a fixed colour.
+void SetColours(QWidget* widget, const QColor& background, const QColor& text = kBlack);
+// The text colour alone, for a control that shows its parent's background.
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A label with a single border, as the designs call for.

@@ -77,7 +77,7 @@ void EssayWindow::buildControls() {
   questionLabel_ = platform::Label(area, kQuestion, Qt::AlignLeft | Qt::AlignTop);
   questionLabel_->setFont(platform::DesignFont(9.75));
   questionLabel_->setWordWrap(true);
-  platform::SetBackground(questionLabel_, platform::kQuestionCyan);
+  platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
 
   answerBox_ = new QPlainTextEdit(area);

@@ -41,8 +41,7 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 // A verdict label on white with a single border, as both verdicts look.
 void StyleVerdict(QLabel* label, const QColor& text) {
   label->setFont(platform::DesignFont(12, true));
-  platform::SetBackground(label, platform::kWhite);
-  platform::SetTextColor(label, text);
+  platform::SetColours(label, platform::kWhite, text);
   platform::SetSingleBorder(label);
 }
 
@@ -68,7 +67,7 @@ QString KeepGapsWhole(const QString& sentence) {
 FillInBlankWindow::FillInBlankWindow(PlayerServices& services)
     : QuestionWindow(services, "frmFillBlank", QString(), kFlags) {
   setFont(platform::DesignFont(8.25, true));
-  platform::SetBackground(this, platform::kWindowGrey);
+  platform::SetColours(this, platform::kWindowGrey);
   buildMenuBar();
   buildControls();
   setUpHints();
@@ -81,15 +80,15 @@ void FillInBlankWindow::buildControls() {
   background_ = new QWidget(this);
   background_->setObjectName(QStringLiteral("background"));
   background_->setFixedSize(Twips(kBackgroundWidth), Twips(kBackgroundHeight));
-  platform::SetBackground(background_, platform::kWindowGrey);
+  platform::SetColours(background_, platform::kWindowGrey);
   setCentralWidget(background_);
 
   // Sentences and answers from the quiz are shown as written, never as markup.
   sentenceLabel_ = platform::Label(background_, kSentence, Qt::AlignLeft | Qt::AlignTop);
   sentenceLabel_->setFont(platform::DesignFont(9.75, true));
   sentenceLabel_->setWordWrap(true);
-  platform::SetBackground(sentenceLabel_, QApplication::palette().color(QPalette::Base));
-  platform::SetTextColor(sentenceLabel_, QApplication::palette().color(QPalette::Text));
+  platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
+                       QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
 
   answerBox_ = new QLineEdit(background_);

@@ -63,8 +63,17 @@ bool IsArray(const QObject* object, const char* arrayName) {
   return object && object->property("arrayName").toString() == QLatin1String(arrayName);
 }
 
+// A letter or answer box: white on red, or, while picked, red on white; a
+// placed letter is greyed.
+void PaintLetterBox(QLabel* label, bool picked) {
+  platform::SetColours(label, picked ? kWhite : platform::kWarningRed, picked ? platform::kWarningRed : kWhite);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
+  label->setPalette(palette);
+}
+
 void StyleLabel(QLabel* label, const char* arrayName) {
-  platform::SetBackground(label, kWhite);
+  platform::SetColours(label, kWhite);
   if (qstrcmp(arrayName, kLblOrder) == 0) {
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::DesignFont(13.5, true));
@@ -78,11 +87,7 @@ void StyleLabel(QLabel* label, const char* arrayName) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
   } else {  // an answer box or a letter
-    platform::SetBackground(label, platform::kWarningRed);
-    platform::SetTextColor(label, kWhite);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
-    label->setPalette(palette);
+    PaintLetterBox(label, false);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::DesignFont(18, true));
   }
@@ -95,11 +100,11 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 MatchingWindow::MatchingWindow(PlayerServices& services)
     : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
-  platform::SetBackground(this, kWhite);
+  platform::SetColours(this, kWhite);
 
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
-  platform::SetBackground(board, kWhite);
+  platform::SetColours(board, kWhite);
   setCentralWidget(board);
   // The board alone takes drops and works out what lies under the pointer:
   // Qt hands drag events over a label, or over a disabled control, on to the
@@ -152,8 +157,7 @@ void MatchingWindow::buildDesignedRow() {
 
 void MatchingWindow::buildOtherControls() {
   scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
-  platform::SetBackground(scoreLabel_, kWhite);
-  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
+  platform::SetColours(scoreLabel_, kWhite, platform::kScoreMagenta);
   platform::SetSingleBorder(scoreLabel_);
   scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
@@ -327,15 +331,9 @@ void MatchingWindow::pickOrPlace(QWidget* target) {
 
 // The picked control shows its colours inverted while it waits.
 void MatchingWindow::setPicked(QLabel* label) {
-  if (picked_) {
-    platform::SetBackground(picked_, platform::kWarningRed);
-    platform::SetTextColor(picked_, kWhite);
-  }
+  if (picked_) PaintLetterBox(picked_, false);
   picked_ = label;
-  if (picked_) {
-    platform::SetBackground(picked_, kWhite);
-    platform::SetTextColor(picked_, platform::kWarningRed);
-  }
+  if (picked_) PaintLetterBox(picked_, true);
 }
 
 bool MatchingWindow::handleKey(QLabel* label, const QKeyEvent* event) {
