@@ -14,6 +14,7 @@
 #include <QStatusBar>
 
 #include "platform/design.h"
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
 #include "player/essay_drafts.h"
@@ -79,9 +80,11 @@ void EssayWindow::buildControls() {
   questionLabel_->setWordWrap(true);
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
+  platform::NameByText(questionLabel_, QStringLiteral("Question"));
 
   answerBox_ = new QPlainTextEdit(area);
   answerBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
   platform::Place(answerBox_, kAnswerBox);
 
   nextButton_ = platform::Button(area, kNextButton, QStringLiteral("&Next"));

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/design.h"
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/window_caption.h"
 #include "player/question_windows.h"
@@ -90,8 +91,10 @@ void FillInBlankWindow::buildControls() {
   platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
                        QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
+  platform::NameByText(sentenceLabel_, QStringLiteral("Sentence"));
 
   answerBox_ = new QLineEdit(background_);
+  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
   platform::Place(answerBox_, kAnswerBox);
 
   checkButton_ = platform::Button(background_, kCheckButton, QStringLiteral("&Check answer"));
@@ -100,6 +103,7 @@ void FillInBlankWindow::buildControls() {
 
   verdictLabel_ = platform::Label(background_, kVerdict, Qt::AlignCenter);
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
+  platform::NameByText(verdictLabel_, QStringLiteral("Your answer"));
   platform::GrowToFit(verdictLabel_, {QStringLiteral("Correct!"), QStringLiteral("Wrong")}, background_->width() - 4);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
@@ -112,6 +116,7 @@ void FillInBlankWindow::buildControls() {
 
   correctAnswerLabel_ = platform::Label(background_, kCorrectAnswer);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
+  platform::NameByText(correctAnswerLabel_, QStringLiteral("Right answer"));
 
   hintLine_ = platform::Label(background_, kHintLine);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));

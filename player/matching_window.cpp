@@ -15,6 +15,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/accessible_names.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "player/attachments.h"
@@ -158,6 +159,7 @@ void MatchingWindow::buildDesignedRow() {
 void MatchingWindow::buildOtherControls() {
   scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
   platform::SetColours(scoreLabel_, kWhite, platform::kScoreMagenta);
+  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
   platform::SetSingleBorder(scoreLabel_);
   scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
@@ -193,6 +195,7 @@ void MatchingWindow::load() {
 
   correctLetters_.assign(static_cast<size_t>(termCount_), QString());
   for (int j = 1; j <= termCount_; ++j) correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
+  nameRows();
 }
 
 // definitionOrder, numbered from 1 (element 0 unused). Every step draws from
@@ -397,6 +400,7 @@ void MatchingWindow::dropBoxOnBox(QLabel* source, QLabel* box) {
 void MatchingWindow::takeBoxOff(QLabel* source) {
   if (!source->text().isEmpty()) enableLetter(source->text());
   source->clear();
+  nameRows();
   scoreLabel_->hide();
   scoreButton_->setEnabled(false);
 }
@@ -406,7 +410,20 @@ void MatchingWindow::enableLetter(const QString& letter) {
   if (row >= 0 && row < termCount_) letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
 }
 
+void MatchingWindow::nameRows() {
+  for (int row = 0; row < termCount_; ++row) {
+    const auto r = static_cast<size_t>(row);
+    const QString held = answerBoxes_[r]->text();
+    answerBoxes_[r]->setAccessibleName(QStringLiteral("Term %1: %2, answer box: %3")
+                                           .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(),
+                                                held.isEmpty() ? QStringLiteral("empty") : held));
+    letterLabels_[r]->setAccessibleName(
+        QStringLiteral("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed()));
+  }
+}
+
 void MatchingWindow::checkCompleteness() {
+  nameRows();
   const auto boxes = std::span(answerBoxes_).first(static_cast<size_t>(termCount_));
   const bool complete = std::ranges::none_of(boxes, [](const QLabel* box) { return box->text().isEmpty(); });
   scoreButton_->setEnabled(complete);
@@ -431,6 +448,7 @@ void MatchingWindow::clearBoxes() {
   }
   scoreButton_->setEnabled(false);
   scoreLabel_->hide();
+  nameRows();
 }
 
 QWidget* CreateMatchingWindow(PlayerServices& services) { return new MatchingWindow(services); }

@@ -75,6 +75,8 @@ class MatchingWindow : public QuestionWindow {
   void takeBoxOff(QLabel* source);
   void enableLetter(const QString& letter);
   void checkCompleteness();
+  // What a screen reader says of each row's box and letter.
+  void nameRows();
 
   void showScore();
   void clearBoxes();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -76,11 +77,14 @@ void MultipleChoiceWindow::buildControls() {
   questionLabel_->setFont(platform::DesignFont(9.75, true));
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
+  platform::NameByText(questionLabel_, QStringLiteral("Question"));
   questionLabel_->installEventFilter(this);
 
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
     const int offset = static_cast<int>(i);
-    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, QChar(u'a' + offset), Qt::Key(Qt::Key_A + offset));
+    const QChar letter(u'a' + offset);
+    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, letter, Qt::Key(Qt::Key_A + offset),
+                                    QStringLiteral("Choice %1").arg(letter));
     choice->setWordWrap(true);
     platform::SetColours(choice, palette().color(QPalette::Base), palette().color(QPalette::Text));
     platform::SetSingleBorder(choice);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/accessible_names.h"
 #include "platform/focus_ring.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
@@ -142,8 +143,10 @@ ChoiceQuestionWindow::ChoiceQuestionWindow(PlayerServices& services, const char*
     : QuestionWindow(services, name, caption, flags), chosen_(static_cast<size_t>(slotCount)) {}
 
 ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platform::DesignedControl& design,
-                                                  Qt::Alignment alignment, const QString& choice, Qt::Key key) {
+                                                  Qt::Alignment alignment, const QString& choice, Qt::Key key,
+                                                  const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
+  platform::SpeakAsButton(label, spokenAs);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   platform::Place(label, design);
@@ -160,6 +163,7 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreButton_->setEnabled(false);
   scoreButton_->hide();
   scoreLabel_->hide();
+  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }
 

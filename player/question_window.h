@@ -31,7 +31,8 @@ class ChoiceLabel : public QLabel {
   explicit ChoiceLabel(QWidget* parent);
 
   // Chooses the answer, as a click does; nothing while the label is disabled.
-  void press();
+  // A screen reader's press action calls it too.
+  Q_INVOKABLE void press();
 
  signals:
   void chosen();
@@ -113,9 +114,10 @@ class ChoiceQuestionWindow : public QuestionWindow {
                        int slotCount);
 
   // A designed answer label, shown as written; its click, or the key `key`
-  // while no text box has the focus, chooses `choice`.
+  // while no text box has the focus, chooses `choice`. A screen reader hears
+  // a button named `spokenAs` and the label's text.
   ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
-                              const QString& choice, Qt::Key key);
+                              const QString& choice, Qt::Key key, const QString& spokenAs = QString());
 
   // The score button and the score label, hidden until every question has a choice.
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -86,6 +87,7 @@ void TrueFalseWindow::buildControls() {
   statementLabel_->setWordWrap(true);
   platform::SetSingleBorder(statementLabel_);
   platform::SetColours(statementLabel_, platform::kQuestionCyan);
+  platform::NameByText(statementLabel_, QStringLiteral("Statement"));
 
   trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
   StyleAnswer(trueLabel_, QStringLiteral("True"), platform::kTrueGreen);
