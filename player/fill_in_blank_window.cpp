@@ -68,7 +68,6 @@ QString KeepGapsWhole(const QString& sentence) {
 FillInBlankWindow::FillInBlankWindow(PlayerServices& services)
     : QuestionWindow(services, "frmFillBlank", QString(), kFlags) {
   setFont(platform::DesignFont(8.25, true));
-  platform::SetColours(this, platform::kWindowGrey);
   buildMenuBar();
   buildControls();
   setUpHints();

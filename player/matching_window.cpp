@@ -101,7 +101,6 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 MatchingWindow::MatchingWindow(PlayerServices& services)
     : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
-  platform::SetColours(this, kWhite);
 
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
