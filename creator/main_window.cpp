@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "creator/creator_title.h"
@@ -14,9 +19,11 @@
 #include "creator/insert_command.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
+#include "creator/test_results.h"
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "quizfile/gift_mapping.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -30,6 +37,8 @@ namespace {
 
 const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
 const QString kQuizExtension = QStringLiteral("thq");
+const QString kGiftFilter = QStringLiteral("GIFT files|*.gift *.txt");
+const QString kGiftExtension = QStringLiteral("gift");
 const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
@@ -44,6 +53,29 @@ void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObje
 
 QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
 
+// The keys under which the window remembers the teacher's choices.
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
+const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
+const QString kWindowStateKey = QStringLiteral("window/state");
+
+const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+
+QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const QString& key) {
+  QAction* action = AddItem(menu, name, caption);
+  action->setCheckable(true);
+  action->setChecked(CreatorSettings().value(key, false).toBool());
+  QObject::connect(action, &QAction::toggled, [key](bool on) { CreatorSettings().setValue(key, on); });
+  return action;
+}
+
+// The quiz's name with the GIFT extension, as the export proposes it.
+QString GiftNameFor(const QString& quizPath) {
+  if (quizPath.isEmpty()) return QString();
+  const QFileInfo info(quizPath);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".gift"));
+}
+
 }  // namespace
 
 QString StartUpFileFromCommandLine(const QString& commandLine) {
@@ -53,11 +85,22 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
 }
 
+QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }
+
+QString PlayerProgram(const QString& programFolder) {
+  const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("quizplay")));
+  if (beside.isFile() && beside.isExecutable()) return beside.filePath();
+  return QStandardPaths::findExecutable(QStringLiteral("quizplay"));
+}
+
 CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help,
-                             const QString& programFolder, QWidget* parent)
+                             platform::ProgramLauncher& launcher, const QString& programFolder,
+                             const QString& playerFolder, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
+      launcher_(launcher),
+      playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
@@ -66,20 +109,34 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
+  buildResultsPanel();
   buildMenus();
   connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
+  restoreState(CreatorSettings().value(kWindowStateKey).toByteArray());
+}
+
+void CreatorWindow::buildResultsPanel() {
+  results_ = new TestResultsPanel(this);
+  addDockWidget(Qt::BottomDockWidgetArea, results_);
+  results_->hide();
+  connect(results_, &TestResultsPanel::lineChosen, editor_, &QuizEditor::goToLine);
 }
 
 void CreatorWindow::buildMenus() {
   buildFileMenu();
   buildEditMenu();
+  buildViewMenu();
   buildInsertMenu();
-  // A menu title that is itself the command.
+  // Menu titles that are themselves the commands.
   QAction* test = menuBar()->addAction(QStringLiteral("&Test"));
   test->setObjectName(QStringLiteral("mnuTest"));
   connect(test, &QAction::triggered, this, &CreatorWindow::runTest);
+  QAction* play = menuBar()->addAction(QStringLiteral("&Play"));
+  play->setObjectName(QStringLiteral("mnuPlay"));
+  play->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(play, &QAction::triggered, this, &CreatorWindow::play);
   buildHelpMenu();
 }
 
@@ -94,6 +151,15 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
+  recentMenu_ = menu->addMenu(QStringLiteral("Recent files"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+  fillRecentMenu();
+  AddSeparator(menu, "mnuBarGift");
+  connect(AddItem(menu, "mnuImportGift", QStringLiteral("&Import GIFT\u2026")), &QAction::triggered, this,
+          &CreatorWindow::importGift);
+  connect(AddItem(menu, "mnuExportGift", QStringLiteral("Ex&port as GIFT\u2026")), &QAction::triggered, this,
+          &CreatorWindow::exportGift);
   AddSeparator(menu, "mnuBar1");
   connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
 }
@@ -111,6 +177,32 @@ void CreatorWindow::buildEditMenu() {
   AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
   // Owned by the window; it works the items through their signals.
   new EditCommands(menu, editor_, dialogs_, this);
+  AddSeparator(menu, "mnuBar2");
+  QAction* undo = AddItem(menu, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = AddItem(menu, "mnuRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  QAction* selectAll = AddItem(menu, "mnuSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(undo, &QAction::triggered, editor_, &QPlainTextEdit::undo);
+  connect(redo, &QAction::triggered, editor_, &QPlainTextEdit::redo);
+  connect(selectAll, &QAction::triggered, editor_, &QPlainTextEdit::selectAll);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(editor_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+  connect(editor_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+}
+
+void CreatorWindow::buildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+  menu->setObjectName(QStringLiteral("mnuView"));
+  QAction* numbers = AddToggle(menu, "mnuLineNumbers", QStringLiteral("&Line numbers"), kLineNumbersKey);
+  connect(numbers, &QAction::toggled, editor_, &QuizEditor::setLineNumbersShown);
+  editor_->setLineNumbersShown(numbers->isChecked());
+  QAction* fixed = AddToggle(menu, "mnuFixedFont", QStringLiteral("&Fixed-width font"), kFixedFontKey);
+  connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
+  editor_->setFixedWidthFont(fixed->isChecked());
+  QAction* panel = results_->toggleViewAction();
+  panel->setObjectName(QStringLiteral("mnuTestResults"));
+  panel->setText(QStringLiteral("&Test results"));
+  menu->addAction(panel);
 }
 
 void CreatorWindow::buildInsertMenu() {
@@ -148,6 +240,7 @@ void CreatorWindow::setCaptionFile(const QString& path) {
 void CreatorWindow::setCurrentFile(const QString& path) {
   currentFile_ = path;
   setCaptionFile(currentFile_);
+  if (!currentFile_.isEmpty()) rememberRecentFile(currentFile_);
 }
 
 void CreatorWindow::markSaved() {
@@ -192,13 +285,43 @@ void CreatorWindow::openFile() {
   const std::optional<QString> path = dialogs_.openFile(
       {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
-  if (!loadInto(*path)) return;
-  setCurrentFile(*path);
+  openPath(*path);
+}
+
+void CreatorWindow::openRecentFile(const QString& path) {
+  if (confirmUnsavedChanges()) openPath(path);
+}
+
+void CreatorWindow::openPath(const QString& path) {
+  if (loadInto(path)) setCurrentFile(path);
+}
+
+void CreatorWindow::rememberRecentFile(const QString& path) {
+  QSettings settings = CreatorSettings();
+  QStringList files = settings.value(kRecentFilesKey).toStringList();
+  files.removeAll(path);
+  files.prepend(path);
+  settings.setValue(kRecentFilesKey, QStringList(files.mid(0, kRecentFileCount)));
+  fillRecentMenu();
+}
+
+void CreatorWindow::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = CreatorSettings().value(kRecentFilesKey).toStringList();
+  for (qsizetype i = 0; i < files.size() && i < kRecentFileCount; ++i) {
+    QAction* item = recentMenu_->addAction(u'&' + QString::number(i + 1) + u' ' + files[i]);
+    item->setObjectName(QStringLiteral("mnuRecent") + QString::number(i + 1));
+    connect(item, &QAction::triggered, this, [this, path = files[i]] { openRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
-  const platform::FileDialogRequest request{QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_),
-                                            kQuizExtension, currentFile_};
+  return askSavePath(
+      {QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+}
+
+std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequest& request) {
   std::optional<QString> path = dialogs_.saveFile(request);
   for (; path && path->isEmpty(); path = dialogs_.saveFile(request))
     dialogs_.showMessage(QStringLiteral("You did not select a file."), kCreatorTitle);
@@ -239,6 +362,72 @@ void CreatorWindow::saveAs() {
   setCurrentFile(*path);
 }
 
+void CreatorWindow::showGiftReport(const QStringList& lines, bool complete) {
+  dialogs_.showMessage(lines.join(u'\n'), kCreatorTitle, MessageButtons::Ok,
+                       complete ? MessageIcon::Information : MessageIcon::Exclamation);
+}
+
+void CreatorWindow::importGift() {
+  if (!confirmUnsavedChanges()) return;
+  const std::optional<QString> path = dialogs_.openFile(
+      {QStringLiteral("Import GIFT"), kGiftFilter, FolderOf(currentFile_), kGiftExtension, QString()});
+  if (!path || path->isEmpty()) return;
+  const ReadResult read = ReadQuizFile(*path);
+  if (!read.text) {
+    dialogs_.showMessage(QStringLiteral("Cannot open the GIFT file %1: %2.").arg(*path, read.reason), kCreatorTitle,
+                         MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  if (!imported.quizText) {
+    showGiftReport(QStringList{QStringLiteral("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut,
+                   false);
+    return;
+  }
+  // Nothing carried over leaves the editor as it was.
+  if (!imported.quizText->isEmpty()) {
+    editor_->setFileText(*imported.quizText);
+    setCurrentFile(QString());
+    // New text that no file holds yet: closing or New asks about it.
+    editor_->document()->setModified(true);
+    setWindowModified(true);
+  }
+  showGiftReport(imported.report.lines(), imported.report.complete());
+}
+
+void CreatorWindow::exportGift() {
+  // The readers read files: they read the text as a save would write it.
+  const QTemporaryDir folder;
+  const QString copy = folder.filePath(QStringLiteral("export.thq"));
+  const FileResult written = WriteQuizFile(copy, editor_->fileText());
+  if (!written.ok) {
+    dialogs_.showMessage(SaveFailureMessage(copy, written.reason), kCreatorTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+    return;
+  }
+  const quizfile::GiftExport exported = quizfile::ExportGift(copy);
+  if (!exported.giftText) {
+    dialogs_.showMessage(QStringLiteral("This quiz holds no question to export as GIFT."), kCreatorTitle);
+    return;
+  }
+  // Every question was left out: there is nothing to save, only the report.
+  if (exported.giftText->isEmpty()) {
+    showGiftReport(exported.report.lines(), false);
+    return;
+  }
+  const std::optional<QString> path = askSavePath({QStringLiteral("Export as GIFT"), kGiftFilter,
+                                                   FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
+  if (!path) return;
+  const FileResult saved = WriteQuizFile(*path, *exported.giftText);
+  if (!saved.ok) {
+    dialogs_.showMessage(
+        QStringLiteral("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  showGiftReport(exported.report.lines(), exported.report.complete());
+}
+
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
   if (editor_->find(quizfile::MarkerOf(kind)) < 0) return false;
   // The find selected the marker; with the caret back at the start the next
@@ -247,25 +436,71 @@ bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
   return true;
 }
 
-void CreatorWindow::runTest() {
+bool CreatorWindow::saveForTest() {
   if (editor_->textLength() == 0) {
     dialogs_.showMessage(kNoQuestionsMessage, kCreatorTitle);
-    return;
+    return false;
   }
-  if (dialogs_.showMessage(QStringLiteral("I must save file first. OK to save?"), QStringLiteral("Save file"),
-                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
+  const bool unchanged = !currentFile_.isEmpty() && !editor_->document()->isModified();
+  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") +
+                                           currentFile_ + QStringLiteral(" was last opened or saved.")
+                                     : kSaveFirst;
+  if (dialogs_.showMessage(question, QStringLiteral("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
+      MessageAnswer::Yes) {
     dialogs_.showMessage(QStringLiteral("I cannot test file until it is saved."), kCreatorTitle);
-    return;
+    return false;
   }
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
   // Tabs stay in this save; from now on Save writes this file.
-  if (!path || !writeTo(*path)) return;
+  if (!path || !writeTo(*path)) return false;
   setCurrentFile(*path);
-  platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
+  return true;
+}
+
+void CreatorWindow::checkSavedFile(TestRunSink& sink) {
   questionCounts_ =
       RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
+  QList<int> lines;
+  for (const quizfile::Finding& finding : sink.findings())
+    if (finding.line != quizfile::kNoLine) lines.append(finding.line);
+  editor_->markLines(lines);
+  results_->showResults(sink.findings(), TestSummary(questionCounts_));
+  results_->show();
+}
+
+void CreatorWindow::runTest() {
+  if (!saveForTest()) return;
+  TestRunSink sink(dialogs_, true);
+  checkSavedFile(sink);
   dialogs_.showMessage(TestSummary(questionCounts_), kCreatorTitle);
+}
+
+void CreatorWindow::play() {
+  if (!saveForTest()) return;
+  // The findings go to the results list; the question below points there.
+  TestRunSink sink(dialogs_, false);
+  checkSavedFile(sink);
+  if (!sink.findings().isEmpty() &&
+      dialogs_.showMessage(QStringLiteral("The checks found problems in this quiz; the Test results list shows them. "
+                                          "Play it anyway?"),
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    return;
+  startPlayer(currentFile_);
+}
+
+void CreatorWindow::startPlayer(const QString& quizPath) {
+  const QString player = PlayerProgram(playerFolder_);
+  if (player.isEmpty()) {
+    dialogs_.showMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  if (started.errorNumber != 0)
+    dialogs_.showMessage(
+        QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") + QString::number(started.errorNumber),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
@@ -284,6 +519,7 @@ void CreatorWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   help_.quit(helpFile_);
+  CreatorSettings().setValue(kWindowStateKey, saveState());
   event->accept();
 }
 
