@@ -14,8 +14,13 @@ class QPushButton;
 
 namespace platform {
 
-// Designed positions and sizes are in twips; 15 twips make one logical pixel.
-constexpr int Twips(int twips) { return twips / 15; }
+// Designed positions and sizes are in twips, 1/1440 inch: logical pixels =
+// twips x the screen's logical DPI / 1440, which is twips / 15 at 96 DPI. So
+// enlarged desktop text (a higher logical DPI) enlarges the windows with
+// their fonts, which are in points.
+int Twips(int twips);
+// The logical DPI that Twips converts with.
+double LogicalDpi();
 
 // The designs' palette, by what each colour is for.
 inline const QColor kBlack(0, 0, 0);
