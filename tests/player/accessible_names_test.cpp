@@ -42,10 +42,11 @@ class AccessibleNamesTest : public player_testing::PlayerWindowTest {
 
 TEST_F(AccessibleNamesTest, AnswerLabelsAreNamedButtonsAndTheQuestionAndScoreAreNamed) {
   open(player::CreateMultipleChoiceWindow,
-       {"|multiple choice|", "1. Which planet is closest?", "a. Mercury", "b. Venus", "c. Mars", "a",
-        "2. Two?", "a. x", "b. y", "c. z", "b", "|end|"});
-  const std::pair<const char*, const char*> cases[] = {
-      {"lblanswer1", "Choice a: a. Mercury"}, {"lblanswer2", "Choice b: b. Venus"}, {"lblanswer3", "Choice c: c. Mars"}};
+       {"|multiple choice|", "1. Which planet is closest?", "a. Mercury", "b. Venus", "c. Mars", "a", "2. Two?", "a. x",
+        "b. y", "c. z", "b", "|end|"});
+  const std::pair<const char*, const char*> cases[] = {{"lblanswer1", "Choice a: a. Mercury"},
+                                                       {"lblanswer2", "Choice b: b. Venus"},
+                                                       {"lblanswer3", "Choice c: c. Mars"}};
   for (const auto& [name, spoken] : cases) {
     EXPECT_EQ(HeardOf(find(name)).name, spoken);
     EXPECT_EQ(HeardOf(find(name)).role, QAccessible::Button) << name;
@@ -58,8 +59,9 @@ TEST_F(AccessibleNamesTest, AnswerLabelsAreNamedButtonsAndTheQuestionAndScoreAre
   choiceB->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(window->windowTitle(), "Multiple Choice Question 2 of 2");
   EXPECT_EQ(HeardOf(find("lblanswer1")).name, "Choice a: a. x");
-  QAccessible::queryAccessibleInterface(find("lblanswer1"))->actionInterface()->doAction(
-      QAccessibleActionInterface::pressAction());
+  QAccessible::queryAccessibleInterface(find("lblanswer1"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
   static_cast<QPushButton*>(find("cmdScore"))->click();
   EXPECT_EQ(HeardOf(find("lblScore")).name, "Score: 2 Wrong!");
 }

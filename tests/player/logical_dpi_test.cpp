@@ -25,7 +25,9 @@ TEST_F(LogicalDpiTest, WindowsAt144DpiAreHalfAsLargeAgainWithNothingCutOff) {
     QStringList quiz;
     int designedWidth;  // twips
   } windows[] = {
-      {player::CreateMultipleChoiceWindow, {"|multiple choice|", "1. One?", "a. x", "b. y", "c. z", "a", "|end|"}, 6930},
+      {player::CreateMultipleChoiceWindow,
+       {"|multiple choice|", "1. One?", "a. x", "b. y", "c. z", "a", "|end|"},
+       6930},
       {player::CreateTrueFalseWindow, {"|true false|", "1. One.", "t", "|end|"}, 6285},
       {player::CreateFillInBlankWindow, {"|fill in the blank|", "1. A [ ] b.", "[x]", "|end|"}, 6420},
       {player::CreateEssayWindow, {"|essay|", "1. Why?", "|end|"}, 7890},

@@ -427,7 +427,7 @@ TEST_F(MatchingClickTest, TwoClicksDoWhatTheDropDoes) {
       {"box 0", "background"},   // taken off onto the background
       {"box 1", "letter 0"},     // taken off onto a placed letter
       {"box 1", "letter 2"},     // taken off onto a free letter
-      {"letter 2", "background"},
+      {"letter 2", "background"},  // a letter onto the background: nothing
       {"box 0", "LblTerm_1"},    // onto a term: nothing
       {"box 0", "LblDefinition_2"},
   };

@@ -17,14 +17,33 @@
 
 namespace {
 
-const QStringList kMultipleChoice = {
-    "|multiple choice|",
-    "1. One?", "a. x", "b. y", "c. z", "a",
-    "2. Two?", "a. x", "b. y", "c. z", "b",
-    "3. Three?", "a. x", "b. y", "c. z", "c",
-    "4. Four?", "a. x", "b. y", "c. z", "a",
-    "5. Five?", "a. x", "b. y", "c. z", "b",
-    "|end|"};
+const QStringList kMultipleChoice = {"|multiple choice|",
+                                     "1. One?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "a",
+                                     "2. Two?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "b",
+                                     "3. Three?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "c",
+                                     "4. Four?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "a",
+                                     "5. Five?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "b",
+                                     "|end|"};
 const QStringList kTrueFalse = {"|true false|", "1. One.", "t", "2. Two.", "f", "3. Three.", "t", "|end|"};
 
 // What a student sees of a choice window: where it stands, what each answer
@@ -38,9 +57,15 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-  return out << seen.caption.toStdString() << " at " << seen.position << " [" << seen.backgrounds.join(' ').toStdString()
-             << "] score " << seen.scoreOffered;
+  return out << seen.caption.toStdString() << " at " << seen.position << " ["
+             << seen.backgrounds.join(' ').toStdString() << "] score " << seen.scoreOffered;
 }
+
+struct KeyCase {
+  const char* what;
+  std::function<void()> byKeys;
+  std::function<void()> byClicks;
+};
 
 class QuestionKeysTest : public player_testing::PlayerWindowTest {
  protected:
@@ -66,18 +91,28 @@ class QuestionKeysTest : public player_testing::PlayerWindowTest {
     QTest::keyClick(control, key);
   }
   Seen seen(std::initializer_list<const char*> answers) const {
-    Seen result{window->windowTitle(), find<QScrollBar>("HScroll1")->value(), {}, !find<QWidget>("cmdScore")->isHidden()};
+    Seen result{
+        window->windowTitle(), find<QScrollBar>("HScroll1")->value(), {}, !find<QWidget>("cmdScore")->isHidden()};
     for (const char* name : answers) result.backgrounds << find<QLabel>(name)->palette().color(QPalette::Window).name();
     return result;
   }
 
-  QPointer<QWidget> window;
-};
+  // Each case in a fresh window by keys, then in another by clicks: both
+  // leave the window as the student sees it alike.
+  template <size_t N>
+  void expectKeysDoWhatClicksDo(QWidget* (*create)(player::PlayerServices&), const QStringList& quiz,
+                                const KeyCase (&cases)[N], std::initializer_list<const char*> answers) {
+    for (const KeyCase& c : cases) {
+      open(create, quiz);
+      c.byKeys();
+      const Seen byKeys = seen(answers);
+      open(create, quiz);
+      c.byClicks();
+      EXPECT_EQ(byKeys, seen(answers)) << c.what;
+    }
+  }
 
-struct KeyCase {
-  const char* what;
-  std::function<void()> byKeys;
-  std::function<void()> byClicks;
+  QPointer<QWidget> window;
 };
 
 TEST_F(QuestionKeysTest, MultipleChoiceKeysDoWhatClicksDo) {
@@ -85,34 +120,43 @@ TEST_F(QuestionKeysTest, MultipleChoiceKeysDoWhatClicksDo) {
   const KeyCase cases[] = {
       {"A anywhere chooses a", [this] { key("cmdInfo", Qt::Key_A); }, [this] { click("lblanswer1"); }},
       {"C on the scroll bar chooses c", [this] { key("HScroll1", Qt::Key_C); }, [this] { click("lblanswer3"); }},
-      {"Space on a focused label",
-       [this] { key("lblanswer2", Qt::Key_Space); },
-       [this] { click("lblanswer2"); }},
-      {"Enter on a focused label",
-       [this] { key("lblanswer3", Qt::Key_Return); },
-       [this] { click("lblanswer3"); }},
+      {"Space on a focused label", [this] { key("lblanswer2", Qt::Key_Space); }, [this] { click("lblanswer2"); }},
+      {"Enter on a focused label", [this] { key("lblanswer3", Qt::Key_Return); }, [this] { click("lblanswer3"); }},
       {"B on the last question stays and highlights",
-       [this, scroll] { scroll(5)(); key("Label1", Qt::Key_B); },
-       [this, scroll] { scroll(5)(); click("lblanswer2"); }},
+       [this, scroll] {
+         scroll(5)();
+         key("Label1", Qt::Key_B);
+       },
+       [this, scroll] {
+         scroll(5)();
+         click("lblanswer2");
+       }},
       {"every question by key offers the score",
-       [this] { for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_A, Qt::Key_B}) key("cmdInfo", k); },
-       [this] { for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer3", "lblanswer1", "lblanswer2"}) click(l); }},
+       [this] {
+         for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_A, Qt::Key_B}) key("cmdInfo", k);
+       },
+       [this] {
+         for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer3", "lblanswer1", "lblanswer2"}) click(l);
+       }},
       {"Page Down from a label moves one question", [this] { key("lblanswer1", Qt::Key_PageDown); }, scroll(2)},
-      {"Page Up from a button moves back", [this, scroll] { scroll(4)(); key("cmdInfo", Qt::Key_PageUp); }, scroll(3)},
+      {"Page Up from a button moves back",
+       [this, scroll] {
+         scroll(4)();
+         key("cmdInfo", Qt::Key_PageUp);
+       },
+       scroll(3)},
       {"Page Up on the first question stays", [this] { key("cmdInfo", Qt::Key_PageUp); }, scroll(1)},
       {"Right arrow on the scroll bar", [this] { key("HScroll1", Qt::Key_Right); }, scroll(2)},
       {"End on the scroll bar", [this] { key("HScroll1", Qt::Key_End); }, scroll(5)},
-      {"Home on the scroll bar", [this, scroll] { scroll(4)(); key("HScroll1", Qt::Key_Home); }, scroll(1)},
+      {"Home on the scroll bar",
+       [this, scroll] {
+         scroll(4)();
+         key("HScroll1", Qt::Key_Home);
+       },
+       scroll(1)},
   };
-  const std::initializer_list<const char*> answers = {"lblanswer1", "lblanswer2", "lblanswer3"};
-  for (const KeyCase& c : cases) {
-    open(player::CreateMultipleChoiceWindow, kMultipleChoice);
-    c.byKeys();
-    const Seen byKeys = seen(answers);
-    open(player::CreateMultipleChoiceWindow, kMultipleChoice);
-    c.byClicks();
-    EXPECT_EQ(byKeys, seen(answers)) << c.what;
-  }
+  expectKeysDoWhatClicksDo(player::CreateMultipleChoiceWindow, kMultipleChoice, cases,
+                           {"lblanswer1", "lblanswer2", "lblanswer3"});
 }
 
 TEST_F(QuestionKeysTest, TrueFalseKeysDoWhatClicksDo) {
@@ -122,25 +166,38 @@ TEST_F(QuestionKeysTest, TrueFalseKeysDoWhatClicksDo) {
       {"F chooses False", [this] { key("Label1", Qt::Key_F); }, [this] { click("lblanswer2"); }},
       {"Space on True", [this] { key("lblanswer1", Qt::Key_Space); }, [this] { click("lblanswer1"); }},
       {"Enter on False", [this] { key("lblanswer2", Qt::Key_Enter); }, [this] { click("lblanswer2"); }},
-      {"F on the last statement", [this, scroll] { scroll(3)(); key("HScroll1", Qt::Key_F); },
-       [this, scroll] { scroll(3)(); click("lblanswer2"); }},
+      {"F on the last statement",
+       [this, scroll] {
+         scroll(3)();
+         key("HScroll1", Qt::Key_F);
+       },
+       [this, scroll] {
+         scroll(3)();
+         click("lblanswer2");
+       }},
       {"all by key offers the score",
-       [this] { for (Qt::Key k : {Qt::Key_T, Qt::Key_F, Qt::Key_T}) key("HScroll1", k); },
-       [this] { for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer1"}) click(l); }},
+       [this] {
+         for (Qt::Key k : {Qt::Key_T, Qt::Key_F, Qt::Key_T}) key("HScroll1", k);
+       },
+       [this] {
+         for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer1"}) click(l);
+       }},
       {"Page Down", [this] { key("lblanswer2", Qt::Key_PageDown); }, scroll(2)},
-      {"Page Up", [this, scroll] { scroll(3)(); key("lblanswer1", Qt::Key_PageUp); }, scroll(2)},
-      {"Left arrow on the scroll bar", [this, scroll] { scroll(3)(); key("HScroll1", Qt::Key_Left); }, scroll(2)},
+      {"Page Up",
+       [this, scroll] {
+         scroll(3)();
+         key("lblanswer1", Qt::Key_PageUp);
+       },
+       scroll(2)},
+      {"Left arrow on the scroll bar",
+       [this, scroll] {
+         scroll(3)();
+         key("HScroll1", Qt::Key_Left);
+       },
+       scroll(2)},
       {"End on the scroll bar", [this] { key("HScroll1", Qt::Key_End); }, scroll(3)},
   };
-  const std::initializer_list<const char*> answers = {"lblanswer1", "lblanswer2"};
-  for (const KeyCase& c : cases) {
-    open(player::CreateTrueFalseWindow, kTrueFalse);
-    c.byKeys();
-    const Seen byKeys = seen(answers);
-    open(player::CreateTrueFalseWindow, kTrueFalse);
-    c.byClicks();
-    EXPECT_EQ(byKeys, seen(answers)) << c.what;
-  }
+  expectKeysDoWhatClicksDo(player::CreateTrueFalseWindow, kTrueFalse, cases, {"lblanswer1", "lblanswer2"});
 }
 
 TEST_F(QuestionKeysTest, AnswerLabelsAndScrollBarsAreInTheTabOrder) {
@@ -152,7 +209,8 @@ TEST_F(QuestionKeysTest, AnswerLabelsAndScrollBarsAreInTheTabOrder) {
     EXPECT_EQ(find<QWidget>(name)->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << name;
   for (auto* create : {player::CreateFillInBlankWindow, player::CreateEssayWindow}) {
     open(create, {"|fill in the blank|", "1. A [ ] b.", "[x]", "|end|", "|essay|", "1. Why?", "|end|"});
-    EXPECT_EQ(find<QWidget>("HScroll1")->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << window->objectName().toStdString();
+    EXPECT_EQ(find<QWidget>("HScroll1")->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
+        << window->objectName().toStdString();
   }
 }
 
