@@ -101,7 +101,8 @@ void EssayWindow::buildControls() {
   platform::GrowToFit(infoButton_, Qt::Horizontal);
   // Grown, it keeps the designed margin to the window's right edge.
   const int rightLimit = Twips(7890 - 120);
-  if (infoButton_->geometry().right() >= rightLimit) infoButton_->move(rightLimit - infoButton_->width(), infoButton_->y());
+  if (infoButton_->geometry().right() >= rightLimit)
+    infoButton_->move(rightLimit - infoButton_->width(), infoButton_->y());
   connect(infoButton_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
 
   hintLine_ = platform::Label(area, kHintLine, Qt::AlignLeft | Qt::AlignTop);
