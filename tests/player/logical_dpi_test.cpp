@@ -45,8 +45,9 @@ TEST_F(LogicalDpiTest, WindowsAt144DpiAreHalfAsLargeAgainWithNothingCutOff) {
       if (name == "frmFillBlank" && control->objectName() == "lblInfo") continue;
       const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
       EXPECT_TRUE(window->rect().contains(inWindow)) << name << " " << control->objectName().toStdString();
-      if (auto* button = qobject_cast<QPushButton*>(control))
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << name << " " << control->objectName().toStdString();
+      }
     }
     delete window.data();
   }
