@@ -180,6 +180,7 @@ QStringList DefaultSoundFonts() {
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     : MediaControl(parent), soundFonts_(std::move(soundFonts)) {
+  setAccessibleName(QStringLiteral("Media control"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
