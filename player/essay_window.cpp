@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -222,7 +223,7 @@ void EssayWindow::printAnswers() {
   if (services_.printer) {
     services_.printer->printLines(lines, documentName);
   } else {
-    platform::QtPrintService printer(services_.dialogs, kPlayerTitle);
+    platform::ModulePrintService printer(services_.dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
     printer.printLines(lines, documentName);
   }
 }

@@ -13,7 +13,7 @@
 
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
-#include "platform/media_player_control.h"
+#include "platform/media_buttons.h"
 #include "platform/print_service.h"
 #include "platform/program_launcher.h"
 #include "player/main_window.h"
@@ -79,9 +79,16 @@ int main(int argc, char** argv) {
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   platform::ProcessLauncher launcher;
-  platform::QtPrintService printer(dialogs, player::kPlayerTitle);
-  player::PlayerServices services{context, dialogs, help, launcher, &platform::CreateMediaControl,
-                                  QCoreApplication::applicationDirPath(), QString(), &printer, {}};
+  platform::ModulePrintService printer(dialogs, player::kPlayerTitle, QCoreApplication::applicationDirPath());
+  player::PlayerServices services{context,
+                                  dialogs,
+                                  help,
+                                  launcher,
+                                  platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
+                                  QCoreApplication::applicationDirPath(),
+                                  QString(),
+                                  &printer,
+                                  {}};
 
   player::MainQuizWindow window(services);
   dialogs.setParent(&window);

@@ -7,7 +7,7 @@
 
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
-#include "platform/print_service.h"
+#include "platform/printing/qt_print_service.h"
 #include "player/essay_print_layout.h"
 
 using namespace player;

@@ -1,4 +1,4 @@
-#include "platform/media_player_control.h"
+#include "platform/media/media_player_control.h"
 
 #include <fluidsynth.h>
 
@@ -6,12 +6,10 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -25,8 +23,6 @@ namespace {
 constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
-constexpr int kStatusIconSize = 14;
-constexpr double kStatusWordPointSize = 7.5;
 
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
@@ -180,49 +176,7 @@ QStringList DefaultSoundFonts() {
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     : MediaControl(parent), soundFonts_(std::move(soundFonts)) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  // Should the style's buttons need more room, the row grows beyond its place.
-  row->setSizeConstraint(QLayout::SetMinimumSize);
-
-  auto addButton = [this, row](const char* name, const QString& label, QStyle::StandardPixmap icon) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(icon));
-    button->setToolTip(label);
-    button->setAccessibleName(label);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setMinimumSize(20, 20);
-    row->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
-    return button;
-  };
-  cmdPrev_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
-  cmdPlay_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
-  cmdPause_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-  cmdStop_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
-
-  // A warning sign and a word or two at the row's end, the whole sentence as
-  // their tip; the word is small so that the row keeps near its place.
-  lblMediaStatus_ = new QLabel(this);
-  lblMediaStatus_->setObjectName(QStringLiteral("lblMediaStatus"));
-  lblMediaStatus_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
-  lblMediaStatus_->setAlignment(Qt::AlignCenter);
-  lblMediaStatus_->setFixedWidth(kStatusIconSize + 2);
-  lblMediaStatus_->hide();
-  row->addWidget(lblMediaStatus_);
-  lblMediaStatusWord_ = new QLabel(this);
-  lblMediaStatusWord_->setObjectName(QStringLiteral("lblMediaStatusWord"));
-  // Small and regular whatever the window's own font, which is bold.
-  QFont wordFont = lblMediaStatusWord_->font();
-  wordFont.setPointSizeF(kStatusWordPointSize);
-  wordFont.setBold(false);
-  lblMediaStatusWord_->setFont(wordFont);
-  lblMediaStatusWord_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-  lblMediaStatusWord_->hide();
-  row->addWidget(lblMediaStatusWord_);
-
+  buttons_ = AddMediaButtons(this);
   tuneWatch_ = new QTimer(this);
   tuneWatch_->setInterval(kTuneWatchMs);
   connect(tuneWatch_, &QTimer::timeout, this, &MediaPlayerControl::onTuneTick);
@@ -424,24 +378,16 @@ void MediaPlayerControl::finishClip() {
 
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
   status_ = shortText;
-  const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
-  lblMediaStatus_->setToolTip(tip);
-  lblMediaStatus_->setAccessibleName(shortText);
-  lblMediaStatus_->setAccessibleDescription(detail);
-  lblMediaStatus_->setVisible(!shortText.isEmpty());
-  lblMediaStatusWord_->setText(shortText);
-  lblMediaStatusWord_->setToolTip(tip);
-  lblMediaStatusWord_->setVisible(!shortText.isEmpty());
-  setToolTip(tip);
+  ShowMediaStatus(this, buttons_, shortText, detail);
 }
 
 void MediaPlayerControl::updateButtons() {
   const bool loaded = isLoaded();
   const bool playing = isPlaying();
-  cmdPrev_->setEnabled(loaded);
-  cmdPlay_->setEnabled(loaded && !playing && canPlay());
-  cmdPause_->setEnabled(playing);
-  cmdStop_->setEnabled(loaded);
+  buttons_.prev->setEnabled(loaded);
+  buttons_.play->setEnabled(loaded && !playing && canPlay());
+  buttons_.pause->setEnabled(playing);
+  buttons_.stop->setEnabled(loaded);
 }
 
 // Closing the video's window pauses the clip, so that no sound goes on from a
@@ -453,7 +399,5 @@ bool MediaPlayerControl::eventFilter(QObject* watched, QEvent* event) {
   }
   return MediaControl::eventFilter(watched, event);
 }
-
-MediaControl* CreateMediaControl(QWidget* parent) { return new MediaPlayerControl(parent); }
 
 }  // namespace platform

@@ -8,13 +8,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/media_buttons.h"
 #include "platform/media_control.h"
 
 class QAudioOutput;
-class QLabel;
 class QMediaPlayer;
 class QTimer;
-class QToolButton;
 class QVideoWidget;
 
 namespace platform {
@@ -75,12 +74,7 @@ class MediaPlayerControl : public MediaControl {
   QString deviceType_, fileName_;
   bool notify_ = false, wait_ = true, shareable_ = false;
 
-  QToolButton* cmdPrev_;
-  QToolButton* cmdPlay_;
-  QToolButton* cmdPause_;
-  QToolButton* cmdStop_;
-  QLabel* lblMediaStatus_;
-  QLabel* lblMediaStatusWord_;
+  MediaButtons buttons_;
   QString status_;
 
   Engine engine_ = Engine::None;
@@ -93,7 +87,5 @@ class MediaPlayerControl : public MediaControl {
   std::unique_ptr<MidiTune> tune_;
   QTimer* tuneWatch_;  // FluidSynth tells of a tune's end only when asked
 };
-
-MediaControl* CreateMediaControl(QWidget* parent);
 
 }  // namespace platform
