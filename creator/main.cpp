@@ -21,6 +21,7 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/svg_icon.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   // plain-text window gains nothing from them, so the pool keeps one.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Every window of the program, the help viewer's too, carries its icon.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
+  QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   creator::CreatorWindow window(dialogs, help, QCoreApplication::applicationDirPath());

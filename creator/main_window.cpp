@@ -16,6 +16,7 @@
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/svg_icon.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -60,7 +61,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
   setWindowTitle(kCreatorTitle);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
+  setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
   buildMenus();

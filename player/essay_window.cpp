@@ -15,6 +15,7 @@
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
+#include "platform/svg_icon.h"
 #include "player/attachments.h"
 #include "player/essay_print_layout.h"
 #include "player/hint_line.h"
@@ -50,7 +51,7 @@ EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   setWindowTitle(kDesignCaption);
   setCentralWidget(new QWidget(this));
   buildMenus();

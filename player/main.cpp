@@ -16,6 +16,7 @@
 #include "platform/media_buttons.h"
 #include "platform/print_service.h"
 #include "platform/program_launcher.h"
+#include "platform/svg_icon.h"
 #include "player/main_window.h"
 #include "quizfile/quiz_dump.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
 
   // Every window of the program carries its icon, also those that do not set
   // one themselves: the true/false and fill-in windows, boxes, help and video.
-  QApplication::setWindowIcon(QIcon(player::kPlayerIcon));
+  QApplication::setWindowIcon(platform::SvgIcon(player::kPlayerIcon));
 
   player::QuizContext context;
   platform::QtDialogService dialogs;

@@ -15,6 +15,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/svg_icon.h"
 #include "player/attachments.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
@@ -92,7 +93,7 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   setObjectName(QStringLiteral("frmMatching"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Matching questions"));
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   platform::SetBackground(this, kWhite);
 
   auto* board = new QWidget(this);

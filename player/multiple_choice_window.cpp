@@ -11,6 +11,7 @@
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/svg_icon.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
@@ -67,7 +68,7 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services) : services_
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Multiple choice questions"));
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   setFont(platform::DesignFont(8.25, true));
   AddQuestionWindowMenus(*this, services_);
   buildControls();

@@ -6,6 +6,7 @@
 
 #include "platform/design.h"
 #include "platform/picture_loader.h"
+#include "platform/svg_icon.h"
 #include "player/attachments.h"
 
 namespace player {
@@ -23,7 +24,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmPicture"));
   setModal(true);
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
   setWindowTitle(kPlayerTitle + QStringLiteral(": ") + name);
   move(platform::Twips(kLeft), platform::Twips(kTop));
