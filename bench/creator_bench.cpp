@@ -37,11 +37,11 @@ class AnsweringDialogs : public platform::DialogService {
  public:
   std::deque<QString> answers;
   platform::MessageAnswer showMessage(const QString&, const QString&, platform::MessageButtons,
-                                      platform::MessageIcon) override {
+                                      platform::MessageIcon, std::optional<platform::MessageAnswer>) override {
     return platform::MessageAnswer::No;
   }
-  QString inputBox(const QString&, const QString&, const QString&) override {
-    if (answers.empty()) return QString();
+  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+    if (answers.empty()) return std::nullopt;
     QString answer = answers.front();
     answers.pop_front();
     return answer;

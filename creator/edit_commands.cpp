@@ -75,7 +75,10 @@ void EditCommands::paste() { editor_->setSelectedText(NormaliseLineBreaks(Clipbo
 void EditCommands::deleteSelection() { editor_->setSelectedText(QString()); }
 
 void EditCommands::find() {
-  lastSearch_ = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, lastSearch_);
+  const std::optional<QString> needle = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, lastSearch_);
+  // Cancel ends the command with the caret and the selection untouched.
+  if (!needle) return;
+  lastSearch_ = *needle;
   if (editor_->find(lastSearch_, 0) < 0) dialogs_.showMessage(QStringLiteral("Text not found"), kCreatorTitle);
 }
 
@@ -86,8 +89,9 @@ void EditCommands::findNext() {
 }
 
 void EditCommands::replace() {
-  const QString needle = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, QString());
-  const QString replacement = dialogs_.inputBox(QStringLiteral("Replace with what:"), kCreatorTitle, QString());
+  const QString needle = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, QString()).value_or(QString());
+  const QString replacement =
+      dialogs_.inputBox(QStringLiteral("Replace with what:"), kCreatorTitle, QString()).value_or(QString());
   const QString before = DocumentText(*editor_);
   const int anchor = editor_->textCursor().anchor();
   const int position = editor_->textCursor().position();

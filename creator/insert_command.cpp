@@ -12,16 +12,21 @@ std::optional<int> ItemCountFromReply(const QString& reply, int minimum, int max
 }
 
 void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs) {
-  if (editor.find(quizfile::MarkerOf(section.kind)) >= 0) {
+  // The whole text is searched whatever is selected, so that a marker left
+  // selected by an earlier refusal cannot hide the rest of the text. A find
+  // that fails leaves the selection alone.
+  if (editor.find(quizfile::MarkerOf(section.kind), 0) >= 0) {
     dialogs.showMessage(section.refusal, kCreatorTitle);
     return;
   }
+  // Cancel ends the command; an empty or out-of-range reply asks again.
   std::optional<int> count;
-  // A cancelled box gives an empty reply, which is refused like any other:
-  // the only way on is a number in range.
-  while (!(count = ItemCountFromReply(dialogs.inputBox(section.prompt(), section.title, kProposedItemCount),
-                                      section.minimum, section.maximum)))
+  while (true) {
+    const std::optional<QString> reply = dialogs.inputBox(section.prompt(), section.title, kProposedItemCount);
+    if (!reply) return;
+    if ((count = ItemCountFromReply(*reply, section.minimum, section.maximum))) break;
     dialogs.showMessage(section.rangeMessage(), kCreatorTitle);
+  }
   editor.setCaret(0);
   editor.setSelectedText(NormaliseLineBreaks(section.makeTemplate(*count)));
 }

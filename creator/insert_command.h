@@ -8,9 +8,10 @@
 
 namespace creator {
 
-// Refuses when the editor's search (selection or whole text, letter case
-// aside) finds the kind's marker; otherwise asks for the number of items until
-// it lies in the kind's range, and inserts the skeleton before everything else.
+// Refuses when the kind's marker stands anywhere in the text (letter case
+// aside), leaving it selected; otherwise asks for the number of items until it
+// lies in the kind's range or the box is cancelled, and inserts the skeleton
+// before everything else.
 void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs);
 
 // The number of items the reply asks for, or std::nullopt when it lies

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
@@ -30,6 +31,7 @@ namespace {
 
 const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
 const QString kQuizExtension = QStringLiteral("thq");
+const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                  const QKeySequence& shortcut = QKeySequence()) {
@@ -60,11 +62,13 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
-  setWindowTitle(kCreatorTitle);
+  // "[*]" shows as "*" while the text has unsaved changes.
+  setWindowTitle(kCreatorTitle + QStringLiteral("[*]"));
   setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
   buildMenus();
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
 }
@@ -143,7 +147,33 @@ void CreatorWindow::startUp(const QString& commandLine) {
   if (!name.isEmpty()) loadInto(name);
 }
 
-void CreatorWindow::setCaptionFile(const QString& path) { setWindowTitle(kCreatorTitle + QStringLiteral(" - ") + path); }
+void CreatorWindow::setCaptionFile(const QString& path) {
+  setWindowTitle(path.isEmpty() ? kCreatorTitle + QStringLiteral("[*]")
+                                : kCreatorTitle + QStringLiteral(" - ") + path + QStringLiteral("[*]"));
+}
+
+void CreatorWindow::setCurrentFile(const QString& path) {
+  currentFile_ = path;
+  setCaptionFile(currentFile_);
+}
+
+void CreatorWindow::markSaved() {
+  editor_->document()->setModified(false);
+  // Loading new text clears the flag without saying so.
+  setWindowModified(false);
+}
+
+bool CreatorWindow::confirmUnsavedChanges() {
+  if (!editor_->document()->isModified()) return true;
+  switch (dialogs_.showMessage(kUnsavedChangesQuestion, kCreatorTitle, MessageButtons::YesNoCancel,
+                               MessageIcon::Exclamation, MessageAnswer::Yes)) {
+    case MessageAnswer::Yes:
+      save();
+      return !editor_->document()->isModified();
+    case MessageAnswer::No: return true;
+    default: return false;
+  }
+}
 
 bool CreatorWindow::loadInto(const QString& path) {
   const ReadResult read = ReadQuizFile(path);
@@ -153,21 +183,24 @@ bool CreatorWindow::loadInto(const QString& path) {
     return false;
   }
   editor_->setFileText(*read.text);
+  markSaved();
   return true;
 }
 
 void CreatorWindow::newFile() {
-  currentFile_.clear();
+  if (!confirmUnsavedChanges()) return;
   editor_->setText(QString());
+  markSaved();
+  setCurrentFile(QString());
 }
 
 void CreatorWindow::openFile() {
+  if (!confirmUnsavedChanges()) return;
   const std::optional<QString> path = dialogs_.openFile(
       {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
   if (!loadInto(*path)) return;
-  currentFile_ = *path;
-  setCaptionFile(currentFile_);
+  setCurrentFile(*path);
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
@@ -186,10 +219,13 @@ std::optional<QString> CreatorWindow::askSavePath() {
 
 bool CreatorWindow::writeTo(const QString& path) {
   const FileResult written = WriteQuizFile(path, editor_->fileText());
-  if (!written.ok)
+  if (!written.ok) {
     dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
                          MessageIcon::Exclamation);
-  return written.ok;
+    return false;
+  }
+  markSaved();
+  return true;
 }
 
 void CreatorWindow::save() {
@@ -207,8 +243,7 @@ void CreatorWindow::saveAs() {
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
   if (!path || !writeTo(*path)) return;
-  currentFile_ = *path;
-  setCaptionFile(currentFile_);
+  setCurrentFile(*path);
 }
 
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
@@ -231,10 +266,9 @@ void CreatorWindow::runTest() {
   }
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
-  // Tabs stay in this save, and the caption keeps naming the file last opened
-  // or saved with Save as.
+  // Tabs stay in this save; from now on Save writes this file.
   if (!path || !writeTo(*path)) return;
-  currentFile_ = *path;
+  setCurrentFile(*path);
   platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
   questionCounts_ =
       RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
@@ -251,7 +285,8 @@ void CreatorWindow::showAbout() {
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
   if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."),
-                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question,
+                           MessageAnswer::No) != MessageAnswer::Yes) {
     event->ignore();
     return;
   }

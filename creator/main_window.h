@@ -27,6 +27,11 @@ class CreatorWindow : public QMainWindow {
   const QString& currentFile() const { return currentFile_; }
   const QuestionCounts& questionCounts() const { return questionCounts_; }
 
+  // When the text has changes not yet saved, asks whether to save them: Yes
+  // saves through Save, No lets them go, Cancel keeps them. True when the
+  // command that asked may go on, which after Yes means the save was written.
+  bool confirmUnsavedChanges();
+
   // The commands, as their menu items run them.
   void newFile();
   void openFile();
@@ -46,6 +51,9 @@ class CreatorWindow : public QMainWindow {
   void buildInsertMenu();
   void buildHelpMenu();
   void setCaptionFile(const QString& path);
+  // Makes `path` the file that Save writes, with the caption naming it.
+  void setCurrentFile(const QString& path);
+  void markSaved();
   // The save dialog with its empty-name loop and replace question; nothing
   // when the user backs out.
   std::optional<QString> askSavePath();

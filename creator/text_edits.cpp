@@ -87,10 +87,11 @@ void RemoveTabs(QuizEditor& editor) {
   QString text = DocumentText(editor);
   const qsizetype lastTab = text.lastIndexOf(u'\t');
   if (lastTab < 0) return;
-  const qsizetype tabsBeforeLast = QStringView(text).left(lastTab).count(u'\t');
-  text.remove(u'\t');
+  // A blank in each tab's place keeps the words on either side apart; the
+  // text keeps its length, so the caret stands where the last tab was.
+  text.replace(u'\t', u' ');
   SetDocumentText(editor, text);
-  editor.setCaret(static_cast<int>(lastTab - tabsBeforeLast));
+  editor.setCaret(static_cast<int>(lastTab));
 }
 
 int ReplaceAll(QuizEditor& editor, const QString& needle, const QString& replacement) {

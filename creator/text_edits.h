@@ -12,8 +12,8 @@
 
 namespace creator {
 
-// Deletes every tab character from the editor's text. The caret ends where
-// the last tab was, nothing selected.
+// Replaces every tab character in the editor's text with one blank. The caret
+// ends where the last tab was, nothing selected.
 void RemoveTabs(QuizEditor& editor);
 
 // Replaces every occurrence of `needle` (letter case ignored, also inside

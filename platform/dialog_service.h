@@ -9,9 +9,9 @@
 
 namespace platform {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
   QString title;
@@ -24,11 +24,15 @@ struct FileDialogRequest {
 class DialogService {
  public:
   virtual ~DialogService() = default;
+  // `defaultButton` is the one that Enter presses; without it the box's own
+  // default (the first button) holds.
   virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                     MessageButtons buttons = MessageButtons::Ok,
-                                    MessageIcon icon = MessageIcon::None) = 0;
-  // A cancelled box gives an empty answer.
-  virtual QString inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
+                                    MessageIcon icon = MessageIcon::None,
+                                    std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
+  // std::nullopt when the user cancels; OK with an empty box gives "".
+  virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                          const QString& proposed) = 0;
   virtual void beep() = 0;
   // std::nullopt when the user cancels; a confirmed empty name comes back as "".
   virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
@@ -45,9 +49,9 @@ class QtDialogService : public DialogService {
   explicit QtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                            MessageIcon icon) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+  MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon,
+                            std::optional<MessageAnswer> defaultButton) override;
+  std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;

@@ -44,6 +44,33 @@ int WidthForTitle(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + kCaptionButtonsAndIcon;
 }
 
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ToQtButton(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+// Escape and the close box give Cancel where the box has it, otherwise No.
+MessageAnswer FromQtButton(int button, MessageButtons buttons) {
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  if (button == QMessageBox::Yes) return MessageAnswer::Yes;
+  if (button == QMessageBox::No || buttons == MessageButtons::YesNo) return MessageAnswer::No;
+  return MessageAnswer::Cancel;
+}
+
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.setWindowTitle(request.title);
   dialog.setNameFilter(ToQtFilter(request.filter));
@@ -82,27 +109,25 @@ QWidget* QtDialogService::ownerOfBox() {
   return parent_;
 }
 
-MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title,
-                                           MessageButtons buttons, MessageIcon icon) {
-  QMessageBox box(ToQtIcon(icon), title, text,
-                  buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                  ownerOfBox());
+MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                                           MessageIcon icon, std::optional<MessageAnswer> defaultButton) {
+  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), ownerOfBox());
+  if (defaultButton) box.setDefaultButton(ToQtButton(*defaultButton));
   // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
-  const int result = box.exec();
-  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-  return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  return FromQtButton(box.exec(), buttons);
 }
 
-QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+std::optional<QString> QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
   QInputDialog box(ownerOfBox());
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(proposed);
   box.setMinimumWidth(WidthForTitle(title));
-  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue();
 }
 
 void QtDialogService::beep() { QApplication::beep(); }

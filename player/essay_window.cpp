@@ -7,16 +7,19 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
+#include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
@@ -37,6 +40,13 @@ const QString kInfoHint = QStringLiteral("Click here for more information on the
 const QString kAnswerHint =
     QStringLiteral("Enter your answer here and then click the Next button for the next question.");
 const QString kLineEnd = QStringLiteral("\r\n");
+
+QString KeptDraftQuestion(const QDateTime& saved) {
+  const QLocale locale;
+  return QStringLiteral("Your essay answers from ") + locale.toString(saved.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(saved.time(), QLocale::ShortFormat) +
+         QStringLiteral(" were kept. Do you want to continue with them?");
+}
 
 // Places a button at its designed place, wider when its caption would not fit.
 void PlaceButton(QPushButton* button, int left, int top, int width, int height) {
@@ -155,12 +165,43 @@ void EssayWindow::load() {
     setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(section_.questionCount));
     return;
   }
+  offerKeptDraft();
   hScroll1_->setRange(1, section_.questionCount);
   hScroll1_->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
   showCurrentQuestion();
   connect(hScroll1_, &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
+  connect(txtAnswer_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
+}
+
+void EssayWindow::offerKeptDraft() {
+  drafts_ = new EssayDrafts(services_.context.quizPath, EssayDrafts::DefaultFolder(), this);
+  connect(drafts_, &EssayDrafts::writeFailed, this, &EssayWindow::showDraftFailure);
+  const std::optional<EssayDraft> draft = drafts_->load();
+  if (!draft) return;
+  if (services_.dialogs.showMessage(KeptDraftQuestion(draft->saved), kPlayerTitle, platform::MessageButtons::YesNo,
+                                    platform::MessageIcon::Question,
+                                    platform::MessageAnswer::Yes) != platform::MessageAnswer::Yes) {
+    drafts_->remove();
+    return;
+  }
+  for (int i = 0; i < section_.questionCount && i < draft->answers.size(); ++i) answers_[i] = draft->answers[i];
+}
+
+void EssayWindow::keepTypedAnswer() {
+  storeTypedAnswer();
+  drafts_->keep(offeredAnswers());
+}
+
+void EssayWindow::showDraftFailure(const QString& reason) {
+  auto* line = new QLabel(QStringLiteral("Your answers cannot be kept in a draft (") + reason +
+                              QStringLiteral("). Print them or paste them to the clipboard before you close."),
+                          this);
+  line->setObjectName(QStringLiteral("lblDraftStatus"));
+  line->setWordWrap(true);
+  statusBar()->addWidget(line, 1);
+  setFixedSize(width(), height() + statusBar()->sizeHint().height());
 }
 
 void EssayWindow::storeTypedAnswer() {
@@ -231,11 +272,14 @@ void EssayWindow::printAnswers() {
 
 void EssayWindow::closeEvent(QCloseEvent* event) {
   const platform::MessageAnswer answer =
-      services_.dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo);
-  if (answer == platform::MessageAnswer::Yes)
-    event->accept();
-  else
+      services_.dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo,
+                                    platform::MessageIcon::None, platform::MessageAnswer::No);
+  if (answer != platform::MessageAnswer::Yes) {
     event->ignore();
+    return;
+  }
+  if (drafts_) drafts_->flush();
+  event->accept();
 }
 
 QWidget* CreateEssayWindow(PlayerServices& services) {

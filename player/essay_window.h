@@ -15,6 +15,8 @@ class QScrollBar;
 
 namespace player {
 
+class EssayDrafts;
+
 class EssayWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -34,6 +36,11 @@ class EssayWindow : public QMainWindow {
   void fitToContents();
   bool hasQuestions() const { return section_.questionCount >= 1; }
   void setQuestionControlsEnabled(bool enabled);
+  // The draft of earlier answers to this quiz, brought back when the student
+  // wants it.
+  void offerKeptDraft();
+  void keepTypedAnswer();
+  void showDraftFailure(const QString& reason);
 
   void moveToQuestion(int number);
   void showCurrentQuestion();
@@ -58,6 +65,7 @@ class EssayWindow : public QMainWindow {
   QLabel* lblInfo_ = nullptr;
   QAction* mnuPaste_ = nullptr;
   QAction* mnuPrint_ = nullptr;
+  EssayDrafts* drafts_ = nullptr;
 };
 
 }  // namespace player

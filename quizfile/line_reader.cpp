@@ -71,15 +71,13 @@ void QuizLineReader::openText(const QString& text) {
 
 QString QuizLineReader::readLine() {
   if (atEnd()) return QString();
-  const qsizetype cr = text_.indexOf(u'\r', pos_);
-  if (cr < 0) {
-    QString line = text_.mid(pos_);
-    pos_ = text_.size();
-    return line;
-  }
-  QString line = text_.mid(pos_, cr - pos_);
-  pos_ = cr + 1;
-  if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+  qsizetype end = pos_;
+  while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
+  QString line = text_.mid(pos_, end - pos_);
+  pos_ = end;
+  if (end == text_.size()) return line;
+  ++pos_;
+  if (text_[end] == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
   return line;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Reads a quiz file line by line with the format's own line rules: a line ends
-// at CR LF or at a lone CR, and a lone LF stays inside the line.
+// Reads a quiz file line by line: a line ends at CR LF, at a lone CR or at a
+// lone LF, so files written by the creator (CR LF) and by any Linux editor
+// (LF) read alike.
 
 #include <QString>
 

@@ -39,6 +39,9 @@ class CreatorWindowTest : public ::testing::Test {
     if (QAction* found = action(name)) found->trigger();
   }
   creator::QuizEditor& editor() const { return *window->editor(); }
+  // The caption without its unsaved-changes placeholder "[*]"; whether it
+  // shows is window->isWindowModified().
+  QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
 
   testing_doubles::ScriptedDialogs dialogs;
   testing_doubles::RecordingHelp help;

@@ -173,14 +173,28 @@ TEST_F(EditCommandsTest, FindMatchesInsideWordsWhateverTheLetterCase) {
   EXPECT_EQ(editor.selectedText(), QStringLiteral("cat"));
 }
 
-TEST_F(EditCommandsTest, FindProposesTheLastSearchAndACancelEmptiesIt) {
+TEST_F(EditCommandsTest, FindProposesTheLastSearchAndAnEmptyAnswerEmptiesIt) {
   editor.setText(QStringLiteral("one cat"));
   find(QStringLiteral("cat"));
-  find(QString());  // cancelled
+  find(QString());  // OK with an empty box
   EXPECT_EQ(dialogs.records.at(1).proposed, QStringLiteral("cat"));
   EXPECT_EQ(commands->lastSearch(), QString());
   find(QStringLiteral("one"));
   EXPECT_EQ(dialogs.records.at(2).proposed, QString());
+}
+
+TEST_F(EditCommandsTest, FindCancelledLeavesTheCaretTheSelectionAndTheLastSearch) {
+  editor.setText(QStringLiteral("one two one"));
+  find(QStringLiteral("one"));
+  editor.select(4, 2);
+  dialogs.expectInput(std::nullopt);
+  trigger("mnuFind");
+  expectSelection(4, 2);
+  EXPECT_EQ(commands->lastSearch(), QStringLiteral("one"));
+  editor.setCaret(6);
+  dialogs.expectInput(std::nullopt);
+  trigger("mnuFind");
+  expectSelection(6, 0);
 }
 
 TEST_F(EditCommandsTest, FindOfAMissingTextSaysSoAndKeepsTheSelection) {
@@ -328,12 +342,13 @@ TEST(ReplaceAllTest, GivesTheResultOfReplacingMatchAfterMatch) {
 
 TEST(RemoveTabsTest, LeavesNoTabAndKeepsEverythingElse) {
   QuizEditor editor;
-  editor.setText(QStringLiteral("\tQ1\t\tx\n\tline two\t"));
+  editor.setText(QStringLiteral("\tQ1\t\tx\n\tline two\tend"));
   creator::RemoveTabs(editor);
-  EXPECT_EQ(editor.text(), QStringLiteral("Q1x\nline two"));
-  EXPECT_EQ(editor.selectionStart(), editor.textLength());
+  EXPECT_EQ(editor.text(), QStringLiteral(" Q1  x\n line two end"));
+  // The caret stands where the last tab was.
+  EXPECT_EQ(editor.selectionStart(), editor.textLength() - 4);
   editor.undo();
-  EXPECT_EQ(editor.text(), QStringLiteral("\tQ1\t\tx\n\tline two\t"));
+  EXPECT_EQ(editor.text(), QStringLiteral("\tQ1\t\tx\n\tline two\tend"));
 }
 
 }  // namespace

@@ -67,11 +67,24 @@ TEST(Editor, SavedFileTextIsWhatTheEditorSavesAfterLoading) {
   }
 }
 
-TEST(RemoveTabs, DeletesEveryTabFromTheEditor) {
-  QuizEditor editor;
-  editor.setText(QStringLiteral("\t1. a\t\tb\n\tc\t"));
-  creator::RemoveTabs(editor);
-  EXPECT_EQ(editor.text(), QStringLiteral("1. ab\nc"));
+TEST(RemoveTabs, PutsOneBlankInEachTabsPlace) {
+  const struct {
+    const char* name;
+    QString text;
+    QString expected;
+  } cases[] = {
+      {"InsideALine", "line\twith tab", "line with tab"},
+      {"AtTheStartOfALine", "\t1. a\n\tb", " 1. a\n b"},
+      {"SeveralInARow", "a\t\t\tb", "a   b"},
+      {"AtTheEnd", "a\t", "a "},
+      {"NoTab", "a b", "a b"},
+  };
+  for (const auto& c : cases) {
+    QuizEditor editor;
+    editor.setText(c.text);
+    creator::RemoveTabs(editor);
+    EXPECT_EQ(editor.text().toStdString(), c.expected.toStdString()) << c.name;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 #include "creator/creator_title.h"
 #include "creator/section_definition.h"
@@ -47,7 +50,7 @@ void ExpectItems(const QMenu* menu, const QList<Item>& expected) {
 
 TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
   EXPECT_EQ(window->objectName(), QStringLiteral("frmCreator"));
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle);
+  EXPECT_EQ(caption(), creator::kCreatorTitle);
   QStringList titles, names;
   for (const QAction* top : window->menuBar()->actions()) {
     titles.append(top->text());
@@ -125,7 +128,7 @@ TEST_F(CreatorWindowTest, StartUpLoadsTheNamedFileWithoutMakingItCurrent) {
   window->startUp(u'"' + path + u'"');
   EXPECT_EQ(editor().text(), QStringLiteral("line one\nline two\n"));
   EXPECT_TRUE(window->currentFile().isEmpty());
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle);
+  EXPECT_EQ(caption(), creator::kCreatorTitle);
   // Save therefore asks for a name.
   dialogs.expectSave(std::nullopt);
   trigger("mnuSave");
@@ -154,20 +157,20 @@ TEST_F(CreatorWindowTest, OpenLoadsPlainTextAndNamesTheFileInTheCaption) {
   trigger("mnuOpen");
   EXPECT_EQ(editor().text(), QStringLiteral("a\nb"));
   EXPECT_EQ(window->currentFile(), path);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + path);
   const platform::FileDialogRequest& request = dialogs.last().request;
   EXPECT_EQ(request.filter, QStringLiteral("THQ Files |*.thq"));
   EXPECT_EQ(request.defaultExtension, QStringLiteral("thq"));
 
-  // A cancelled Open changes nothing; New empties the text and the current
-  // file but leaves the caption.
+  // A cancelled Open changes nothing; New, with nothing changed, asks
+  // nothing and empties the text, the current file and the caption.
   dialogs.expectOpen(std::nullopt);
   trigger("mnuOpen");
   EXPECT_EQ(editor().text(), QStringLiteral("a\nb"));
   trigger("mnuNew");
   EXPECT_TRUE(editor().text().isEmpty());
   EXPECT_TRUE(window->currentFile().isEmpty());
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+  EXPECT_EQ(caption(), creator::kCreatorTitle);
 }
 
 TEST_F(CreatorWindowTest, SaveWritesTheCurrentFileWithoutTabsInCrLf) {
@@ -177,11 +180,11 @@ TEST_F(CreatorWindowTest, SaveWritesTheCurrentFileWithoutTabsInCrLf) {
   editor().setText(QStringLiteral("1.\tSky?\n\ta. blue"));
   editor().setCaret(5);
   trigger("mnuSave");
-  EXPECT_EQ(FileBytes(path), QByteArray("1.Sky?\r\na. blue"));
-  EXPECT_EQ(editor().text(), QStringLiteral("1.Sky?\na. blue"));
+  EXPECT_EQ(FileBytes(path), QByteArray("1. Sky?\r\n a. blue"));
+  EXPECT_EQ(editor().text(), QStringLiteral("1. Sky?\n a. blue"));
   EXPECT_EQ(editor().selectionStart(), 0);
   EXPECT_EQ(editor().selectionLength(), 0);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + path);
 }
 
 TEST_F(CreatorWindowTest, SaveWritesUtf8WithoutByteOrderMark) {
@@ -191,7 +194,7 @@ TEST_F(CreatorWindowTest, SaveWritesUtf8WithoutByteOrderMark) {
   trigger("mnuSave");  // no current file: behaves as Save as
   EXPECT_EQ(FileBytes(path), QByteArray("caf\xC3\xA9"));
   EXPECT_EQ(window->currentFile(), path);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path);
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + path);
 }
 
 TEST_F(CreatorWindowTest, SaveAsAsksAgainForAnEmptyNameAndRemovesTabs) {
@@ -199,7 +202,7 @@ TEST_F(CreatorWindowTest, SaveAsAsksAgainForAnEmptyNameAndRemovesTabs) {
   editor().setText(QStringLiteral("a\tb"));
   dialogs.expectSave(QString()).expectMessage(QStringLiteral("You did not select a file.")).expectSave(path);
   trigger("mnuSaveAs");
-  EXPECT_EQ(FileBytes(path), QByteArray("ab"));
+  EXPECT_EQ(FileBytes(path), QByteArray("a b"));
   EXPECT_EQ(dialogs.records[1].title, creator::kCreatorTitle);
   EXPECT_EQ(window->currentFile(), path);
 }
@@ -208,7 +211,7 @@ TEST_F(CreatorWindowTest, CancelledSaveAsHasStillRemovedTheTabs) {
   editor().setText(QStringLiteral("a\tb"));
   dialogs.expectSave(std::nullopt);
   trigger("mnuSaveAs");
-  EXPECT_EQ(editor().text(), QStringLiteral("ab"));
+  EXPECT_EQ(editor().text(), QStringLiteral("a b"));
   EXPECT_TRUE(window->currentFile().isEmpty());
 }
 
@@ -226,7 +229,7 @@ TEST_F(CreatorWindowTest, SaveAsOntoAnExistingFileAnsweredNoWritesNothing) {
   EXPECT_EQ(question.icon, MessageIcon::Exclamation);
   EXPECT_EQ(FileBytes(other), QByteArray("other"));
   EXPECT_EQ(window->currentFile(), current);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + current);
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + current);
   // A later Save goes to the file that was current before.
   trigger("mnuSave");
   EXPECT_EQ(FileBytes(current), QByteArray("changed"));
@@ -252,7 +255,7 @@ TEST_F(CreatorWindowTest, AFailedSaveSaysWhyAndKeepsTheOldFileAndName) {
       << dialogs.last().text.toStdString();
   EXPECT_EQ(dialogs.last().title, creator::kCreatorTitle);
   EXPECT_EQ(window->currentFile(), current);
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + current);
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + current);
   EXPECT_EQ(FileBytes(current), QByteArray("kept"));
   EXPECT_EQ(editor().text(), QStringLiteral("new text"));
 }
@@ -274,6 +277,8 @@ TEST_F(CreatorWindowTest, ClosingAsksEveryTimeAndReleasesTheHelpOnYes) {
   EXPECT_EQ(question.title, creator::kCreatorTitle);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
   EXPECT_EQ(question.icon, MessageIcon::Question);
+  // A stray Enter keeps the teacher working.
+  EXPECT_EQ(question.defaultButton, MessageAnswer::No);
 
   dialogs.expectMessage(kQuit, MessageAnswer::No);
   EXPECT_FALSE(window->close());  // the close box takes the same way
@@ -314,6 +319,119 @@ TEST_F(CreatorWindowTest, AboutIsModalAndClosesWithOk) {
   });
   trigger("mnuAbout");
   EXPECT_TRUE(sawBox);
+}
+
+const QString kUnsaved = QStringLiteral("The quiz has changes that are not saved. Save them first?");
+
+// Types `text` into the editor as the teacher would.
+void TypeInto(creator::QuizEditor& editor, const QString& text) {
+  editor.setFocus();
+  QTest::keyClicks(&editor, text);
+}
+
+TEST_F(CreatorWindowTest, TypingMarksTheCaptionAndSavingClearsIt) {
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + "[*]");
+  EXPECT_FALSE(window->isWindowModified());
+  TypeInto(editor(), QStringLiteral("1. Sky?"));
+  EXPECT_TRUE(window->isWindowModified());
+  const QString path = folder.path(QStringLiteral("sky.thq"));
+  dialogs.expectSave(path);
+  trigger("mnuSave");
+  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + path + "[*]");
+  EXPECT_FALSE(window->isWindowModified());
+  editor().moveCursor(QTextCursor::End);
+  TypeInto(editor(), QStringLiteral(" Blue."));
+  EXPECT_TRUE(window->isWindowModified());
+  trigger("mnuSave");
+  EXPECT_EQ(FileBytes(path), QByteArray("1. Sky? Blue."));
+  EXPECT_FALSE(window->isWindowModified());
+}
+
+// New and Open with unsaved changes: Yes saves first, No lets them go,
+// Cancel ends the command with nothing changed.
+TEST_F(CreatorWindowTest, NewAndOpenAskAboutUnsavedChanges) {
+  const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("saved"));
+  const QString other = folder.write(QStringLiteral("other.thq"), QStringLiteral("other"));
+  const struct {
+    const char* command;
+    MessageAnswer answer;
+    QByteArray currentAfter;  // what the current file then holds
+    QString textAfter;
+  } cases[] = {
+      {"mnuNew", MessageAnswer::Yes, "saved typed", ""},
+      {"mnuNew", MessageAnswer::No, "saved", ""},
+      {"mnuNew", MessageAnswer::Cancel, "saved", "saved typed"},
+      {"mnuOpen", MessageAnswer::Yes, "saved typed", "other"},
+      {"mnuOpen", MessageAnswer::No, "saved", "other"},
+      {"mnuOpen", MessageAnswer::Cancel, "saved", "saved typed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " answered " + std::to_string(static_cast<int>(c.answer)));
+    window.reset();
+    SetUp();
+    folder.write(QStringLiteral("current.thq"), QStringLiteral("saved"));
+    dialogs.expectOpen(current);
+    window->openFile();
+    editor().moveCursor(QTextCursor::End);
+    TypeInto(editor(), QStringLiteral(" typed"));
+
+    dialogs.expectMessage(kUnsaved, c.answer);
+    const bool goesOn = c.answer != MessageAnswer::Cancel;
+    if (goesOn && QByteArray(c.command) == "mnuOpen") dialogs.expectOpen(other);
+    trigger(c.command);
+    const testing_doubles::DialogRecord& question =
+        *std::find_if(dialogs.records.rbegin(), dialogs.records.rend(),
+                      [](const auto& record) { return record.text == kUnsaved; });
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::Yes);
+    EXPECT_EQ(question.title, creator::kCreatorTitle);
+
+    EXPECT_EQ(FileBytes(current), c.currentAfter);
+    EXPECT_EQ(editor().text(), c.textAfter);
+    EXPECT_EQ(window->isWindowModified(), !goesOn);
+    const QString expectedFile = !goesOn ? current : QByteArray(c.command) == "mnuOpen" ? other : QString();
+    EXPECT_EQ(window->currentFile(), expectedFile);
+    EXPECT_EQ(caption(), expectedFile.isEmpty() ? creator::kCreatorTitle : creator::kCreatorTitle + " - " + expectedFile);
+  }
+}
+
+TEST_F(CreatorWindowTest, UnsavedChangesWhoseSaveIsCancelledKeepEverything) {
+  TypeInto(editor(), QStringLiteral("draft"));
+  dialogs.expectMessage(kUnsaved, MessageAnswer::Yes).expectSave(std::nullopt);
+  EXPECT_FALSE(window->confirmUnsavedChanges());
+  EXPECT_EQ(editor().text(), QStringLiteral("draft"));
+  EXPECT_TRUE(window->isWindowModified());
+  // Without changes nothing is asked.
+  editor().document()->setModified(false);
+  EXPECT_TRUE(window->confirmUnsavedChanges());
+}
+
+TEST_F(CreatorWindowTest, InsertCancelledInsertsNothing) {
+  editor().setText(QStringLiteral("notes"));
+  editor().setCaret(3);
+  // An empty reply still brings the range message and the box again.
+  dialogs.expectInput(QString()).expectMessage().expectInput(std::nullopt);
+  trigger("mnuMultiple");
+  EXPECT_EQ(editor().text(), QStringLiteral("notes"));
+  EXPECT_FALSE(window->isWindowModified());
+}
+
+// After a refusal the found marker stays selected; the next Insert, of
+// another kind, must still search the whole text.
+TEST_F(CreatorWindowTest, InsertOfASecondKindRightAfterARefusalFindsItsOwnMarker) {
+  editor().setText(QStringLiteral("notes\n|true false|\n|end|\n|essay|\n1.\n|end|\n"));
+  dialogs.expectMessage(creator::TrueFalseDefinition().refusal);
+  trigger("mnuTrue");
+  EXPECT_EQ(editor().selectedText(), QStringLiteral("|true false|"));
+  dialogs.expectMessage(creator::EssayDefinition().refusal);
+  trigger("mnuEssay");
+  EXPECT_EQ(editor().selectedText(), QStringLiteral("|essay|"));
+  EXPECT_EQ(editor().text().count(QStringLiteral("|essay|")), 1);
+  // A selection elsewhere does not hide the marker either.
+  editor().select(0, 5);
+  dialogs.expectMessage(creator::TrueFalseDefinition().refusal);
+  trigger("mnuTrue");
+  EXPECT_EQ(editor().selectedText(), QStringLiteral("|true false|"));
 }
 
 }  // namespace

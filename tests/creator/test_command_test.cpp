@@ -125,14 +125,15 @@ TEST_F(TestCommand, WithoutMarkersSavesWithTabsAndReportsZeros) {
   EXPECT_EQ(editor().selectionStart(), 0);
   EXPECT_EQ(editor().selectionLength(), 0);
   EXPECT_EQ(window->currentFile(), path);
-  // The caption still names the file opened before; Save writes the new one.
-  EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + " - " + opened);
+  // The caption names the file that Save now writes.
+  EXPECT_EQ(caption(), creator::kCreatorTitle + " - " + path);
+  EXPECT_FALSE(window->isWindowModified());
   const testing_doubles::DialogRecord& summary = dialogs.last();
   EXPECT_EQ(summary.title, creator::kCreatorTitle);
   EXPECT_EQ(summary.icon, MessageIcon::None);
   EXPECT_EQ(summary.buttons, MessageButtons::Ok);
   trigger("mnuSave");
-  EXPECT_EQ(FileBytes(path), QByteArray("justnotes\r\nmore"));
+  EXPECT_EQ(FileBytes(path), QByteArray("just notes\r\nmore"));
 }
 
 TEST_F(TestCommand, TwoRunsInARowStartFromZero) {

@@ -34,8 +34,8 @@ ScriptedDialogs& ScriptedDialogs::expectMessages(const QStringList& texts) {
   return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectInput(const QString& answer) {
-  script_.push_back({DialogKind::Input, {}, platform::MessageAnswer::Ok, answer, {}});
+ScriptedDialogs& ScriptedDialogs::expectInput(std::optional<QString> answer) {
+  script_.push_back({DialogKind::Input, {}, platform::MessageAnswer::Ok, std::move(answer), {}});
   return *this;
 }
 
@@ -68,29 +68,34 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::takeStep(DialogKind kind, 
 }
 
 platform::MessageAnswer ScriptedDialogs::showMessage(const QString& text, const QString& title,
-                                                     platform::MessageButtons buttons, platform::MessageIcon icon) {
-  records.push_back({DialogKind::Message, title, text, buttons, icon, {}, {}});
+                                                     platform::MessageButtons buttons, platform::MessageIcon icon,
+                                                     std::optional<platform::MessageAnswer> defaultButton) {
+  records.push_back({DialogKind::Message, title, text, buttons, icon, defaultButton, {}, {}});
   const std::optional<Step> step = takeStep(DialogKind::Message, text);
   if (buttons == platform::MessageButtons::Ok) return platform::MessageAnswer::Ok;
-  if (!step || step->answer == platform::MessageAnswer::Ok) return platform::MessageAnswer::No;
+  // An unscripted question is answered the way that changes nothing.
+  if (!step || step->answer == platform::MessageAnswer::Ok)
+    return buttons == platform::MessageButtons::YesNoCancel ? platform::MessageAnswer::Cancel
+                                                           : platform::MessageAnswer::No;
   return step->answer;
 }
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
+                                                 const QString& proposed) {
   records.push_back({DialogKind::Input, title, prompt, platform::MessageButtons::Ok, platform::MessageIcon::None,
-                     proposed, {}});
+                     std::nullopt, proposed, {}});
   const std::optional<Step> step = takeStep(DialogKind::Input, prompt);
-  return step ? step->input : QString();
+  return step ? step->input : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::openFile(const platform::FileDialogRequest& request) {
-  records.push_back({DialogKind::Open, request.title, {}, {}, {}, {}, request});
+  records.push_back({DialogKind::Open, request.title, {}, {}, {}, {}, {}, request});
   const std::optional<Step> step = takeStep(DialogKind::Open, request.title);
   return step ? step->path : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogRequest& request) {
-  records.push_back({DialogKind::Save, request.title, {}, {}, {}, {}, request});
+  records.push_back({DialogKind::Save, request.title, {}, {}, {}, {}, {}, request});
   const std::optional<Step> step = takeStep(DialogKind::Save, request.title);
   return step ? step->path : std::nullopt;
 }

@@ -19,6 +19,7 @@ struct DialogRecord {
   QString text;  // message text or input prompt
   platform::MessageButtons buttons = platform::MessageButtons::Ok;
   platform::MessageIcon icon = platform::MessageIcon::None;
+  std::optional<platform::MessageAnswer> defaultButton;  // message box
   QString proposed;  // input box
   platform::FileDialogRequest request;  // file dialogs
 };
@@ -31,14 +32,16 @@ class ScriptedDialogs : public platform::DialogService {
   ScriptedDialogs& expectMessage(const QString& text = QString(),
                                  platform::MessageAnswer answer = platform::MessageAnswer::Ok);
   ScriptedDialogs& expectMessages(const QStringList& texts);
-  ScriptedDialogs& expectInput(const QString& answer);
+  // nullopt answers with Cancel.
+  ScriptedDialogs& expectInput(std::optional<QString> answer);
   // nullopt answers with a cancel.
   ScriptedDialogs& expectOpen(std::optional<QString> answer);
   ScriptedDialogs& expectSave(std::optional<QString> answer);
 
   platform::MessageAnswer showMessage(const QString& text, const QString& title, platform::MessageButtons buttons,
-                                      platform::MessageIcon icon) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+                                      platform::MessageIcon icon,
+                                      std::optional<platform::MessageAnswer> defaultButton) override;
+  std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override { ++beeps; }
   std::optional<QString> openFile(const platform::FileDialogRequest& request) override;
   std::optional<QString> saveFile(const platform::FileDialogRequest& request) override;
@@ -54,7 +57,7 @@ class ScriptedDialogs : public platform::DialogService {
     DialogKind kind;
     QString expectedText;
     platform::MessageAnswer answer = platform::MessageAnswer::Ok;
-    QString input;
+    std::optional<QString> input;
     std::optional<QString> path;
   };
   std::optional<Step> takeStep(DialogKind kind, const QString& shownText);

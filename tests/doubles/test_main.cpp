@@ -1,11 +1,17 @@
 // Runs every test with a QApplication on the offscreen platform, so window
 // tests need no display.
 
+// The user's data folder is a fresh temporary one, so that the essay window's
+// drafts neither reach the real home folder nor leak from one run to the next.
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
   QApplication app(argc, argv);
   QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
   ::testing::InitGoogleTest(&argc, argv);

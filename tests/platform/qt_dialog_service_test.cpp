@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <functional>
 #include <QPointer>
 #include <QTest>
@@ -30,7 +32,7 @@ class QtDialogServiceTest : public ::testing::Test {
       box->close();
     });
     service.showMessage(QStringLiteral("Did you print your answers?"), QStringLiteral("Brightquill"),
-                        platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+                        platform::MessageButtons::YesNo, platform::MessageIcon::Question, std::nullopt);
     return owner;
   }
 
@@ -106,12 +108,54 @@ TEST(QtDialogBoxSize, ShortBoxesAreWideEnoughForTheirTitle) {
   for (int width : {message, yesNo, input}) EXPECT_GT(width, TitleTextWidth(title) + 60);
 }
 
-TEST(QtDialogBoxSize, CancelledInputBoxGivesAnEmptyAnswer) {
+TEST(QtDialogBoxSize, CancelledInputBoxGivesNoAnswerAndConfirmedEmptyBoxAnEmptyOne) {
   platform::QtDialogService dialogs;
-  QString answer = QStringLiteral("unset");
+  std::optional<QString> answer = QStringLiteral("unset");
   WidthOfModalBox(
       [&] { answer = dialogs.inputBox(QStringLiteral("Find what:"), QStringLiteral("T"), QStringLiteral("cat")); });
+  EXPECT_EQ(answer, std::nullopt);
+
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+      box->setTextValue(QString());
+      box->accept();
+    }
+  });
+  answer = dialogs.inputBox(QStringLiteral("Find what:"), QStringLiteral("T"), QStringLiteral("cat"));
   EXPECT_EQ(answer, QString());
+}
+
+// Presses `key` in the next message box.
+void PressInNextBox(int key) {
+  QTimer::singleShot(0, [key] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      QTest::keyClick(box, static_cast<Qt::Key>(key));
+  });
+}
+
+TEST(QtDialogButtons, EnterPressesTheGivenDefaultAndEscapeCancels) {
+  platform::QtDialogService dialogs;
+  using platform::MessageAnswer;
+  using platform::MessageButtons;
+  const struct {
+    MessageButtons buttons;
+    std::optional<MessageAnswer> defaultButton;
+    int key;
+    MessageAnswer expected;
+  } cases[] = {
+      {MessageButtons::YesNo, MessageAnswer::No, Qt::Key_Return, MessageAnswer::No},
+      {MessageButtons::YesNo, MessageAnswer::Yes, Qt::Key_Return, MessageAnswer::Yes},
+      {MessageButtons::YesNoCancel, MessageAnswer::Yes, Qt::Key_Return, MessageAnswer::Yes},
+      {MessageButtons::YesNoCancel, MessageAnswer::Yes, Qt::Key_Escape, MessageAnswer::Cancel},
+      {MessageButtons::YesNo, MessageAnswer::No, Qt::Key_Escape, MessageAnswer::No},
+  };
+  for (const auto& c : cases) {
+    PressInNextBox(c.key);
+    EXPECT_EQ(dialogs.showMessage(QStringLiteral("Quit?"), QStringLiteral("T"), c.buttons,
+                                  platform::MessageIcon::Question, c.defaultButton),
+              c.expected)
+        << static_cast<int>(c.buttons) << " " << c.key;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
 #include "player/question_windows.h"
 
@@ -234,6 +238,114 @@ TEST_F(EssayWindowTest, AQuestionIsShownAsWrittenNotAsMarkup) {
   open(CrLfLines({"|essay|", "1. Why is <b>bold</b> heavier?", "|end|"}));
   EXPECT_EQ(child<QLabel>("lblQuestion")->textFormat(), Qt::PlainText);
   EXPECT_EQ(child<QLabel>("lblQuestion")->text(), " Why is <b>bold</b> heavier?");
+}
+
+const QString kSunAndMoon = CrLfLines({"|essay|", "1. Sun?", "2. Moon?", "|end|"});
+
+QString KeptQuestionAt(const QDateTime& saved) {
+  const QLocale locale;
+  return QStringLiteral("Your essay answers from ") + locale.toString(saved.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(saved.time(), QLocale::ShortFormat) +
+         QStringLiteral(" were kept. Do you want to continue with them?");
+}
+
+// Points the user's data folder elsewhere for one test.
+class DataHomeFor {
+ public:
+  explicit DataHomeFor(const QString& folder) : before_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", folder.toUtf8());
+  }
+  ~DataHomeFor() { qputenv("XDG_DATA_HOME", before_); }
+
+ private:
+  QByteArray before_;
+};
+
+// The essay window's drafts, through the window.
+class EssayDraftWindowTest : public EssayWindowTest {
+ protected:
+  void open() { EssayWindowTest::open(kSunAndMoon); }
+  bool closeAnsweringYes() {
+    dialogs_.expectMessage(kCloseQuestion, MessageAnswer::Yes);
+    return closeWindow();
+  }
+  QString draftPath() const {
+    return QDir(EssayDrafts::DefaultFolder()).filePath(EssayDrafts::FileNameFor(context_.quizPath));
+  }
+  // Types two answers and closes; the draft keeps them.
+  void answerAndClose() {
+    open();
+    type("Hot");
+    next();
+    type("Cold");
+    ASSERT_TRUE(closeAnsweringYes());
+    ASSERT_TRUE(QFile::exists(draftPath()));
+  }
+};
+
+TEST_F(EssayDraftWindowTest, TheDraftIsWrittenWhileTheStudentTypes) {
+  open();
+  EXPECT_FALSE(QFile::exists(draftPath()));
+  type("Hot");
+  // Written after a short pause, without closing the window.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(draftPath()); }, 5000));
+  const std::optional<EssayDraft> draft = EssayDrafts(context_.quizPath).load();
+  ASSERT_TRUE(draft);
+  EXPECT_EQ(draft->answers, (QStringList{"Hot", ""}));
+  EXPECT_LE(draft->saved.secsTo(QDateTime::currentDateTime()), 60);
+  EXPECT_TRUE(closeAnsweringYes());
+}
+
+TEST_F(EssayDraftWindowTest, ReopeningWithYesBringsTheAnswersBack) {
+  answerAndClose();
+  const QDateTime saved = EssayDrafts(context_.quizPath).load()->saved;
+  dialogs_.expectMessage(KeptQuestionAt(saved), MessageAnswer::Yes);
+  open();
+  const testing_doubles::DialogRecord& question = dialogs_.last();
+  EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(question.title, player::kPlayerTitle);
+  EXPECT_EQ(answerBox()->toPlainText(), "Hot");
+  child<QScrollBar>("HScroll1")->setValue(2);
+  EXPECT_EQ(answerBox()->toPlainText(), "Cold");
+  EXPECT_TRUE(QFile::exists(draftPath()));
+}
+
+TEST_F(EssayDraftWindowTest, ReopeningWithNoStartsEmptyAndRemovesTheDraft) {
+  answerAndClose();
+  dialogs_.expectMessage(QString(), MessageAnswer::No);
+  open();
+  EXPECT_TRUE(dialogs_.last().text.startsWith("Your essay answers from "));
+  EXPECT_EQ(answerBox()->toPlainText(), "");
+  EXPECT_FALSE(QFile::exists(draftPath()));
+  ASSERT_TRUE(closeAnsweringYes());
+  open();  // nothing is asked any more
+  EXPECT_EQ(answerBox()->toPlainText(), "");
+}
+
+TEST_F(EssayDraftWindowTest, TheCloseQuestionDefaultsToNo) {
+  open();
+  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::No);
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(dialogs_.last().defaultButton, MessageAnswer::No);
+}
+
+TEST_F(EssayDraftWindowTest, ADraftThatCannotBeWrittenIsReportedOnceInTheWindow) {
+  // The data folder lies below a regular file, so no folder can be made there.
+  const QString blocker = folder_.write("blocker", "x");
+  const DataHomeFor dataHome(blocker + "/data");
+  open();
+  type("Hot");
+  QLabel* status = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (status = window_->findChild<QLabel*>("lblDraftStatus")) != nullptr; },
+                              5000));
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(status->text().startsWith("Your answers cannot be kept in a draft")) << status->text().toStdString();
+  type(" and bright");
+  QTest::qWait(1500);  // a second failed write, which must stay quiet
+  EXPECT_EQ(window_->findChildren<QLabel*>("lblDraftStatus").size(), 1);
+  EXPECT_TRUE(dialogs_.records.empty()) << "no box per keystroke";
+  EXPECT_EQ(answerBox()->toPlainText(), "Hot and bright");
+  EXPECT_TRUE(closeAnsweringYes());
 }
 
 }  // namespace

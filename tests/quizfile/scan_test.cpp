@@ -17,11 +17,22 @@ std::vector<QString> ReadAll(const QString& text) {
   return lines;
 }
 
-TEST(LineReader, EndsLinesAtCrLfAndLoneCrButNotAtLoneLf) {
-  EXPECT_EQ(ReadAll("a\r\nb\rc\nd\r\n"), (std::vector<QString>{"a", "b", "c\nd"}));
-  EXPECT_EQ(ReadAll("last line without end"), (std::vector<QString>{"last line without end"}));
-  EXPECT_EQ(ReadAll("a\r\n\r\nb"), (std::vector<QString>{"a", "", "b"}));
-  EXPECT_TRUE(ReadAll("").empty());
+TEST(LineReader, EndsALineAtCrLfLoneCrAndLoneLf) {
+  const struct {
+    const char* name;
+    QString text;
+    std::vector<QString> lines;
+  } cases[] = {
+      {"CrLf", "a\r\nb\r\n", {"a", "b"}},
+      {"LoneCr", "a\rb\r", {"a", "b"}},
+      {"LoneLf", "a\nb\n", {"a", "b"}},
+      {"Mixed", "a\r\nb\rc\nd\r\n", {"a", "b", "c", "d"}},
+      {"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+      {"EmptyLinesOfEachKind", "a\r\n\r\n\n\rb", {"a", "", "", "", "b"}},
+      {"NoEndAfterTheLastLine", "a\nlast line without end", {"a", "last line without end"}},
+      {"EmptyFile", "", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.text), c.lines) << c.name;
 }
 
 TEST(LineReader, EndOfFileIsReachedWhenNothingFollowsTheLineRead) {
@@ -77,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "|fill in the blank|\r\n|true false|\r\n|essay|\r\n|matching|\r\n|multiple choice|\r\n",
                  {SectionKind::MultipleChoice, SectionKind::Matching, SectionKind::Essay, SectionKind::TrueFalse,
                   SectionKind::FillInBlank}},
-        ScanCase{"LoneLfKeepsOneLine", "|matching\n|\r\n", {}},
+        ScanCase{"LoneLfEndsALine", "|matching\n|\r\n", {}},
+        ScanCase{"LfFile", "intro\n|true false|\n|end|\n|essay|\n", {SectionKind::Essay, SectionKind::TrueFalse}},
         ScanCase{"NoMarkerAtAll", "just a letter to the class\r\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
