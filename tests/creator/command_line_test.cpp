@@ -53,6 +53,27 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
       << text.out.toStdString();
 }
 
+// Each section's check prints its first 1,000 messages and then one line
+// with how many more there were.
+TEST(QuizmakeCheck, AFloodOfMessagesIsCutAtAThousandPerSection) {
+  TempQuizFolder folder;
+  QStringList lines = testing_doubles::FloodingMultipleChoice(2000);
+  lines << "|true false|";
+  for (int i = 0; i < 1500; ++i) lines << QStringLiteral("%1. Sure?").arg(i % 30 + 1) << "maybe";
+  lines << "|end|";
+  const QString path = folder.write(QStringLiteral("flood.thq"), CrLfLines(lines));
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), path});
+  EXPECT_EQ(run.exitCode, 1);
+  const QList<QByteArray> out = run.out.split('\n');
+  ASSERT_GT(out.size(), 2002);
+  EXPECT_TRUE(out[999].startsWith("No ")) << out[999].toStdString();
+  EXPECT_TRUE(out[1000].startsWith("... and ") && out[1000].endsWith(" more messages for this quiz section."))
+      << out[1000].toStdString();
+  EXPECT_EQ(out[2001], "... and 500 more messages for this quiz section.");
+  EXPECT_TRUE(out[2002].startsWith("There were  2000 multiple choice questions"));
+  EXPECT_EQ(run.out.count(" more messages for this quiz section."), 2);
+}
+
 // The window would load the quiz and save it with CR LF before checking, so
 // a quiz written with LF line ends checks as clean as it would there.
 TEST(QuizmakeCheck, ChecksTheQuizAsTheCreatorWouldSaveIt) {

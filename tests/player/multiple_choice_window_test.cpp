@@ -226,6 +226,19 @@ TEST_F(MultipleChoiceWindowTest, ASectionWithoutQuestionsOffersNoSlot) {
   EXPECT_EQ(scroll->minimum(), 1);
 }
 
+// A quiz full of faults: five boxes, then the sixth offers to show no more,
+// and with Yes the window opens without another box.
+TEST_F(MultipleChoiceWindowTest, AFloodOfMessagesStopsWhenTheStudentSaysSo) {
+  for (int i = 0; i < 5; ++i) dialogs.expectMessage();
+  dialogs.expectMessage(QString(), platform::MessageAnswer::Yes);
+  open(FloodingMultipleChoice(500));
+  ASSERT_EQ(dialogs.records.size(), 6u);
+  EXPECT_TRUE(dialogs.last().text.endsWith("\n\nShow no more messages for this quiz section"));
+  EXPECT_EQ(dialogs.last().buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(dialogs.records[4].buttons, platform::MessageButtons::Ok);
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(MultipleChoiceWindowTest, NoSectionAndFailedShowNoQuestion) {
   const std::pair<QStringList, QStringList> cases[] = {
       {{"intro", "|multiple choice|"}, {}},
