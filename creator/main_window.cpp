@@ -324,20 +324,20 @@ QDialog* CreateCreatorAboutBox(QWidget* parent) {
   box->setObjectName(QStringLiteral("frmAbout"));
   box->setWindowTitle(QStringLiteral("About Brightquill"));
   box->setFixedSize(Twips(6690), Twips(3330));
-  platform::SetBackground(box, QColor(255, 255, 255));
+  platform::SetBackground(box, platform::kWhite);
 
   QLabel* title = AboutLabel("Label1", QStringLiteral("Brightquill - Creator"), box, 600, 240, 5535, 495);
   title->setFont(platform::DesignFont(18, true, true));
-  platform::SetTextColor(title, QColor(192, 0, 0));
-  platform::SetBackground(title, QColor(255, 255, 255));
+  platform::SetTextColor(title, platform::kTitleRed);
+  platform::SetBackground(title, platform::kWhite);
 
   QLabel* version = AboutLabel("lblVersion", QStringLiteral("Version: ") + QString::number(1.0, 'f', 2), box, 1920,
                                960, 2775, 255);
-  platform::SetBackground(version, QColor(255, 255, 255));
+  platform::SetBackground(version, platform::kWhite);
 
   QLabel* label2 = AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960,
                               1440, 4455, 375);
-  platform::SetBackground(label2, QColor(255, 255, 255));
+  platform::SetBackground(label2, platform::kWhite);
 
   QLabel* label3 =
       AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600, 1920, 5535, 375);

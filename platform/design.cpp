@@ -1,9 +1,12 @@
 #include "platform/design.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -22,9 +25,39 @@ void PlaceAt(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-void PlaceGrown(QWidget* widget, int left, int top, int width, int height) {
-  PlaceAt(widget, left, top, width, height);
-  widget->resize(widget->size().expandedTo(widget->sizeHint()));
+void Place(QWidget* widget, const DesignedControl& design) {
+  widget->setObjectName(QLatin1String(design.name));
+  PlaceAt(widget, design.left, design.top, design.width, design.height);
+}
+
+void GrowToFit(QWidget* widget, Qt::Orientations directions) {
+  const QSize hint = widget->sizeHint();
+  widget->resize(directions & Qt::Horizontal ? std::max(widget->width(), hint.width()) : widget->width(),
+                 directions & Qt::Vertical ? std::max(widget->height(), hint.height()) : widget->height());
+}
+
+void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit) {
+  int needed = label->width();
+  for (const QString& text : texts)
+    needed = std::max(needed, label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6);
+  QRect place = label->geometry();
+  place.setWidth(needed);
+  if (place.right() > rightLimit) place.moveRight(rightLimit);
+  label->setGeometry(place);
+}
+
+QLabel* Label(QWidget* parent, const DesignedControl& design, Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  Place(label, design);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const DesignedControl& design, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  Place(button, design);
+  return button;
 }
 
 void SetBackground(QWidget* widget, const QColor& color) {

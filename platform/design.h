@@ -4,22 +4,61 @@
 #include <QColor>
 #include <QFont>
 
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
 class QWidget;
 class QLabel;
+class QPushButton;
 
 namespace platform {
 
 // Designed positions and sizes are in twips; 15 twips make one logical pixel.
 constexpr int Twips(int twips) { return twips / 15; }
 
+// The designs' palette, by what each colour is for.
+inline const QColor kWindowGrey(192, 192, 192);
+inline const QColor kUnavailableGrey(128, 128, 128);
+inline const QColor kQuestionCyan(192, 255, 255);
+inline const QColor kChosenYellow(255, 255, 192);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kHintBlue(0, 0, 255);
+inline const QColor kScoreMagenta(192, 0, 192);
+inline const QColor kTrueGreen(0, 128, 0);
+inline const QColor kWarningRed(255, 0, 0);
+inline const QColor kTitleRed(192, 0, 0);
+
+// A control as a window's design gives it: its name and its place and size
+// in twips. Windows list their controls as tables of these.
+struct DesignedControl {
+  const char* name;
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
 // The desktop's sans-serif family at the designed size and style.
 QFont DesignFont(double pointSize, bool bold = false, bool italic = false);
 
 // Places a child at its designed place and size (in twips).
 void PlaceAt(QWidget* widget, int left, int top, int width, int height);
-// PlaceAt, then wider or taller where the widget's text would not fit: the
-// designs were made for a smaller font, and a cut-off caption helps no one.
-void PlaceGrown(QWidget* widget, int left, int top, int width, int height);
+
+// Names `widget` as designed and puts it at its designed place and size.
+void Place(QWidget* widget, const DesignedControl& design);
+// Widens (and, with Qt::Vertical, heightens) `widget` where its text would not
+// fit: the designs were made for a smaller font.
+void GrowToFit(QWidget* widget, Qt::Orientations directions = Qt::Horizontal | Qt::Vertical);
+// Widens `label` until each of `texts` fits, keeping its right edge at or left
+// of `rightLimit` by moving it left if need be.
+void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit);
+
+// A designed label that shows its text as written, never read as markup.
+QLabel* Label(QWidget* parent, const DesignedControl& design,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A designed push button with `caption`, at its designed size.
+QPushButton* Button(QWidget* parent, const DesignedControl& design, const QString& caption);
 
 void SetBackground(QWidget* widget, const QColor& color);
 void SetTextColor(QWidget* widget, const QColor& color);

@@ -26,11 +26,11 @@ void ShowAboutBox(QWidget* parent) {
   box.setObjectName(QStringLiteral("frmAbout"));
   box.setWindowTitle(QStringLiteral("About Brightquill"));
   box.setFixedSize(platform::Twips(6690), platform::Twips(4140));
-  platform::SetBackground(&box, QColor(255, 255, 255));
+  platform::SetBackground(&box, platform::kWhite);
 
   QLabel* title = CentredLabel(QStringLiteral("Brightquill"), &box);
   title->setFont(platform::DesignFont(18, true, true));
-  platform::SetTextColor(title, QColor(192, 0, 0));
+  platform::SetTextColor(title, platform::kTitleRed);
   platform::PlaceAt(title, 240, 240, 6210, 600);
 
   const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());

@@ -17,12 +17,8 @@
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
-#include "platform/svg_icon.h"
-#include "player/attachments.h"
 #include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
-#include "player/hint_line.h"
-#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -39,30 +35,35 @@ const QString kNextHint = QStringLiteral("Click here to move to the next questio
 const QString kInfoHint = QStringLiteral("Click here for more information on the question.");
 const QString kAnswerHint =
     QStringLiteral("Enter your answer here and then click the Next button for the next question.");
-const QString kLineEnd = QStringLiteral("\r\n");
+// A question and its answer, each followed by an empty line.
+const QString kClipboardEntry = QStringLiteral("%1\r\n\r\n%2\r\n\r\n");
+
+const QString kQuestionCaption = QStringLiteral("Essay Question %1 of %2");
+const QString kKeptDraftQuestion =
+    QStringLiteral("Your essay answers from %1 %2 were kept. Do you want to continue with them?");
+const QString kDraftFailure = QStringLiteral(
+    "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
 
 QString KeptDraftQuestion(const QDateTime& saved) {
   const QLocale locale;
-  return QStringLiteral("Your essay answers from ") + locale.toString(saved.date(), QLocale::ShortFormat) + u' ' +
-         locale.toString(saved.time(), QLocale::ShortFormat) +
-         QStringLiteral(" were kept. Do you want to continue with them?");
+  return kKeptDraftQuestion.arg(locale.toString(saved.date(), QLocale::ShortFormat),
+                                locale.toString(saved.time(), QLocale::ShortFormat));
 }
 
-// Places a button at its designed place, wider when its caption would not fit.
-void PlaceButton(QPushButton* button, int left, int top, int width, int height) {
-  platform::PlaceAt(button, left, top, width, height);
-  button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
-}
+// The window's designed controls, in twips.
+constexpr platform::DesignedControl kQuestion{"lblQuestion", 120, 120, 7575, 1215};
+constexpr platform::DesignedControl kAnswerBox{"txtAnswer", 120, 1560, 7575, 1095};
+constexpr platform::DesignedControl kNextButton{"cmdNext", 1080, 2880, 1095, 375};
+constexpr platform::DesignedControl kScrollBar{"HScroll1", 3240, 2880, 1215, 375};
+constexpr platform::DesignedControl kInfoButton{"cmdInfo", 5760, 2880, 1455, 375};
+constexpr platform::DesignedControl kHintLine{"LblInfo", 120, 3480, 7575, 495};
+
+constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 
-EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
-  setObjectName(QStringLiteral("frmEssay"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowIcon(platform::SvgIcon(kPlayerIcon));
-  setWindowTitle(kDesignCaption);
+EssayWindow::EssayWindow(PlayerServices& services) : QuestionWindow(services, "frmEssay", kDesignCaption, kFlags) {
   setCentralWidget(new QWidget(this));
   buildMenus();
   buildControls();
@@ -73,51 +74,36 @@ EssayWindow::EssayWindow(PlayerServices& services) : services_(services) {
 void EssayWindow::buildControls() {
   QWidget* area = centralWidget();
 
-  lblQuestion_ = new QLabel(area);
-  lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
-  lblQuestion_->setFont(platform::DesignFont(9.75));
   // A question is shown as the teacher wrote it, never read as markup.
-  lblQuestion_->setTextFormat(Qt::PlainText);
-  lblQuestion_->setWordWrap(true);
-  lblQuestion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  platform::SetBackground(lblQuestion_, QColor(192, 255, 255));
-  platform::SetSingleBorder(lblQuestion_);
-  platform::PlaceAt(lblQuestion_, 120, 120, 7575, 1215);
+  questionLabel_ = platform::Label(area, kQuestion, Qt::AlignLeft | Qt::AlignTop);
+  questionLabel_->setFont(platform::DesignFont(9.75));
+  questionLabel_->setWordWrap(true);
+  platform::SetBackground(questionLabel_, platform::kQuestionCyan);
+  platform::SetSingleBorder(questionLabel_);
 
-  txtAnswer_ = new QPlainTextEdit(area);
-  txtAnswer_->setObjectName(QStringLiteral("txtAnswer"));
-  txtAnswer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  platform::PlaceAt(txtAnswer_, 120, 1560, 7575, 1095);
+  answerBox_ = new QPlainTextEdit(area);
+  answerBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  platform::Place(answerBox_, kAnswerBox);
 
-  cmdNext_ = new QPushButton(QStringLiteral("&Next"), area);
-  cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-  PlaceButton(cmdNext_, 1080, 2880, 1095, 375);
-  connect(cmdNext_, &QPushButton::clicked, this, &EssayWindow::nextQuestion);
+  nextButton_ = platform::Button(area, kNextButton, QStringLiteral("&Next"));
+  platform::GrowToFit(nextButton_, Qt::Horizontal);
+  connect(nextButton_, &QPushButton::clicked, this, &EssayWindow::nextQuestion);
 
-  hScroll1_ = new QScrollBar(Qt::Horizontal, area);
-  hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-  hScroll1_->setRange(1, 1);
-  hScroll1_->setSingleStep(1);  // the arrows
-  hScroll1_->setPageStep(2);    // a click in the track
-  platform::PlaceAt(hScroll1_, 3240, 2880, 1215, 375);
+  addQuestionScrollBar(area, kScrollBar, 2);  // the arrows step one, a click in the track two
 
-  cmdInfo_ = new QPushButton(QStringLiteral("&More information"), area);
-  cmdInfo_->setObjectName(QStringLiteral("cmdInfo"));
-  PlaceButton(cmdInfo_, 5760, 2880, 1455, 375);
-  connect(cmdInfo_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
+  infoButton_ = platform::Button(area, kInfoButton, QStringLiteral("&More information"));
+  platform::GrowToFit(infoButton_, Qt::Horizontal);
+  connect(infoButton_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
 
-  lblInfo_ = new QLabel(area);
-  lblInfo_->setObjectName(QStringLiteral("LblInfo"));
-  lblInfo_->setFont(platform::DesignFont(9.75, false, true));
-  lblInfo_->setWordWrap(true);
-  lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  platform::SetTextColor(lblInfo_, QColor(0, 0, 255));
-  platform::PlaceAt(lblInfo_, 120, 3480, 7575, 495);
+  hintLine_ = platform::Label(area, kHintLine, Qt::AlignLeft | Qt::AlignTop);
+  hintLine_->setFont(platform::DesignFont(9.75, false, true));
+  hintLine_->setWordWrap(true);
+  platform::SetTextColor(hintLine_, platform::kHintBlue);
 
-  auto* hints = new HintLine(lblInfo_, area);
-  hints->addHint(cmdNext_, kNextHint);
-  hints->addHint(cmdInfo_, kInfoHint);
-  hints->addHint(txtAnswer_, kAnswerHint);
+  setUpHintLine(hintLine_, area);
+  addHint(nextButton_, kNextHint);
+  addHint(infoButton_, kInfoHint);
+  addHint(answerBox_, kAnswerHint);
 
   // Kept for the window's design; the clipboard text is assembled in a
   // QString instead, because a text box would turn its CR LF pairs into its
@@ -130,59 +116,59 @@ void EssayWindow::buildControls() {
 }
 
 void EssayWindow::buildMenus() {
-  AddExitItem(*this);
-  mnuPaste_ = menuBar()->addAction(QStringLiteral("&Paste to clipboard"), this, &EssayWindow::pasteToClipboard);
-  mnuPaste_->setObjectName(QStringLiteral("mnuPaste"));
-  mnuPrint_ = menuBar()->addAction(QStringLiteral("P&rint"), this, &EssayWindow::printAnswers);
-  mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
-  AddHelpMenu(*this, services_);
+  buildMenuBar([this] {
+    pasteItem_ = menuBar()->addAction(QStringLiteral("&Paste to clipboard"), this, &EssayWindow::pasteToClipboard);
+    pasteItem_->setObjectName(QStringLiteral("mnuPaste"));
+    printItem_ = menuBar()->addAction(QStringLiteral("P&rint"), this, &EssayWindow::printAnswers);
+    printItem_->setObjectName(QStringLiteral("mnuPrint"));
+  });
 }
 
 void EssayWindow::fitToContents() {
   // The designed outer size leaves the hint line no room below the menu bar,
   // so the window grows by what the hint line needs; the width stays.
-  const int contentHeight = lblInfo_->geometry().bottom() + 1 + Twips(120);
+  const int contentHeight = hintLine_->geometry().bottom() + 1 + Twips(120);
   setFixedSize(Twips(7890), std::max(Twips(4170), menuBar()->sizeHint().height() + contentHeight));
 }
 
 void EssayWindow::setQuestionControlsEnabled(bool enabled) {
-  txtAnswer_->setEnabled(enabled);
-  cmdNext_->setEnabled(enabled);
-  hScroll1_->setEnabled(enabled);
-  mnuPaste_->setEnabled(enabled);
-  mnuPrint_->setEnabled(enabled);
-  if (!enabled) cmdInfo_->setEnabled(false);
+  answerBox_->setEnabled(enabled);
+  nextButton_->setEnabled(enabled);
+  questionScrollBar()->setEnabled(enabled);
+  pasteItem_->setEnabled(enabled);
+  printItem_->setEnabled(enabled);
+  if (!enabled) infoButton_->setEnabled(false);
 }
 
 void EssayWindow::load() {
   answers_.fill(QString());
-  platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(services_.context.quizPath, sink);
+  platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
+  const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(quizPath(), sink);
   if (!section) return;  // no question; the design caption stays
   section_ = *section;
   if (!hasQuestions()) {
     // Nothing to answer: the caption tells so, and no control reaches a slot.
-    setWindowTitle(QStringLiteral("Essay Question 1 of ") + quizfile::CaptionNumber(section_.questionCount));
+    setWindowTitle(kQuestionCaption.arg(QStringLiteral("1"), quizfile::CaptionNumber(section_.questionCount)));
     return;
   }
   offerKeptDraft();
-  hScroll1_->setRange(1, section_.questionCount);
-  hScroll1_->setValue(1);
+  questionScrollBar()->setRange(1, section_.questionCount);
+  questionScrollBar()->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
   showCurrentQuestion();
-  connect(hScroll1_, &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
-  connect(txtAnswer_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
+  connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
+  connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
 }
 
 void EssayWindow::offerKeptDraft() {
-  drafts_ = new EssayDrafts(services_.context.quizPath, EssayDrafts::DefaultFolder(), this);
+  drafts_ = new EssayDrafts(quizPath(), EssayDrafts::DefaultFolder(), this);
   connect(drafts_, &EssayDrafts::writeFailed, this, &EssayWindow::showDraftFailure);
   const std::optional<EssayDraft> draft = drafts_->load();
   if (!draft) return;
-  if (services_.dialogs.showMessage(KeptDraftQuestion(draft->saved), kPlayerTitle, platform::MessageButtons::YesNo,
-                                    platform::MessageIcon::Question,
-                                    platform::MessageAnswer::Yes) != platform::MessageAnswer::Yes) {
+  if (services().dialogs.showMessage(KeptDraftQuestion(draft->saved), kPlayerTitle, platform::MessageButtons::YesNo,
+                                     platform::MessageIcon::Question,
+                                     platform::MessageAnswer::Yes) != platform::MessageAnswer::Yes) {
     drafts_->remove();
     return;
   }
@@ -195,9 +181,7 @@ void EssayWindow::keepTypedAnswer() {
 }
 
 void EssayWindow::showDraftFailure(const QString& reason) {
-  auto* line = new QLabel(QStringLiteral("Your answers cannot be kept in a draft (") + reason +
-                              QStringLiteral("). Print them or paste them to the clipboard before you close."),
-                          this);
+  auto* line = new QLabel(kDraftFailure.arg(reason), this);
   line->setObjectName(QStringLiteral("lblDraftStatus"));
   line->setWordWrap(true);
   statusBar()->addWidget(line, 1);
@@ -205,35 +189,35 @@ void EssayWindow::showDraftFailure(const QString& reason) {
 }
 
 void EssayWindow::storeTypedAnswer() {
-  if (hasQuestions()) answers_[currentQuestion_ - 1] = txtAnswer_->toPlainText();
+  if (hasQuestions()) answers_[currentQuestion_ - 1] = answerBox_->toPlainText();
 }
 
 void EssayWindow::moveToQuestion(int number) {
   storeTypedAnswer();
   currentQuestion_ = std::clamp(number, 1, section_.questionCount);
   showCurrentQuestion();
-  txtAnswer_->setFocus();
+  answerBox_->setFocus();
 }
 
 void EssayWindow::showCurrentQuestion() {
-  txtAnswer_->setPlainText(answers_[currentQuestion_ - 1]);
-  txtAnswer_->moveCursor(QTextCursor::End);
-  lblQuestion_->setText(section_.question(currentQuestion_));
-  setWindowTitle(QStringLiteral("Essay Question ") + QString::number(currentQuestion_) + QStringLiteral(" of ") +
-                 quizfile::CaptionNumber(section_.questionCount));
-  cmdInfo_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
+  answerBox_->setPlainText(answers_[currentQuestion_ - 1]);
+  answerBox_->moveCursor(QTextCursor::End);
+  questionLabel_->setText(section_.question(currentQuestion_));
+  setWindowTitle(
+      kQuestionCaption.arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
+  infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
 }
 
 void EssayWindow::nextQuestion() {
   if (currentQuestion_ < section_.questionCount)
-    hScroll1_->setValue(currentQuestion_ + 1);
+    questionScrollBar()->setValue(currentQuestion_ + 1);
   else
-    services_.dialogs.beep();
-  txtAnswer_->setFocus();
+    services().dialogs.beep();
+  answerBox_->setFocus();
 }
 
 void EssayWindow::openMoreInformation() {
-  if (hasQuestions()) OpenMoreInformation(services_, section_.infoTarget(currentQuestion_));
+  if (hasQuestions()) OpenMoreInformation(services(), section_.infoTarget(currentQuestion_));
 }
 
 QStringList EssayWindow::offeredQuestions() const {
@@ -253,33 +237,33 @@ void EssayWindow::pasteToClipboard() {
   const QStringList questions = offeredQuestions();
   const QStringList answers = offeredAnswers();
   QString buffer;
-  for (qsizetype i = 0; i < questions.size(); ++i)
-    buffer += questions[i] + kLineEnd + kLineEnd + answers[i] + kLineEnd + kLineEnd;
+  for (qsizetype i = 0; i < questions.size(); ++i) buffer += kClipboardEntry.arg(questions[i], answers[i]);
   QGuiApplication::clipboard()->setText(buffer);
 }
 
 void EssayWindow::printAnswers() {
   storeTypedAnswer();
-  const QStringList lines = EssayPrintLines(services_.context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
+  const QStringList lines =
+      EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
   const QString documentName = QStringLiteral("Essay answers");
-  if (services_.printer) {
-    services_.printer->printLines(lines, documentName);
+  if (services().printer) {
+    services().printer->printLines(lines, documentName);
   } else {
-    platform::ModulePrintService printer(services_.dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
+    platform::ModulePrintService printer(services().dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
     printer.printLines(lines, documentName);
   }
 }
 
 void EssayWindow::closeEvent(QCloseEvent* event) {
   const platform::MessageAnswer answer =
-      services_.dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo,
-                                    platform::MessageIcon::None, platform::MessageAnswer::No);
+      services().dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo,
+                                     platform::MessageIcon::None, platform::MessageAnswer::No);
   if (answer != platform::MessageAnswer::Yes) {
     event->ignore();
     return;
   }
   if (drafts_) drafts_->flush();
-  event->accept();
+  QuestionWindow::closeEvent(event);
 }
 
 QWidget* CreateEssayWindow(PlayerServices& services) {

@@ -2,10 +2,9 @@
 // frmEssay: shows the essay questions one at a time with a box for each
 // answer, and hands the answers in on paper or through the clipboard.
 
-#include <QMainWindow>
 #include <array>
 
-#include "player/player_services.h"
+#include "player/question_window.h"
 #include "quizfile/essay.h"
 
 class QLabel;
@@ -17,7 +16,7 @@ namespace player {
 
 class EssayDrafts;
 
-class EssayWindow : public QMainWindow {
+class EssayWindow : public QuestionWindow {
   Q_OBJECT
  public:
   explicit EssayWindow(PlayerServices& services);
@@ -52,19 +51,17 @@ class EssayWindow : public QMainWindow {
   QStringList offeredQuestions() const;
   QStringList offeredAnswers() const;
 
-  PlayerServices& services_;
   quizfile::EssaySection section_;
   std::array<QString, quizfile::MAX_ESSAY_QUESTIONS> answers_;
   int currentQuestion_ = 0;  // 0 while the window offers no question
 
-  QLabel* lblQuestion_ = nullptr;
-  QPlainTextEdit* txtAnswer_ = nullptr;
-  QPushButton* cmdNext_ = nullptr;
-  QScrollBar* hScroll1_ = nullptr;
-  QPushButton* cmdInfo_ = nullptr;
-  QLabel* lblInfo_ = nullptr;
-  QAction* mnuPaste_ = nullptr;
-  QAction* mnuPrint_ = nullptr;
+  QLabel* questionLabel_ = nullptr;
+  QPlainTextEdit* answerBox_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
+  QLabel* hintLine_ = nullptr;
+  QAction* pasteItem_ = nullptr;
+  QAction* printItem_ = nullptr;
   EssayDrafts* drafts_ = nullptr;
 };
 

@@ -91,15 +91,14 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   const QuizPathParts parts = SplitQuizPath(path);
   context.quizFolder = parts.folder;
   context.fileTitle = parts.title;
-  setWindowTitle(QStringLiteral("Brightquill - ") + context.fileTitle);
+  setWindowTitle(QStringLiteral("Brightquill - %1").arg(context.fileTitle));
   context.quizPath = path;
   setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
     services_.dialogs.showMessage(
-        QStringLiteral("Error number ") + quizfile::MessageNumber(scan.error->number) + QStringLiteral(" in form load"),
-        kPlayerTitle);
+        QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);

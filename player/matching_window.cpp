@@ -17,7 +17,6 @@
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
-#include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/matching.h"
 
@@ -44,11 +43,18 @@ constexpr ColumnDesign kColumns[] = {
     {kLblDefOrder, 3600, 495}, {kLblDefinition, 4200, 4215},
 };
 
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kScoreColour(192, 0, 192);
+using platform::kWhite;
 // Greyed, yet readable on red.
-const QColor kPlacedLetterColour(192, 192, 192);
+const QColor& kPlacedLetterColour = platform::kWindowGrey;
+
+constexpr int kButtonTop = 6000, kButtonHeight = 375;
+constexpr platform::DesignedControl kScoreLabel{"lblScore", 2040, 0, 3495, 495};
+constexpr platform::DesignedControl kClearButton{"Command1", 1440, kButtonTop, 1095, kButtonHeight};
+constexpr platform::DesignedControl kInfoButton{"cmdInfo", 3000, kButtonTop, 2175, kButtonHeight};
+constexpr platform::DesignedControl kScoreButton{"cmdScore", 5760, kButtonTop, 1335, kButtonHeight};
+
+constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QString LetterAt(int position) { return QString(QChar(u'a' + position - 1)); }
 
@@ -71,7 +77,7 @@ void StyleLabel(QLabel* label, const char* arrayName) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
   } else {  // an answer box or a letter
-    platform::SetBackground(label, kRed);
+    platform::SetBackground(label, platform::kWarningRed);
     platform::SetTextColor(label, kWhite);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
@@ -86,14 +92,8 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 }  // namespace
 
 MatchingWindow::MatchingWindow(PlayerServices& services)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint),
-      services_(services),
+    : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
-  setObjectName(QStringLiteral("frmMatching"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Matching questions"));
-  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   platform::SetBackground(this, kWhite);
 
   auto* board = new QWidget(this);
@@ -107,7 +107,7 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   board->setAcceptDrops(true);
   board->installEventFilter(this);
 
-  AddQuestionWindowMenus(*this, services_);
+  buildMenuBar();
   buildDesignedRow();
   buildOtherControls();
   // The designed height holds the buttons only just; the menu bar is added
@@ -118,16 +118,9 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   load();
 }
 
-QPushButton* MatchingWindow::addButton(const char* name, const QString& caption, int left, int width) {
-  auto* button = new QPushButton(caption, centralWidget());
-  button->setObjectName(QLatin1String(name));
-  PlaceAt(button, left, 6000, width, 375);
-  return button;
-}
-
 QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int top, int width, int height) {
   auto* label = new QLabel(centralWidget());
-  label->setObjectName(QLatin1String(arrayName) + u'_' + QString::number(index));
+  label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
   label->setProperty("arrayName", QLatin1String(arrayName));
   label->setProperty("arrayIndex", index);
   // Terms and definitions are shown as the teacher wrote them, never read as markup.
@@ -140,7 +133,7 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
 }
 
 void MatchingWindow::createRowLabels(int row) {
-  std::vector<QLabel*>* arrays[] = {&lblTerm_, &lblOrder_, &lblHolder_, &lblDefOrder_, &lblDefinition_};
+  std::vector<QLabel*>* arrays[] = {&termLabels_, &numberLabels_, &answerBoxes_, &letterLabels_, &definitionLabels_};
   for (size_t c = 0; c < std::size(kColumns); ++c)
     arrays[c]->push_back(
         addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep, kColumns[c].width, kRowHeight));
@@ -148,46 +141,43 @@ void MatchingWindow::createRowLabels(int row) {
 
 void MatchingWindow::buildDesignedRow() {
   createRowLabels(0);
-  lblTerm_[0]->setText(QStringLiteral("1"));
-  lblOrder_[0]->setText(QStringLiteral("1."));
-  lblDefOrder_[0]->setText(QStringLiteral("a"));
+  termLabels_[0]->setText(QStringLiteral("1"));
+  numberLabels_[0]->setText(QStringLiteral("1."));
+  letterLabels_[0]->setText(QStringLiteral("a"));
 }
 
 void MatchingWindow::buildOtherControls() {
-  lblScore_ = new QLabel(centralWidget());
-  lblScore_->setObjectName(QStringLiteral("lblScore"));
-  platform::SetBackground(lblScore_, kWhite);
-  platform::SetTextColor(lblScore_, kScoreColour);
-  platform::SetSingleBorder(lblScore_);
-  lblScore_->setAlignment(Qt::AlignCenter);
-  lblScore_->setFont(platform::DesignFont(13.5, true, true));
-  PlaceAt(lblScore_, 2040, 0, 3495, 495);
+  scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
+  platform::SetBackground(scoreLabel_, kWhite);
+  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
+  platform::SetSingleBorder(scoreLabel_);
+  scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
-  command1_ = addButton("Command1", QStringLiteral("&Clear"), 1440, 1095);
-  cmdInfo_ = addButton("cmdInfo", QStringLiteral("&More information"), 3000, 2175);
-  cmdScore_ = addButton("cmdScore", QStringLiteral("&Score"), 5760, 1335);
-  connect(command1_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
-  connect(cmdInfo_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services_, infoUrl_); });
-  connect(cmdScore_, &QPushButton::clicked, this, &MatchingWindow::showScore);
+  clearButton_ = platform::Button(centralWidget(), kClearButton, QStringLiteral("&Clear"));
+  infoButton_ = platform::Button(centralWidget(), kInfoButton, QStringLiteral("&More information"));
+  scoreButton_ = platform::Button(centralWidget(), kScoreButton, QStringLiteral("&Score"));
+  connect(clearButton_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
+  connect(infoButton_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services(), infoUrl_); });
+  connect(scoreButton_, &QPushButton::clicked, this, &MatchingWindow::showScore);
 }
 
 void MatchingWindow::load() {
   // Seconds since midnight, to the millisecond: each opening shuffles anew.
   random_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
-  cmdScore_->setEnabled(false);
-  lblScore_->hide();
+  scoreButton_->setEnabled(false);
+  scoreLabel_->hide();
 
-  platform::DialogMessageSink sink(services_.dialogs, kPlayerTitle);
-  const quizfile::MatchingReadResult read = quizfile::ReadMatchingSection(services_.context.quizPath, sink);
+  platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
+  const quizfile::MatchingReadResult read = quizfile::ReadMatchingSection(quizPath(), sink);
   infoUrl_ = read.section.infoUrl;
-  cmdInfo_->setEnabled(!infoUrl_.isEmpty());
+  infoButton_->setEnabled(!infoUrl_.isEmpty());
   // Too many terms, or none: the designed row stays as designed, and inert.
   if (read.outcome == quizfile::MatchingOutcome::TooManyTerms || read.section.termCount == 0) return;
 
   termCount_ = read.section.termCount;
   const std::vector<int> order = shuffledOrder(termCount_);
-  lblTerm_[0]->setText(read.section.term(1));
-  lblDefinition_[0]->setText(read.section.definition(order[1]));
+  termLabels_[0]->setText(read.section.term(1));
+  definitionLabels_[0]->setText(read.section.definition(order[1]));
   for (int row = 1; row < termCount_; ++row)
     addRow(row, read.section.term(row + 1), read.section.definition(order[static_cast<size_t>(row + 1)]));
 
@@ -202,7 +192,7 @@ std::vector<int> MatchingWindow::shuffledOrder(int n) {
   for (int j = 1; j <= n; ++j) order[static_cast<size_t>(j)] = j;
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   for (int j = 1; j <= n; ++j) {
-    const double r = services_.randomOverride ? services_.randomOverride() : uniform(random_);
+    const double r = services().randomOverride ? services().randomOverride() : uniform(random_);
     const int k = std::clamp(static_cast<int>(std::floor(r * n)) + 1, 1, n);
     std::swap(order[static_cast<size_t>(k)], order[static_cast<size_t>(j)]);
   }
@@ -211,10 +201,10 @@ std::vector<int> MatchingWindow::shuffledOrder(int n) {
 
 void MatchingWindow::addRow(int row, const QString& term, const QString& definition) {
   createRowLabels(row);
-  lblTerm_[static_cast<size_t>(row)]->setText(term);
-  lblOrder_[static_cast<size_t>(row)]->setText(QString::number(row + 1) + u'.');
-  lblDefOrder_[static_cast<size_t>(row)]->setText(LetterAt(row + 1));
-  lblDefinition_[static_cast<size_t>(row)]->setText(definition);
+  termLabels_[static_cast<size_t>(row)]->setText(term);
+  numberLabels_[static_cast<size_t>(row)]->setText(QStringLiteral("%1.").arg(row + 1));
+  letterLabels_[static_cast<size_t>(row)]->setText(LetterAt(row + 1));
+  definitionLabels_[static_cast<size_t>(row)]->setText(definition);
 }
 
 // ---- dragging ----
@@ -223,7 +213,8 @@ void MatchingWindow::addRow(int row, const QString& term, const QString& definit
 // another matching window is not taken for one of this window's own.
 QMimeData* MatchingWindow::dragDataFor(const QLabel* source) const {
   auto* data = new QMimeData;
-  const QString payload = QString::number(reinterpret_cast<quintptr>(this), 16) + u' ' + source->objectName();
+  const QString payload =
+      QStringLiteral("%1 %2").arg(QString::number(reinterpret_cast<quintptr>(this), 16), source->objectName());
   data->setData(QLatin1String(kMatchingMimeType), payload.toUtf8());
   return data;
 }
@@ -287,7 +278,7 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
       dragStarter_(label);
       return true;
     }
-    default: return QMainWindow::eventFilter(watched, event);
+    default: return QuestionWindow::eventFilter(watched, event);
   }
 }
 
@@ -320,7 +311,7 @@ bool MatchingWindow::handleDrop(QWidget* target, QEvent* event) {
 }
 
 void MatchingWindow::dropLetterOnBox(QLabel* letter, QLabel* box) {
-  lblScore_->hide();
+  scoreLabel_->hide();
   if (!box->text().isEmpty()) enableLetter(box->text());
   box->setText(letter->text());
   letter->setEnabled(false);
@@ -328,7 +319,7 @@ void MatchingWindow::dropLetterOnBox(QLabel* letter, QLabel* box) {
 }
 
 void MatchingWindow::dropBoxOnBox(QLabel* source, QLabel* box) {
-  lblScore_->hide();
+  scoreLabel_->hide();
   const QString held = box->text();
   box->setText(source->text());
   source->setText(held);
@@ -338,39 +329,39 @@ void MatchingWindow::dropBoxOnBox(QLabel* source, QLabel* box) {
 void MatchingWindow::takeBoxOff(QLabel* source) {
   if (!source->text().isEmpty()) enableLetter(source->text());
   source->clear();
-  lblScore_->hide();
-  cmdScore_->setEnabled(false);
+  scoreLabel_->hide();
+  scoreButton_->setEnabled(false);
 }
 
 void MatchingWindow::enableLetter(const QString& letter) {
   const int row = letter.isEmpty() ? -1 : letter[0].unicode() - u'a';
-  if (row >= 0 && row < termCount_) lblDefOrder_[static_cast<size_t>(row)]->setEnabled(true);
+  if (row >= 0 && row < termCount_) letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
 }
 
 void MatchingWindow::checkCompleteness() {
-  const auto boxes = std::span(lblHolder_).first(static_cast<size_t>(termCount_));
+  const auto boxes = std::span(answerBoxes_).first(static_cast<size_t>(termCount_));
   const bool complete = std::ranges::none_of(boxes, [](const QLabel* box) { return box->text().isEmpty(); });
-  cmdScore_->setEnabled(complete);
+  scoreButton_->setEnabled(complete);
   if (!complete) return;
   wrongCount_ = 0;
   for (int row = 0; row < termCount_; ++row)
-    if (lblHolder_[static_cast<size_t>(row)]->text() != correctLetters_[static_cast<size_t>(row)]) ++wrongCount_;
+    if (answerBoxes_[static_cast<size_t>(row)]->text() != correctLetters_[static_cast<size_t>(row)]) ++wrongCount_;
 }
 
 // ---- commands ----
 
 void MatchingWindow::showScore() {
-  lblScore_->setText(QString::number(wrongCount_) + QStringLiteral(" Wrong!"));
-  lblScore_->show();
+  scoreLabel_->setText(QStringLiteral("%1 Wrong!").arg(wrongCount_));
+  scoreLabel_->show();
 }
 
 void MatchingWindow::clearBoxes() {
   for (int row = 0; row < termCount_; ++row) {
-    lblHolder_[static_cast<size_t>(row)]->clear();
-    lblDefOrder_[static_cast<size_t>(row)]->setEnabled(true);
+    answerBoxes_[static_cast<size_t>(row)]->clear();
+    letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
   }
-  cmdScore_->setEnabled(false);
-  lblScore_->hide();
+  scoreButton_->setEnabled(false);
+  scoreLabel_->hide();
 }
 
 QWidget* CreateMatchingWindow(PlayerServices& services) { return new MatchingWindow(services); }

@@ -2,13 +2,12 @@
 // frmMatching: the terms in a numbered column, their definitions shuffled in a
 // lettered column, and red answer boxes onto which the student drags letters.
 
-#include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <random>
 #include <vector>
 
-#include "player/player_services.h"
+#include "player/question_window.h"
 
 class QLabel;
 class QMimeData;
@@ -29,7 +28,7 @@ inline constexpr char kLblDefinition[] = "LblDefinition";
 // The drag data of a letter or an answer box.
 inline constexpr char kMatchingMimeType[] = "application/x-brightquill-matching-label";
 
-class MatchingWindow : public QMainWindow {
+class MatchingWindow : public QuestionWindow {
   Q_OBJECT
  public:
   explicit MatchingWindow(PlayerServices& services);
@@ -53,7 +52,6 @@ class MatchingWindow : public QMainWindow {
  private:
   enum class DropEffect { Nothing, LetterOnBox, BoxOnBox, BoxTakenOff };
 
-  QPushButton* addButton(const char* name, const QString& caption, int left, int width);
   void buildDesignedRow();
   void buildOtherControls();
   void load();
@@ -77,7 +75,6 @@ class MatchingWindow : public QMainWindow {
   void clearBoxes();
   void startDrag(QLabel* source);
 
-  PlayerServices& services_;
   std::mt19937 random_;
   DragStarter dragStarter_;
   QPoint pressPosition_;
@@ -87,11 +84,12 @@ class MatchingWindow : public QMainWindow {
   QString infoUrl_;
   std::vector<QString> correctLetters_;
 
-  std::vector<QLabel*> lblTerm_, lblOrder_, lblHolder_, lblDefOrder_, lblDefinition_;
-  QLabel* lblScore_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* cmdInfo_ = nullptr;
-  QPushButton* cmdScore_ = nullptr;
+  // Row N of each column at index N.
+  std::vector<QLabel*> termLabels_, numberLabels_, answerBoxes_, letterLabels_, definitionLabels_;
+  QLabel* scoreLabel_ = nullptr;
+  QPushButton* clearButton_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
+  QPushButton* scoreButton_ = nullptr;
 };
 
 }  // namespace player

@@ -26,12 +26,12 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
   setModal(true);
   setWindowIcon(platform::SvgIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
-  setWindowTitle(kPlayerTitle + QStringLiteral(": ") + name);
+  setWindowTitle(QStringLiteral("%1: %2").arg(kPlayerTitle, name));
   move(platform::Twips(kLeft), platform::Twips(kTop));
   setFixedSize(platform::Twips(kWidth), platform::Twips(kHeight));
 
-  picture1_ = new QLabel(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
+  pictureLabel_ = new QLabel(this);
+  pictureLabel_->setObjectName(QStringLiteral("Picture1"));
   const platform::LoadedPicture loaded = platform::LoadPicture(InQuizFolder(services.context, name));
   if (!loaded.ok()) {
     showNotice(name, loaded.error);
@@ -40,20 +40,20 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
 
   showsPicture_ = true;
   const QPixmap pixmap = QPixmap::fromImage(loaded.image);
-  picture1_->setPixmap(pixmap);
+  pictureLabel_->setPixmap(pixmap);
   // Centred across the window's outer width when narrower than it; a larger
   // picture keeps its size and is cut off by the window's edges.
   const int outerWidth = platform::Twips(kWidth);
   const int left = outerWidth > pixmap.width() ? (outerWidth - pixmap.width()) / 2 : platform::Twips(kPictureLeft);
-  picture1_->setGeometry(left, platform::Twips(kPictureTop), pixmap.width(), pixmap.height());
+  pictureLabel_->setGeometry(left, platform::Twips(kPictureTop), pixmap.width(), pixmap.height());
 }
 
 void PictureWindow::showNotice(const QString& fileName, const QString& reason) {
-  picture1_->setText(QStringLiteral("The picture \"%1\" cannot be shown.\n\n%2").arg(fileName, reason));
-  picture1_->setWordWrap(true);
-  picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pictureLabel_->setText(QStringLiteral("The picture \"%1\" cannot be shown.\n\n%2").arg(fileName, reason));
+  pictureLabel_->setWordWrap(true);
+  pictureLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int margin = platform::Twips(kPictureLeft);
-  picture1_->setGeometry(margin, platform::Twips(kPictureTop), width() - 2 * margin, height() - 2 * margin);
+  pictureLabel_->setGeometry(margin, platform::Twips(kPictureTop), width() - 2 * margin, height() - 2 * margin);
 }
 
 void ShowPictureWindow(PlayerServices& services, QWidget* parent) {

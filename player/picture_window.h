@@ -21,7 +21,7 @@ class PictureWindow : public QDialog {
  private:
   void showNotice(const QString& fileName, const QString& reason);
 
-  QLabel* picture1_;
+  QLabel* pictureLabel_;
   bool showsPicture_ = false;
 };
 

@@ -21,9 +21,4 @@ QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services) {
   return help;
 }
 
-void AddQuestionWindowMenus(QMainWindow& window, PlayerServices& services) {
-  AddExitItem(window);
-  AddHelpMenu(window, services);
-}
-
 }  // namespace player

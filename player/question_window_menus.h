@@ -13,7 +13,5 @@ void AddExitItem(QMainWindow& window);
 // "&Help" (mnuHelp) > "&Contents" (mnuContents), which shows the player's help;
 // returned for a window that offers more there.
 QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services);
-// Exit, then Help: the whole menu bar of a window with no menus of its own.
-void AddQuestionWindowMenus(QMainWindow& window, PlayerServices& services);
 
 }  // namespace player

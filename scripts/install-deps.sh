@@ -11,6 +11,7 @@ PACKAGES=(
   libwmf-dev
   googletest libgtest-dev libbenchmark-dev
   poppler-utils xvfb xauth
+  clang-format
 )
 
 missing=()

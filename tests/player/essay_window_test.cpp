@@ -22,6 +22,7 @@
 #include "doubles/temp_quiz.h"
 #include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
+#include "player/player_fixture.h"
 #include "player/question_windows.h"
 
 using namespace player;
@@ -42,23 +43,24 @@ class RecordingPrinter : public platform::PrintService {
   std::vector<QStringList> jobs;
 };
 
-class EssayWindowTest : public ::testing::Test {
+class EssayWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  EssayWindowTest() {
+    services.programFolder = QString();
+    services.printer = &printer_;
+  }
   void TearDown() override { delete window_.data(); }
 
   QWidget* open(const QString& text) {
-    context_.quizPath = folder_.write("quiz.thq", text);
-    context_.quizFolder = folder_.folder();
-    context_.fileTitle = QStringLiteral("quiz.thq");
-    window_ = CreateEssayWindow(services_);
+    useQuiz(text);
+    context.fileTitle = QStringLiteral("quiz.thq");
+    window_ = CreateEssayWindow(services);
     window_->show();
     return window_;
   }
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QLatin1String(name));
-    EXPECT_TRUE(found) << name;
-    return found;
+    return controlOf<T>(window_, QLatin1String(name));
   }
   QPlainTextEdit* answerBox() { return child<QPlainTextEdit>("txtAnswer"); }
   void type(const QString& text) { QTest::keyClicks(answerBox(), text); }
@@ -70,14 +72,7 @@ class EssayWindowTest : public ::testing::Test {
     return closed;
   }
 
-  testing_doubles::TempQuizFolder folder_;
-  QuizContext context_;
-  testing_doubles::ScriptedDialogs dialogs_;
-  testing_doubles::RecordingHelp help_;
-  testing_doubles::RecordingLauncher launcher_;
-  testing_doubles::RecordingMediaFactory media_;
   RecordingPrinter printer_;
-  PlayerServices services_{context_, dialogs_, help_, launcher_, media_.factory(), QString(), QString(), &printer_, {}};
   QPointer<QWidget> window_;
 };
 
@@ -110,7 +105,7 @@ TEST_F(EssayWindowTest, OpensAtItsPlaceOnQuestionOneAndKeepsEachAnswerWithItsQue
   EXPECT_EQ(window_->windowTitle(), "Essay Question 3 of 3");
   scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(answerBox()->toPlainText(), "Answer two");
-  EXPECT_EQ(dialogs_.beeps, 0);
+  EXPECT_EQ(dialogs.beeps, 0);
 }
 
 TEST_F(EssayWindowTest, NextAtTheLastQuestionOnlyBeeps) {
@@ -118,7 +113,7 @@ TEST_F(EssayWindowTest, NextAtTheLastQuestionOnlyBeeps) {
   EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
   type("kept");
   next();
-  EXPECT_EQ(dialogs_.beeps, 1);
+  EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(window_->windowTitle(), "Essay Question 1 of 1");
   EXPECT_EQ(answerBox()->toPlainText(), "kept");
 }
@@ -132,7 +127,7 @@ TEST_F(EssayWindowTest, PasteIncludesTheAnswerBeingTypedAndUnansweredQuestions) 
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             " One?\r\n\r\nFirst\r\n\r\n Two?\r\n\r\nSecond, still typing\r\n\r\n Three?\r\n\r\n\r\n\r\n");
   EXPECT_TRUE(child<QPlainTextEdit>("TxtHolder")->toPlainText().isEmpty());
-  EXPECT_TRUE(dialogs_.records.empty()) << "no message follows a paste";
+  EXPECT_TRUE(dialogs.records.empty()) << "no message follows a paste";
 }
 
 TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
@@ -143,22 +138,22 @@ TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   EXPECT_EQ(printer_.jobs[0],
             EssayPrintLines("quiz.thq", {" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
   EXPECT_EQ(printer_.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
-  EXPECT_TRUE(dialogs_.records.empty());
+  EXPECT_TRUE(dialogs.records.empty());
 }
 
 TEST_F(EssayWindowTest, ClosingAsksAndNoKeepsTheWindowAndItsAnswers) {
   open(kThreeQuestions);
   type("First");
   next();
-  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::No);
+  dialogs.expectMessage(kCloseQuestion, MessageAnswer::No);
   trigger("mnuExit");
   ASSERT_TRUE(window_);
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_EQ(dialogs_.last().buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(dialogs.last().buttons, platform::MessageButtons::YesNo);
   child<QScrollBar>("HScroll1")->setValue(1);
   EXPECT_EQ(answerBox()->toPlainText(), "First");
 
-  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::Yes);
+  dialogs.expectMessage(kCloseQuestion, MessageAnswer::Yes);
   EXPECT_TRUE(closeWindow());
   EXPECT_FALSE(window_) << "Yes closes and deletes the window";
 }
@@ -196,7 +191,7 @@ struct EmptyCase {
 class EssayWindowWithoutQuestions : public EssayWindowTest, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EssayWindowWithoutQuestions, NoControlReachesASlot) {
-  dialogs_.expectMessages(GetParam().messages);
+  dialogs.expectMessages(GetParam().messages);
   open(GetParam().text);
   EXPECT_EQ(window_->windowTitle(), GetParam().caption);
   for (const char* name : {"txtAnswer", "cmdNext", "HScroll1", "cmdInfo"})
@@ -266,11 +261,11 @@ class EssayDraftWindowTest : public EssayWindowTest {
  protected:
   void open() { EssayWindowTest::open(kSunAndMoon); }
   bool closeAnsweringYes() {
-    dialogs_.expectMessage(kCloseQuestion, MessageAnswer::Yes);
+    dialogs.expectMessage(kCloseQuestion, MessageAnswer::Yes);
     return closeWindow();
   }
   QString draftPath() const {
-    return QDir(EssayDrafts::DefaultFolder()).filePath(EssayDrafts::FileNameFor(context_.quizPath));
+    return QDir(EssayDrafts::DefaultFolder()).filePath(EssayDrafts::FileNameFor(context.quizPath));
   }
   // Types two answers and closes; the draft keeps them.
   void answerAndClose() {
@@ -289,7 +284,7 @@ TEST_F(EssayDraftWindowTest, TheDraftIsWrittenWhileTheStudentTypes) {
   type("Hot");
   // Written after a short pause, without closing the window.
   EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(draftPath()); }, 5000));
-  const std::optional<EssayDraft> draft = EssayDrafts(context_.quizPath).load();
+  const std::optional<EssayDraft> draft = EssayDrafts(context.quizPath).load();
   ASSERT_TRUE(draft);
   EXPECT_EQ(draft->answers, (QStringList{"Hot", ""}));
   EXPECT_LE(draft->saved.secsTo(QDateTime::currentDateTime()), 60);
@@ -298,10 +293,10 @@ TEST_F(EssayDraftWindowTest, TheDraftIsWrittenWhileTheStudentTypes) {
 
 TEST_F(EssayDraftWindowTest, ReopeningWithYesBringsTheAnswersBack) {
   answerAndClose();
-  const QDateTime saved = EssayDrafts(context_.quizPath).load()->saved;
-  dialogs_.expectMessage(KeptQuestionAt(saved), MessageAnswer::Yes);
+  const QDateTime saved = EssayDrafts(context.quizPath).load()->saved;
+  dialogs.expectMessage(KeptQuestionAt(saved), MessageAnswer::Yes);
   open();
-  const testing_doubles::DialogRecord& question = dialogs_.last();
+  const testing_doubles::DialogRecord& question = dialogs.last();
   EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
   EXPECT_EQ(question.title, player::kPlayerTitle);
   EXPECT_EQ(answerBox()->toPlainText(), "Hot");
@@ -312,9 +307,9 @@ TEST_F(EssayDraftWindowTest, ReopeningWithYesBringsTheAnswersBack) {
 
 TEST_F(EssayDraftWindowTest, ReopeningWithNoStartsEmptyAndRemovesTheDraft) {
   answerAndClose();
-  dialogs_.expectMessage(QString(), MessageAnswer::No);
+  dialogs.expectMessage(QString(), MessageAnswer::No);
   open();
-  EXPECT_TRUE(dialogs_.last().text.startsWith("Your essay answers from "));
+  EXPECT_TRUE(dialogs.last().text.startsWith("Your essay answers from "));
   EXPECT_EQ(answerBox()->toPlainText(), "");
   EXPECT_FALSE(QFile::exists(draftPath()));
   ASSERT_TRUE(closeAnsweringYes());
@@ -324,14 +319,14 @@ TEST_F(EssayDraftWindowTest, ReopeningWithNoStartsEmptyAndRemovesTheDraft) {
 
 TEST_F(EssayDraftWindowTest, TheCloseQuestionDefaultsToNo) {
   open();
-  dialogs_.expectMessage(kCloseQuestion, MessageAnswer::No);
+  dialogs.expectMessage(kCloseQuestion, MessageAnswer::No);
   EXPECT_FALSE(window_->close());
-  EXPECT_EQ(dialogs_.last().defaultButton, MessageAnswer::No);
+  EXPECT_EQ(dialogs.last().defaultButton, MessageAnswer::No);
 }
 
 TEST_F(EssayDraftWindowTest, ADraftThatCannotBeWrittenIsReportedOnceInTheWindow) {
   // The data folder lies below a regular file, so no folder can be made there.
-  const QString blocker = folder_.write("blocker", "x");
+  const QString blocker = folder.write("blocker", "x");
   const DataHomeFor dataHome(blocker + "/data");
   open();
   type("Hot");
@@ -343,7 +338,7 @@ TEST_F(EssayDraftWindowTest, ADraftThatCannotBeWrittenIsReportedOnceInTheWindow)
   type(" and bright");
   QTest::qWait(1500);  // a second failed write, which must stay quiet
   EXPECT_EQ(window_->findChildren<QLabel*>("lblDraftStatus").size(), 1);
-  EXPECT_TRUE(dialogs_.records.empty()) << "no box per keystroke";
+  EXPECT_TRUE(dialogs.records.empty()) << "no box per keystroke";
   EXPECT_EQ(answerBox()->toPlainText(), "Hot and bright");
   EXPECT_TRUE(closeAnsweringYes());
 }

@@ -16,6 +16,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/question_windows.h"
 
 using namespace testing_doubles;
@@ -31,20 +32,18 @@ QString QuizWith(const QStringList& answers) {
   return CrLfLines(lines);
 }
 
-class FillInBlankWindowTest : public ::testing::Test {
+class FillInBlankWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  FillInBlankWindowTest() { services.helpFile = QStringLiteral("/x/quizplay.hlp"); }
   void open(const QString& quizText) {
-    context.quizPath = folder.write("quiz.thq", quizText);
-    context.quizFolder = folder.folder();
+    useQuiz(quizText);
     window.reset(player::CreateFillInBlankWindow(services));
     ASSERT_NE(window, nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
   }
   template <typename T>
   T* control(const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return controlOf<T>(window.get(), QLatin1String(name));
   }
   void type(const QString& answer) { control<QLineEdit>("txtAnswer")->setText(answer); }
   void check() { control<QPushButton>("cmdCheck")->click(); }
@@ -54,12 +53,6 @@ class FillInBlankWindowTest : public ::testing::Test {
   // The sentence as the student reads it; the blanks of its gap do not break.
   QString sentence() { return control<QLabel>("Label1")->text().replace(QChar::Nbsp, u' '); }
 
-  TempQuizFolder folder;
-  player::QuizContext context;
-  ScriptedDialogs dialogs;
-  RecordingHelp help;
-  RecordingLauncher launcher;
-  player::PlayerServices services{context, dialogs, help, launcher, {}, {}, QStringLiteral("/x/quizplay.hlp"), nullptr, {}};
   std::unique_ptr<QWidget> window;
 };
 

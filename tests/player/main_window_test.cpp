@@ -8,6 +8,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/main_window.h"
 
 using namespace player;
@@ -16,10 +17,9 @@ using testing_doubles::CrLfLines;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public player_testing::PlayerWindowTest {
  protected:
-  PlayerServices services{context,  dialogs, help, launcher, media.factory(), QStringLiteral("/opt/brightquill/bin"),
-                          QString(), nullptr,  {}};
+  MainWindowTest() { services.programFolder = QStringLiteral("/opt/brightquill/bin"); }
 
   std::vector<SectionKind> enabledKinds(const MainQuizWindow& window) const {
     std::vector<SectionKind> kinds;
@@ -33,13 +33,6 @@ class MainWindowTest : public ::testing::Test {
     for (const QString& marker : markers) lines << marker << QStringLiteral("|end|");
     return folder.write(name, CrLfLines(lines));
   }
-
-  QuizContext context;
-  testing_doubles::ScriptedDialogs dialogs;
-  testing_doubles::RecordingHelp help;
-  testing_doubles::RecordingLauncher launcher;
-  testing_doubles::RecordingMediaFactory media;
-  testing_doubles::TempQuizFolder folder;
 };
 
 TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {

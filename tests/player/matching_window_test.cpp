@@ -15,6 +15,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "platform/design.h"
 #include "player/matching_window.h"
 #include "player/question_windows.h"
@@ -41,11 +42,10 @@ std::vector<double> IdentityDraws(int n) {
   return draws;
 }
 
-class MatchingWindowTest : public ::testing::Test {
+class MatchingWindowTest : public player_testing::PlayerWindowTest {
  protected:
   MatchingWindow* open(const QStringList& lines, std::vector<double> draws) {
-    context.quizPath = folder.write("quiz.thq", CrLfLines(lines));
-    context.quizFolder = folder.folder();
+    useQuiz(lines);
     services.helpFile = "/help/quizplay.hlp";
     services.randomOverride = [draws = std::move(draws), next = size_t{0}]() mutable {
       return draws[next++ % draws.size()];
@@ -58,9 +58,7 @@ class MatchingWindowTest : public ::testing::Test {
 
   template <typename T = QLabel>
   T* find(const QString& name) const {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
+    return controlOf<T>(window.get(), name);
   }
   QLabel* box(int row) const { return find("lblHolder_" + QString::number(row)); }
   QLabel* letter(int row) const { return find("lblDefOrder_" + QString::number(row)); }
@@ -82,13 +80,6 @@ class MatchingWindowTest : public ::testing::Test {
     return texts;
   }
 
-  testing_doubles::TempQuizFolder folder;
-  QuizContext context;
-  testing_doubles::ScriptedDialogs dialogs;
-  testing_doubles::RecordingHelp help;
-  testing_doubles::RecordingLauncher launcher;
-  testing_doubles::RecordingMediaFactory media;
-  PlayerServices services{context, dialogs, help, launcher, media.factory(), folder.folder(), QString(), nullptr, {}};
   std::unique_ptr<MatchingWindow> window;
 };
 

@@ -11,6 +11,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/main_window.h"
 #include "player/multiple_choice_window.h"
 #include "player/question_windows.h"
@@ -34,16 +35,16 @@ const QStringList kFiveQuestions = {
     "5. Five?", "     a. x", "     b. y", "     c. z", "   b",
     "|end|"};
 
-class MultipleChoiceWindowTest : public ::testing::Test {
+class MultipleChoiceWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  MultipleChoiceWindowTest() { services.helpFile = "help.hlp"; }
   ~MultipleChoiceWindowTest() override { delete window; }
 
   // Writes the quiz, opens the window and shows it, as the main window does.
   void open(const QStringList& lines) {
-    quiz.write("pic.bmp", "BM");
-    quiz.write("bell.wav", "RIFF");
-    context.quizPath = quiz.write("quiz.thq", CrLfLines(lines));
-    context.quizFolder = quiz.folder();
+    folder.write("pic.bmp", "BM");
+    folder.write("bell.wav", "RIFF");
+    useQuiz(lines);
     window = player::CreateMultipleChoiceWindow(services);
     ASSERT_NE(window, nullptr);
     window->show();
@@ -51,9 +52,7 @@ class MultipleChoiceWindowTest : public ::testing::Test {
 
   template <typename T>
   T* find(const char* name) const {
-    T* child = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
+    return controlOf<T>(window, QLatin1String(name));
   }
   QLabel* choice(int number) const {
     const char* names[] = {"lblanswer1", "lblanswer2", "lblanswer3"};
@@ -66,14 +65,6 @@ class MultipleChoiceWindowTest : public ::testing::Test {
   bool scoreButtonShown() const { return !find<QPushButton>("cmdScore")->isHidden(); }
   RecordingMediaControl* mediaControl() const { return media.made.front(); }
 
-  TempQuizFolder quiz;
-  player::QuizContext context;
-  ScriptedDialogs dialogs;
-  RecordingHelp help;
-  RecordingLauncher launcher;
-  RecordingMediaFactory media;
-  player::PlayerServices services{context, dialogs, help, launcher, media.factory(), quiz.folder(), "help.hlp",
-                                  nullptr, {}};
   QPointer<QWidget> window;
 };
 
@@ -157,7 +148,7 @@ TEST_F(MultipleChoiceWindowTest, MoreInformationIsEnabledExactlyWithATargetAndOp
   EXPECT_TRUE(cmdInfo->isEnabled());
   QTest::mouseClick(cmdInfo, Qt::LeftButton);
   ASSERT_EQ(launcher.starts.size(), 1u);
-  EXPECT_EQ(launcher.starts[0].argument, quiz.folder() + "pages/one.html");
+  EXPECT_EQ(launcher.starts[0].argument, folder.folder() + "pages/one.html");
   scrollTo(2);  // a target of blanks only
   EXPECT_FALSE(cmdInfo->isEnabled());
   scrollTo(3);  // no url line
@@ -203,7 +194,7 @@ TEST_F(MultipleChoiceWindowTest, EachQuestionShowsItsOwnAttachmentAndTheMediaClo
 TEST_F(MultipleChoiceWindowTest, TheVideoHintIsShownWhole) {
   QStringList lines = kFiveQuestions;
   lines.replace(lines.indexOf("mm. pic.bmp"), "mm. clip.avi");
-  quiz.write("clip.avi", "RIFF");
+  folder.write("clip.avi", "RIFF");
   open(lines);
   auto* lblInfo = find<QLabel>("lblInfo");
   ASSERT_EQ(lblInfo->text(), "Use the media control to play the video associated with this question.");
@@ -290,8 +281,8 @@ TEST_F(MultipleChoiceWindowTest, HelpContentsShowsTheHelpFile) {
 }
 
 TEST_F(MultipleChoiceWindowTest, ASecondPressOfTheMainButtonOnlyBringsTheWindowForward) {
-  context.quizFolder = quiz.folder();
-  const QString path = quiz.write("quiz.thq", CrLfLines(kFiveQuestions));
+  context.quizFolder = folder.folder();
+  const QString path = folder.write("quiz.thq", CrLfLines(kFiveQuestions));
   player::MainQuizWindow main(services);
   main.startUp(path);
   QPushButton* button = main.sectionButton(quizfile::SectionKind::MultipleChoice);

@@ -10,6 +10,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 
 namespace {
 
@@ -17,14 +18,16 @@ using testing_doubles::RecordingHelp;
 using testing_doubles::RecordingLauncher;
 using testing_doubles::RecordingMediaFactory;
 using testing_doubles::ScriptedDialogs;
-using testing_doubles::TempQuizFolder;
 
 constexpr int kOuterWidth = 8115 / 15;  // the window's designed outer width in pixels
 constexpr int kPictureTop = 120 / 15;
 
-class PictureWindowTest : public ::testing::Test {
+class PictureWindowTest : public player_testing::PlayerWindowTest {
  protected:
-  PictureWindowTest() { context.quizFolder = folder.folder(); }
+  PictureWindowTest() {
+    context.quizFolder = folder.folder();
+    services.programFolder = QString();
+  }
 
   void writePicture(const QString& name, QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -36,13 +39,7 @@ class PictureWindowTest : public ::testing::Test {
     return window.findChild<QLabel*>(QStringLiteral("Picture1"));
   }
 
-  TempQuizFolder folder;
-  player::QuizContext context;
-  ScriptedDialogs dialogs;  // the window shows no box of its own
-  RecordingHelp help;
-  RecordingLauncher launcher;
-  RecordingMediaFactory media;
-  player::PlayerServices services{context, dialogs, help, launcher, media.factory(), QString(), QString(), nullptr, {}};
+  // The dialogs stay unscripted: the window shows no box of its own.
 };
 
 TEST_F(PictureWindowTest, IsAFixedModalWindowCaptionedWithThePictureName) {

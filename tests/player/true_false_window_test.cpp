@@ -12,6 +12,7 @@
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "player/player_fixture.h"
 #include "player/question_windows.h"
 
 using testing_doubles::CrLfLines;
@@ -22,24 +23,25 @@ const QString kNoAnswer = "Mistake in question file. No right answer indicated f
 const QColor kChosen(255, 255, 192);
 const QColor kWhite(255, 255, 255);
 
-class TrueFalseWindowTest : public ::testing::Test {
+class TrueFalseWindowTest : public player_testing::PlayerWindowTest {
  protected:
+  TrueFalseWindowTest() {
+    services.programFolder = "/opt/quizplay/";
+    services.helpFile = "/opt/quizplay/quizplay.hlp";
+  }
   ~TrueFalseWindowTest() override { delete window_.data(); }
 
   // Writes the quiz and opens the window on it, as the main window's button does.
   QWidget* open(const QStringList& lines) {
-    context_.quizPath = folder_.write("quiz.thq", CrLfLines(lines));
-    context_.quizFolder = folder_.folder();
-    window_ = player::CreateTrueFalseWindow(services_);
+    useQuiz(lines);
+    window_ = player::CreateTrueFalseWindow(services);
     window_->show();
     return window_;
   }
 
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return controlOf<T>(window_, QString::fromLatin1(name));
   }
   void click(const char* label) { QTest::mouseClick(child<QLabel>(label), Qt::LeftButton); }
   QColor background(const char* label) { return child<QLabel>(label)->palette().color(QPalette::Window); }
@@ -53,14 +55,6 @@ class TrueFalseWindowTest : public ::testing::Test {
     return qobject_cast<testing_doubles::RecordingMediaControl*>(child<QWidget>("MMControl1"));
   }
 
-  testing_doubles::TempQuizFolder folder_;
-  player::QuizContext context_;
-  testing_doubles::ScriptedDialogs dialogs_;
-  testing_doubles::RecordingHelp help_;
-  testing_doubles::RecordingLauncher launcher_;
-  testing_doubles::RecordingMediaFactory media_;
-  player::PlayerServices services_{context_, dialogs_, help_, launcher_, media_.factory(), "/opt/quizplay/",
-                                   "/opt/quizplay/quizplay.hlp", nullptr, {}};
   QPointer<QWidget> window_;
 };
 
@@ -116,9 +110,9 @@ TEST_F(TrueFalseWindowTest, ShowScoreComesOnlyWithTheLastUnansweredStatement) {
 }
 
 TEST_F(TrueFalseWindowTest, UnrecognisedAnswerIsAlwaysWrongAndTheScoreWaitsForThePress) {
-  dialogs_.expectMessage(kNoAnswer);
+  dialogs.expectMessage(kNoAnswer);
   open({"|true false|", "1. One", "t", "2. Two", "Yes", "3. Three", "f", "|end|"});
-  EXPECT_EQ(dialogs_.last().title, "Brightquill");
+  EXPECT_EQ(dialogs.last().title, "Brightquill");
   click("lblanswer1");
   click("lblanswer1");
   click("lblanswer2");
@@ -148,7 +142,7 @@ TEST_F(TrueFalseWindowTest, SectionOfMarkerAndEndOnly) {
 TEST_F(TrueFalseWindowTest, WithoutASectionNothingCanBeAnswered) {
   for (const QStringList& lines : {QStringList{"|essay|", "1. Write.", "|end|"},
                                    QStringList{"|true false|", "1. One", "t", "no point here", "|end|"}}) {
-    if (lines.size() == 5) dialogs_.expectMessage("no . where one expected");
+    if (lines.size() == 5) dialogs.expectMessage("no . where one expected");
     open(lines);
     EXPECT_EQ(window_->windowTitle(), "True / False questions");
     click("lblanswer1");
@@ -230,13 +224,13 @@ TEST_F(TrueFalseWindowTest, LayoutAndHelp) {
   EXPECT_EQ(child<QLabel>("lblInfo")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_TRUE(child<QLabel>("lblInfo")->font().italic());
   child<QAction>("mnuContents")->trigger();
-  EXPECT_EQ(help_.shown, QStringList{"/opt/quizplay/quizplay.hlp"});
+  EXPECT_EQ(help.shown, QStringList{"/opt/quizplay/quizplay.hlp"});
 }
 
 TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRoutines) {
-  folder_.write("pictures/sun.bmp", "BM");
-  folder_.write("bell.wav", "RIFF");
-  folder_.write("orbit.avi", "RIFF");
+  folder.write("pictures/sun.bmp", "BM");
+  folder.write("bell.wav", "RIFF");
+  folder.write("orbit.avi", "RIFF");
   open({"|true false|", "1. The Sun is a star.", "t", "url. pages/sun.html", "mm. pictures/sun.bmp",
         "2. Listen.", "t", "mm. bell.wav", "3. Watch.", "t", "mm. orbit.avi", "4. Missing.", "f", "mm. gone.mid",
         "|end|"});
@@ -244,20 +238,20 @@ TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRouti
   auto* control = media();
   EXPECT_TRUE(picture->isVisible());
   EXPECT_FALSE(control->isVisible());
-  EXPECT_EQ(context_.pictureFile, "pictures/sun.bmp");
+  EXPECT_EQ(context.pictureFile, "pictures/sun.bmp");
   EXPECT_FALSE(control->notify());
   EXPECT_TRUE(control->wait());
   EXPECT_FALSE(control->shareable());
 
   child<QPushButton>("cmdInfo")->click();
-  ASSERT_EQ(launcher_.starts.size(), 1u);
-  EXPECT_EQ(launcher_.starts[0].argument, folder_.folder() + "pages/sun.html");
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].argument, folder.folder() + "pages/sun.html");
 
   click("lblanswer1");
   EXPECT_FALSE(picture->isVisible());
   EXPECT_TRUE(control->isVisible());
   EXPECT_EQ(control->deviceType(), "WaveAudio");
-  EXPECT_EQ(control->fileName(), folder_.folder() + "bell.wav");
+  EXPECT_EQ(control->fileName(), folder.folder() + "bell.wav");
   EXPECT_EQ(control->commands.mid(control->commands.size() - 2), (QStringList{"Open", "Prev"}));
 
   click("lblanswer1");

@@ -1,0 +1,143 @@
+#pragma once
+// What every question window shares: its frame, its menu bar and hint line,
+// the quiz it belongs to, the attachments of its questions, and the scroll bar
+// that moves between the questions. ChoiceQuestionWindow adds the flow of the
+// windows whose questions are answered by one click on a choice.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/design.h"
+#include "player/attachments.h"
+#include "player/player_services.h"
+
+class QMouseEvent;
+class QPushButton;
+class QScrollBar;
+
+namespace player {
+
+class HintLine;
+
+// A label that the student clicks to choose the answer it shows: the one
+// control of every answer, so that other ways of choosing join it here.
+class ChoiceLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void chosen();
+
+ protected:
+  // A left click counts when it is let go over the label.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class QuestionWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // A window that is deleted without being closed closes its clip too.
+  ~QuestionWindow() override;
+
+ protected:
+  // Names the window as designed, gives it `caption` and the player's icon,
+  // and deletes it when it is closed.
+  QuestionWindow(PlayerServices& services, const char* name, const QString& caption, Qt::WindowFlags flags);
+
+  PlayerServices& services() const { return services_; }
+  const QString& quizPath() const { return services_.context.quizPath; }
+
+  // "E&xit", then what `ownItems` adds, then "&Help" > "&Contents".
+  void buildMenuBar(const std::function<void()>& ownItems = {});
+
+  // The hint line at the window's foot, over the controls on `background`.
+  void setUpHintLine(QLabel* line, QWidget* background);
+  void addHint(QWidget* control, const QString& text);
+
+  // The question's picture button, media control and hint line. The media
+  // control is made by the services' factory; when a clip has played to its
+  // end it is wound back, so that Play starts it again from the beginning.
+  platform::MediaControl* addMediaControl(QWidget* parent, const platform::DesignedControl& design);
+  void setUpAttachments(const AttachmentControls& controls);
+  void prepareAttachment(const QString& mediaFile);
+  // Closes the clip once, however the window goes.
+  void closeAttachment();
+
+  // The scroll bar between the questions: its arrows step one question, a
+  // click in its track `pageStep` questions; 1 to `maximum` until the quiz is read.
+  QScrollBar* addQuestionScrollBar(QWidget* parent, const platform::DesignedControl& design, int pageStep,
+                                   int maximum = 1);
+  QScrollBar* questionScrollBar() const { return questionScrollBar_; }
+  // The scroll bar reaches questions 1 to `count`; with none it stays at 1 to
+  // 1, so that no slot 0 is ever reached.
+  void offerQuestions(int count);
+  // Moves the scroll bar to a question already shown, without showing it again.
+  void followQuestion(int number);
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PlayerServices& services_;
+  HintLine* hintLine_ = nullptr;
+  AttachmentControls attachments_;
+  bool attachmentClosed_ = false;
+  QScrollBar* questionScrollBar_ = nullptr;
+};
+
+// The multiple-choice and true/false windows: a click on a choice records it
+// and moves on to the next question; once every question has a choice, the
+// score button tells how many are wrong.
+class ChoiceQuestionWindow : public QuestionWindow {
+  Q_OBJECT
+ public:
+  // 0 while no question is shown.
+  int currentQuestion() const { return currentQuestion_; }
+  virtual int questionCount() const = 0;
+
+  // Every question 1 to questionCount has a choice; true for a count of 0.
+  bool allAnswered() const;
+  // Questions whose choice is not right.
+  int countWrong() const;
+
+ protected:
+  ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption, Qt::WindowFlags flags,
+                       int slotCount);
+
+  // A designed answer label, shown as written; its click chooses `choice`.
+  ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
+                              const QString& choice);
+
+  // The score button and the score label, hidden until every question has a choice.
+  void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);
+  // The more-information button opens the current question's target.
+  void setUpMoreInformation(QPushButton* infoButton);
+  // Shows question 1 of a section that was read.
+  void startQuestions();
+
+  const QString& chosen(int number) const { return chosen_.at(static_cast<size_t>(number - 1)); }
+  void choose(const QString& choice);
+  void scrollTo(int number);
+
+  // Whether a choice can be made now, and whether `number` can be shown.
+  virtual bool acceptsChoice() const = 0;
+  virtual bool reaches(int number) const = 0;
+  virtual bool isRight(int number, const QString& choice) const = 0;
+  virtual QString infoTarget(int number) const = 0;
+  // Shows currentQuestion(), its choice highlighted.
+  virtual void showQuestion() = 0;
+  virtual void highlightChoice() = 0;
+
+ private:
+  void showScore();
+
+  std::vector<QString> chosen_;  // slot N at index N - 1
+  int currentQuestion_ = 0;
+  QPushButton* scoreButton_ = nullptr;
+  QLabel* scoreLabel_ = nullptr;
+};
+
+}  // namespace player
