@@ -57,10 +57,22 @@ TEST(Editor, FileTextWritesCrLfAndLoadingAcceptsEveryLineEnd) {
   EXPECT_EQ(editor.fileText(), QStringLiteral("a\r\nb\r\nc\r\nd"));
 }
 
+// The one pass that converts line breaks, at the edges a pass could miss.
+TEST(Editor, NormaliseLineBreaksMakesEachBreakOneLf) {
+  const std::pair<QString, QString> cases[] = {
+      {"", ""},           {"a", "a"},           {"\r", "\n"},         {"a\r", "a\n"},
+      {"\r\n", "\n"},      {"\r\r\n", "\n\n"},    {"\n\r", "\n\n"},     {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+      {"\u2028", "\u2028"}, {"\u00a0", "\u00a0"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(creator::NormaliseLineBreaks(text), expected) << text.toStdString();
+}
+
 // quizmake --check relies on this to check what a save would write.
 TEST(Editor, SavedFileTextIsWhatTheEditorSavesAfterLoading) {
   for (const QString& loaded : {QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("|multiple\u00a0choice|\n\t1. x\n"),
-                                QStringLiteral("x\u2028y\u2029z\r\n\r\n"), QStringLiteral("caf\u00e9")}) {
+                                QStringLiteral("x\u2028y\u2029z\r\n\r\n"), QStringLiteral("caf\u00e9"),
+                                QStringLiteral("ends in CR\r"), QStringLiteral("\r\r\n\n\r"), QString(),
+                                QStringLiteral("\u00a0\r\n\u00a0")}) {
     QuizEditor editor;
     editor.setFileText(loaded);
     EXPECT_EQ(creator::SavedFileText(loaded), editor.fileText()) << loaded.toStdString();
