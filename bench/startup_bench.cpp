@@ -7,6 +7,7 @@
 // Runs are interleaved, so that a busy machine weighs on every program alike;
 // medians are printed, with each program's ratio to the floor.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -85,8 +86,14 @@ bool RunOnce(xcb_connection_t* x, Program& program) {
   argv.push_back(nullptr);
 
   const auto start = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_t quiet;  // the programs' chatter would hide the table
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return false;
   const bool mapped = WaitForMap(x, 20);
   Sample sample;
   sample.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
