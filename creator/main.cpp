@@ -13,7 +13,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "creator/editor.h"
 #include "creator/main_window.h"
@@ -21,14 +21,15 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/program_data.h"
+#include "platform/program_start.h"
 #include "platform/svg_icon.h"
 
 namespace {
 
 void SetUpCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Brightquill Creator: write homework quizzes."));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  platform::AddHelpAndVersionOptions(parser);
   parser.addOption({QStringLiteral("check"),
                     QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
   parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
@@ -87,41 +88,26 @@ int CheckQuiz(const QString& path, bool json) {
   return sink.messages.isEmpty() ? 0 : 1;
 }
 
-bool WantsWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg(argv[i]);
-    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "-?" || arg == "--version" || arg == "-v" ||
-        arg == "--help-all")
-      return false;
-  }
-  return true;
-}
-
-void SetUpApplication() {
-  QCoreApplication::setApplicationName(QStringLiteral("quizmake"));
-  QCoreApplication::setOrganizationName(QStringLiteral("Brightquill"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The check, help and version need no display.
-  std::unique_ptr<QCoreApplication> app = WantsWindow(argc, argv)
-                                              ? std::make_unique<QApplication>(argc, argv)
-                                              : std::make_unique<QCoreApplication>(argc, argv);
-  SetUpApplication();
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  parser.process(*app);
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
+    return *status;
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(QStringLiteral("check"))) {
     if (files.size() != 1) {
       std::fprintf(stderr, "quizmake: --check needs exactly one quiz file\n");
       return 2;
     }
+    // The check needs no display either.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
     return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
   }
+  QApplication app(argc, argv);
+  platform::SetApplicationNames("org.brightquill.quizmake");
 
   // Qt's raster painter spreads every large fill (the editor's page, a scroll
   // bar) over the global thread pool, which starts a thread per core; one
@@ -131,10 +117,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
-  creator::CreatorWindow window(dialogs, help, QCoreApplication::applicationDirPath());
+  creator::CreatorWindow window(dialogs, help, platform::ProgramDataFolder());
   dialogs.setParent(&window);
   window.show();
   // The command line as one text, as the window's start-up reads it.
   window.startUp(files.join(u' '));
-  return app->exec();
+  return app.exec();
 }

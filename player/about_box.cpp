@@ -1,11 +1,10 @@
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVersionNumber>
 
 #include "platform/design.h"
+#include "platform/version.h"
 #include "player/main_window.h"
 
 namespace player {
@@ -33,9 +32,8 @@ void ShowAboutBox(QWidget* parent) {
   platform::SetTextColor(title, platform::kTitleRed);
   platform::PlaceAt(title, 240, 240, 6210, 600);
 
-  const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
   QLabel* lblVersion = CentredLabel(
-      QStringLiteral("Version: %1.%2").arg(version.majorVersion()).arg(version.minorVersion()), &box);
+      QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor), &box);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
   platform::PlaceAt(lblVersion, 240, 960, 6210, 300);
 

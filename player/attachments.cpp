@@ -1,10 +1,13 @@
 #include "player/attachments.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <optional>
 
 #include "quizfile/text_rules.h"
@@ -13,14 +16,15 @@ namespace player {
 
 namespace {
 
-const QString kDefaultBrowser = QStringLiteral("/usr/bin/x-www-browser");
 const QString kVideoHint = QStringLiteral("Use the media control to play the video associated with this question.");
 const QString kLocateQuestion = QStringLiteral(
-    "I could not find iexplore.exe, the Microsoft browser. Do you want to locate your browser file? Click No if "
+    "I could not find a web browser. Do you want to locate your browser file? Click No if "
     "you do not have internet access.");
 const QString kNeedsInternet = QStringLiteral("This feature requires internet access.");
 const QString kDidNotWork = QStringLiteral("Sorry. Did not work.");
 const QString kCouldNotBrowse = QStringLiteral("Could not browse file.");
+const QString kNotRemembered =
+    QStringLiteral("Your browser could not be remembered for the next time: %1 could not be written (%2).");
 
 enum class AttachmentKind { None, Picture, Clip };
 
@@ -40,27 +44,44 @@ AttachmentType TypeOf(const QString& fullName) {
   return {};
 }
 
-QString BrowserSettingPath(const QString& programFolder) {
-  const bool endsWithSeparator = programFolder.endsWith(u'/') || programFolder.endsWith(u'\\');
-  return programFolder + (endsWithSeparator ? QStringLiteral("browser.inf") : QStringLiteral("/browser.inf"));
+const QString kBrowserSettingName = QStringLiteral("browser.inf");
+
+// xdg-open hands the page to the user's own default browser; x-www-browser is
+// Debian's system-wide choice. With neither, the start fails and the user is
+// asked to locate a browser.
+QString DefaultBrowser() {
+  for (const QString& name : {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")}) {
+    const QString found = QStandardPaths::findExecutable(name);
+    if (!found.isEmpty()) return found;
+  }
+  return QStringLiteral("xdg-open");
 }
 
-// The first line of browser.inf; the default browser when the file is missing,
+// The first line of the user's browser.inf, else of the system-wide one in the
+// XDG config dirs; the default browser when neither exists or the one found is
 // empty or unreadable, so that a damaged setting never stops the feature.
-QString BrowserCommand(const QString& programFolder) {
-  QFile setting(BrowserSettingPath(programFolder));
-  if (!setting.exists() || !setting.open(QIODevice::ReadOnly)) return kDefaultBrowser;
+QString BrowserCommand() {
+  QFile setting(QStandardPaths::locate(QStandardPaths::AppConfigLocation, kBrowserSettingName));
+  if (setting.fileName().isEmpty() || !setting.open(QIODevice::ReadOnly)) return DefaultBrowser();
   const QString text = QString::fromUtf8(setting.readAll());
   const QString firstLine = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
-  return quizfile::TrimBlanks(firstLine).isEmpty() ? kDefaultBrowser : firstLine;
+  return quizfile::TrimBlanks(firstLine).isEmpty() ? DefaultBrowser() : firstLine;
 }
 
-// A setting that cannot be written only means that the user is asked again
-// in the next run, so a failure is not reported.
-void RememberBrowser(const QString& programFolder, const QString& browser) {
-  QFile setting(BrowserSettingPath(programFolder));
-  if (!setting.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  setting.write((browser + QStringLiteral("\r\n")).toUtf8());
+// Written to the user's configuration folder. A failure is told, so that the
+// user knows why the question comes again in the next run.
+void RememberBrowser(PlayerServices& services, const QString& browser) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QSaveFile setting(QDir(folder).filePath(kBrowserSettingName));
+  QString reason;
+  if (!QDir().mkpath(folder))
+    reason = QStringLiteral("its folder could not be made");
+  else if (!setting.open(QIODevice::WriteOnly) || setting.write((browser + QStringLiteral("\r\n")).toUtf8()) < 0 ||
+           !setting.commit())
+    reason = setting.errorString();
+  if (reason.isEmpty()) return;
+  services.dialogs.showMessage(kNotRemembered.arg(QDir::toNativeSeparators(setting.fileName()), reason), kPlayerTitle,
+                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 platform::FileDialogRequest LocateBrowserRequest() {
@@ -90,7 +111,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   started = services.launcher.start(*chosen, target);
   context.browserTask = started.taskId;
   if (started.errorNumber != 0) ShowOk(services, kDidNotWork);
-  else RememberBrowser(services.programFolder, *chosen);
+  else RememberBrowser(services, *chosen);
   return started.errorNumber;
 }
 
@@ -158,7 +179,7 @@ void OpenInBrowser(PlayerServices& services, const QString& target) {
     ShowOk(services, kNeedsInternet);
     return;
   }
-  const QString browserCommand = BrowserCommand(services.programFolder);
+  const QString browserCommand = BrowserCommand();
   const std::optional<int> pendingError = services.context.browserTask == 0
                                               ? StartFirstBrowser(services, browserCommand, target)
                                               : ReuseBrowser(services, browserCommand, target);

@@ -9,12 +9,14 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/media_buttons.h"
 #include "platform/print_service.h"
+#include "platform/program_data.h"
+#include "platform/program_start.h"
 #include "platform/program_launcher.h"
 #include "platform/svg_icon.h"
 #include "player/main_window.h"
@@ -24,8 +26,7 @@ namespace {
 
 void SetUpCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Brightquill: answer the questions of a homework quiz."));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  platform::AddHelpAndVersionOptions(parser);
   parser.addOption({QStringLiteral("dump"),
                     QStringLiteral("Print what the player reads from <file> as JSON, and exit."),
                     QStringLiteral("file")});
@@ -44,33 +45,21 @@ int DumpQuiz(const QString& path) {
   return 0;
 }
 
-bool WantsWindows(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg(argv[i]);
-    if (arg == "--dump" || arg.startsWith("--dump=") || arg == "--help" || arg == "-h" || arg == "-?" ||
-        arg == "--version" || arg == "-v" || arg == "--help-all")
-      return false;
-  }
-  return true;
-}
-
-void SetUpApplication() {
-  QCoreApplication::setApplicationName(QStringLiteral("quizplay"));
-  QCoreApplication::setOrganizationName(QStringLiteral("Brightquill"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The dump, help and version need no display.
-  std::unique_ptr<QCoreApplication> app =
-      WantsWindows(argc, argv) ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  SetUpApplication();
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  parser.process(*app);
-  if (parser.isSet(QStringLiteral("dump"))) return DumpQuiz(parser.value(QStringLiteral("dump")));
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay"))
+    return *status;
+  // The dump needs no display either.
+  if (parser.isSet(QStringLiteral("dump"))) {
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizplay");
+    return DumpQuiz(parser.value(QStringLiteral("dump")));
+  }
+  QApplication app(argc, argv);
+  platform::SetApplicationNames("org.brightquill.quizplay");
 
   // Every window of the program carries its icon, also those that do not set
   // one themselves: the true/false and fill-in windows, boxes, help and video.
@@ -86,7 +75,7 @@ int main(int argc, char** argv) {
                                   help,
                                   launcher,
                                   platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
-                                  QCoreApplication::applicationDirPath(),
+                                  platform::ProgramDataFolder(),
                                   QString(),
                                   &printer,
                                   {}};
@@ -96,5 +85,5 @@ int main(int argc, char** argv) {
   const QStringList files = parser.positionalArguments();
   window.startUp(files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath());
   window.show();
-  return app->exec();
+  return app.exec();
 }

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 
 #include "platform/design.h"
+#include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
@@ -22,9 +25,11 @@ namespace {
 
 constexpr int kButtonTops[] = {480, 1080, 2880, 1680, 2280};  // in scan order of the kinds
 
+// The dialog starts among the samples when the data folder holds them.
 platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
-  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"), programFolder,
-          QStringLiteral("thq"), QString()};
+  const QString samples = QDir(programFolder).filePath(QLatin1String(platform::kSamplesFolderName));
+  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"),
+          QFileInfo(samples).isDir() ? samples : programFolder, QStringLiteral("thq"), QString()};
 }
 
 }  // namespace

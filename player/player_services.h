@@ -19,7 +19,7 @@ struct PlayerServices {
   platform::HelpService& help;
   platform::ProgramLauncher& launcher;
   platform::MediaControlFactory mediaFactory;
-  QString programFolder;  // where the help file, browser.inf and the samples lie
+  QString programFolder;  // the read-only data, help file and samples (platform::ProgramDataFolder)
   QString helpFile;       // set by the main window at start-up
   platform::PrintService* printer = nullptr;
   // Tests fix the matching window's shuffle with this; empty, the window seeds

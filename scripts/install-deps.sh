@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brightquill
-# need. Does nothing when they are all there already.
+# Installs the Debian 12 packages that Brightquill needs, and nothing else.
+# Does nothing when they are all there already.
+#
+#   scripts/install-deps.sh           building, running, testing and formatting (make run, make test,
+#                                     make bench, make format)
+#   scripts/install-deps.sh --checks  also packaging and the checks in scripts/ (make package,
+#                                     check-install.sh, check-package.sh, fresh-machine-check.sh,
+#                                     take-screenshots.sh)
 set -euo pipefail
 
 PACKAGES=(
+  # building
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
-  gstreamer1.0-plugins-good gstreamer1.0-libav
-  libfluidsynth-dev timgm6mb-soundfont
-  libwmf-dev
-  googletest libgtest-dev libbenchmark-dev
-  poppler-utils xvfb xauth
-  clang-format
+  libfluidsynth-dev libwmf-dev
+  # running: what the programs load at run time, which no linker asks for
+  gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video
+  timgm6mb-soundfont                            # MIDI tunes
+  fonts-urw-base35                              # the fonts libwmf draws text with
+  xdg-utils                                     # xdg-open, the default browser
+  # testing and benchmarks
+  libgtest-dev libbenchmark-dev
+  poppler-utils                                 # pdftotext reads the printed essay back
+  clang-format                                  # make format, make format-check
+)
+CHECK_PACKAGES=(
+  dpkg-dev file lintian                          # make package (shlibdeps) and its check
+  desktop-file-utils shared-mime-info appstream  # the desktop files' validators, the MIME database
+  libfile-mimeinfo-perl                          # lets xdg-mime read that database on any desktop
+  debootstrap                                    # fresh Debian 12 chroots
+  xvfb xauth openbox xdotool imagemagick         # the screenshots of the real windows
 )
 
+wanted=("${PACKAGES[@]}")
+[ "${1:-}" = "--checks" ] && wanted+=("${CHECK_PACKAGES[@]}")
+
 missing=()
-for pkg in "${PACKAGES[@]}"; do
+for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi

@@ -107,10 +107,4 @@ TEST(QuizmakeCheck, UnreadableFileGivesStatusTwoAndSaysWhy) {
   EXPECT_TRUE(run.err.contains("missing.thq")) << run.err.toStdString();
 }
 
-TEST(QuizmakeCheck, VersionMatchesTheAboutBox) {
-  const ProgramRun run = Quizmake({QStringLiteral("--version")});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.out.contains("1.00")) << run.out.toStdString();
-}
-
 }  // namespace

@@ -6,12 +6,13 @@
 
 namespace testing_doubles {
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(BIN_DIR "/") + program, arguments);
   const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;

@@ -1,5 +1,5 @@
 #pragma once
-// Runs one of the built programs the way a script would: no display.
+// Runs one of the built programs the way a script would: no display, unless asked.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -14,7 +14,9 @@ struct ProgramRun {
 };
 
 // `program` is a file name in the build's program folder, e.g. "quizplay".
-ProgramRun RunProgram(const QString& program, const QStringList& arguments);
+// `platform`, when given, is the Qt window system the program gets
+// ("offscreen" stands in for a display).
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform = QString());
 
 // What `quizplay --dump quizPath` prints; a status other than 0 fails the
 // calling test, with the program's standard error.

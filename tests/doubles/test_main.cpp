@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/program_start.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QTemporaryDir dataHome;
   qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
   QApplication app(argc, argv);
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+  // The programs' own names, so that QStandardPaths gives their folders.
+  platform::SetApplicationNames("org.brightquill.tests");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

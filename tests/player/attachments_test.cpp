@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "doubles/scoped_env.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -15,31 +17,55 @@ using namespace testing_doubles;
 using platform::LaunchResult;
 using platform::MessageAnswer;
 
+using testing_doubles::ScopedEnv;
+
 namespace {
 
-const QString kDefaultBrowser = QStringLiteral("/usr/bin/x-www-browser");
 const QString kLocateQuestion = QStringLiteral(
-    "I could not find iexplore.exe, the Microsoft browser. Do you want to locate your browser file? Click No if "
+    "I could not find a web browser. Do you want to locate your browser file? Click No if "
     "you do not have internet access.");
+
+
+// A folder on PATH holding stand-ins for the given programs.
+QString WriteProgramsOnPath(const QTemporaryDir& folder, const QStringList& names) {
+  for (const QString& name : names) {
+    QFile program(QDir(folder.path()).filePath(name));
+    program.open(QIODevice::WriteOnly);
+    program.write("#!/bin/sh\n");
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  return folder.path();
+}
 const QString kVideoHint = QStringLiteral("Use the media control to play the video associated with this question.");
 
 class AttachmentsTest : public ::testing::Test {
  protected:
   AttachmentsTest() { context.quizFolder = quiz.folder(); }
 
-  QString settingPath() const { return QDir(programFolder.path()).filePath("browser.inf"); }
+  // The user's setting, and the system-wide one in the XDG config dirs.
+  QString settingPath() const { return userConfig.path() + QStringLiteral("/Brightquill/browser.inf"); }
+  QString systemSettingPath() const { return systemConfig.path() + QStringLiteral("/Brightquill/browser.inf"); }
   QByteArray settingBytes() const {
     QFile file(settingPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  void writeSetting(const QByteArray& bytes) {
-    QFile file(settingPath());
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
+  void writeSetting(const QByteArray& bytes) { WriteFile(settingPath(), bytes); }
 
   TempQuizFolder quiz;
   QTemporaryDir programFolder;
+  QTemporaryDir userConfig;
+  QTemporaryDir systemConfig;
+  QTemporaryDir programsOnPath;
+  const QString defaultBrowser = QDir(programsOnPath.path()).filePath(QStringLiteral("xdg-open"));
+  ScopedEnv configHome{"XDG_CONFIG_HOME", userConfig.path()};
+  ScopedEnv configDirs{"XDG_CONFIG_DIRS", systemConfig.path()};
+  ScopedEnv path{"PATH", WriteProgramsOnPath(programsOnPath, {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")})};
   player::QuizContext context;
   ScriptedDialogs dialogs;
   RecordingHelp help;
@@ -133,7 +159,7 @@ TEST_F(AttachmentsTest, FirstStartPassesTheResolvedTargetAsOneArgumentUnchanged)
     player::OpenMoreInformation(services, QString::fromUtf8(c.target));
     const QString expected = c.sent ? QString::fromUtf8(c.sent) : quiz.folder() + QString::fromUtf8(c.sentInQuizFolder);
     ASSERT_EQ(launcher.starts.size(), 1u) << c.target;
-    EXPECT_EQ(launcher.starts[0].program, kDefaultBrowser);
+    EXPECT_EQ(launcher.starts[0].program, defaultBrowser);
     EXPECT_EQ(launcher.starts[0].argument, expected);
     EXPECT_EQ(context.infoTarget, expected);
     EXPECT_NE(context.browserTask, 0);
@@ -149,11 +175,11 @@ TEST_F(AttachmentsTest, TheSettingsFirstLineNamesTheBrowserAndAnEmptySettingFall
   player::OpenInBrowser(services, "www.b.org");
   ASSERT_EQ(launcher.starts.size(), 2u);
   EXPECT_EQ(launcher.starts[0].program, "/opt/browser/run");
-  EXPECT_EQ(launcher.starts[1].program, kDefaultBrowser);
+  EXPECT_EQ(launcher.starts[1].program, defaultBrowser);
 }
 
 TEST_F(AttachmentsTest, NoToLocatingSwitchesTheFeatureOffForTheRun) {
-  launcher.missingPrograms = {kDefaultBrowser};
+  launcher.missingPrograms = {defaultBrowser};
   dialogs.expectMessage(kLocateQuestion, MessageAnswer::No);
   player::OpenInBrowser(services, "www.a.org");
   EXPECT_TRUE(context.browserDeclined);
@@ -165,7 +191,7 @@ TEST_F(AttachmentsTest, NoToLocatingSwitchesTheFeatureOffForTheRun) {
 }
 
 TEST_F(AttachmentsTest, CancellingTheLocatingDialogSaysNothingAndAsksAgainNextTime) {
-  launcher.missingPrograms = {kDefaultBrowser};
+  launcher.missingPrograms = {defaultBrowser};
   for (int click = 0; click < 2; ++click) {
     dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes).expectOpen(std::nullopt);
     player::OpenInBrowser(services, "www.a.org");
@@ -179,7 +205,7 @@ TEST_F(AttachmentsTest, CancellingTheLocatingDialogSaysNothingAndAsksAgainNextTi
 }
 
 TEST_F(AttachmentsTest, ALocatedBrowserThatFailsIsReportedAndNotRemembered) {
-  launcher.missingPrograms = {kDefaultBrowser};
+  launcher.missingPrograms = {defaultBrowser};
   launcher.nextResults = {LaunchResult{0, 70}};
   dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes)
       .expectOpen("/opt/broken")
@@ -217,7 +243,7 @@ TEST_F(AttachmentsTest, ARunningBrowserGetsTheNextTargetAndAClosedOneIsReplaced)
   launcher.closeTask(firstTask);
   player::OpenInBrowser(services, "www.c.org");
   ASSERT_EQ(launcher.starts.size(), 3u);
-  EXPECT_EQ(launcher.starts[2].program, kDefaultBrowser);
+  EXPECT_EQ(launcher.starts[2].program, defaultBrowser);
   EXPECT_EQ(launcher.starts[2].argument, "www.c.org");
   EXPECT_NE(context.browserTask, firstTask);
   EXPECT_TRUE(launcher.isRunning(context.browserTask));
@@ -229,7 +255,7 @@ TEST_F(AttachmentsTest, AFailedRestartOfAClosedBrowserKeepsTheTaskAndNeverAsksTo
   player::OpenInBrowser(services, "www.a.org");
   const qint64 firstTask = context.browserTask;
   launcher.closeTask(firstTask);
-  launcher.missingPrograms = {kDefaultBrowser};
+  launcher.missingPrograms = {defaultBrowser};
   for (const char* target : {"www.b.org", "www.c.org"}) {
     dialogs.expectMessages({"53", "Could not browse file."});
     player::OpenInBrowser(services, target);
@@ -245,6 +271,76 @@ TEST_F(AttachmentsTest, AnyOtherStartFailureShowsTheNumberThenCouldNotBrowse) {
   player::OpenInBrowser(services, "www.a.org");
   EXPECT_EQ(dialogs.records.front().title, "Brightquill");
   EXPECT_EQ(context.browserTask, 0);
+}
+
+// Which browser.inf decides: the user's, else the system-wide one, else the
+// programs on PATH. nullptr: no such file.
+struct SettingCase {
+  const char* name;
+  const char* userSetting;
+  const char* systemSetting;
+  QStringList onPath;
+  const char* expected;  // "PATH/x" for the stand-in x on PATH
+};
+
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
+
+class BrowserSettingTest : public AttachmentsTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(BrowserSettingTest, TheUsersSettingThenTheSystemsThenXdgOpenThenXWwwBrowser) {
+  const SettingCase& c = GetParam();
+  if (c.userSetting) writeSetting(c.userSetting);
+  if (c.systemSetting) WriteFile(systemSettingPath(), c.systemSetting);
+  QTemporaryDir otherPath;
+  const ScopedEnv path("PATH", WriteProgramsOnPath(otherPath, c.onPath));
+
+  player::OpenInBrowser(services, "www.a.org");
+
+  ASSERT_FALSE(launcher.starts.empty());
+  QString expected = QString::fromUtf8(c.expected);
+  expected.replace(QStringLiteral("PATH/"), otherPath.path() + u'/');
+  EXPECT_EQ(launcher.starts[0].program, expected);
+}
+
+const QStringList kBoth{QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrowserSettingTest,
+    ::testing::Values(SettingCase{"UserOnly", "/opt/mine\r\n", nullptr, kBoth, "/opt/mine"},
+                      SettingCase{"SystemOnly", nullptr, "/opt/school\r\n", kBoth, "/opt/school"},
+                      SettingCase{"UserBeforeSystem", "/opt/mine\r\n", "/opt/school\r\n", kBoth, "/opt/mine"},
+                      SettingCase{"EmptyUserSettingGivesTheDefault", "", "/opt/school\r\n", kBoth, "PATH/xdg-open"},
+                      SettingCase{"NoSettingXdgOpen", nullptr, nullptr, kBoth, "PATH/xdg-open"},
+                      SettingCase{"NoXdgOpenXWwwBrowser", nullptr, nullptr, {QStringLiteral("x-www-browser")},
+                                  "PATH/x-www-browser"},
+                      SettingCase{"NeitherOnPathXdgOpenByName", nullptr, nullptr, {}, "xdg-open"}),
+    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AttachmentsTest, ALocatedBrowserIsWrittenForTheUserAndTheSystemSettingIsLeft) {
+  WriteFile(systemSettingPath(), "/old/missing-browser\r\n");
+  launcher.missingPrograms = {"/old/missing-browser"};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes).expectOpen("/opt/good browser");
+  player::OpenInBrowser(services, "www.a.org");
+  EXPECT_EQ(settingBytes(), QByteArray("/opt/good browser\r\n"));
+  QFile system(systemSettingPath());
+  ASSERT_TRUE(system.open(QIODevice::ReadOnly));
+  EXPECT_EQ(system.readAll(), QByteArray("/old/missing-browser\r\n"));
+}
+
+// The browser still opens; the user learns why the question will come again.
+TEST_F(AttachmentsTest, ASettingThatCannotBeWrittenIsToldAndTheBrowserStillOpens) {
+  WriteFile(userConfig.path() + QStringLiteral("/Brightquill"), "a file where the folder should be");
+  launcher.missingPrograms = {defaultBrowser};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes)
+      .expectOpen("/opt/good browser")
+      .expectMessage(QStringLiteral("Your browser could not be remembered for the next time: %1 could not be "
+                                    "written (its folder could not be made).")
+                         .arg(settingPath()));
+  player::OpenInBrowser(services, "www.a.org");
+  EXPECT_EQ(dialogs.last().icon, platform::MessageIcon::Exclamation);
+  ASSERT_EQ(launcher.starts.size(), 2u);
+  EXPECT_EQ(launcher.starts[1].program, "/opt/good browser");
+  EXPECT_NE(context.browserTask, 0);
 }
 
 }  // namespace

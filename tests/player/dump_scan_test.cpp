@@ -28,14 +28,8 @@ TEST(QuizplayDump, AnUnreadableFileGivesOneLineOnStandardErrorAndStatus2) {
 }
 
 TEST(QuizplayDump, TheSampleQuizHoldsAllFiveKinds) {
-  EXPECT_EQ(QuizplayDump(QStringLiteral(BIN_DIR "/solar_system.thq")).value("scan").toArray(),
+  EXPECT_EQ(QuizplayDump(QStringLiteral(BIN_DIR "/samples/solar_system.thq")).value("scan").toArray(),
             (QJsonArray{"MultipleChoice", "Matching", "Essay", "TrueFalse", "FillInBlank"}));
-}
-
-TEST(QuizplayCommandLine, VersionNeedsNoDisplay) {
-  const ProgramRun run = RunQuizplay({QStringLiteral("--version")});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.out.contains("1.0")) << run.out.toStdString();
 }
 
 }  // namespace

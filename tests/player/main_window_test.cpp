@@ -49,6 +49,16 @@ TEST_F(MainWindowTest, CancelAtStartUpLeavesTheTitleAndEveryButtonDisabled) {
   EXPECT_EQ(request.defaultExtension, "thq");
 }
 
+// An installed data folder, or the build's, holds the samples in a folder of their own.
+TEST_F(MainWindowTest, TheOpenDialogStartsInTheSamplesFolderWhenTheDataFolderHasOne) {
+  folder.write(QStringLiteral("samples/solar_system.thq"), QString());
+  services.programFolder = folder.folder();
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  EXPECT_EQ(dialogs.last().request.initialFolder, folder.path(QStringLiteral("samples")));
+}
+
 TEST_F(MainWindowTest, AChosenQuizSetsTheContextCaptionAndExactlyItsButtons) {
   const QString path = quizWith(QStringLiteral("week1.thq"), {"|essay|", "|multiple choice|"});
   MainQuizWindow window(services);

@@ -1,0 +1,27 @@
+#pragma once
+// What both programs do first: their names for the desktop and for
+// QStandardPaths, and the command-line answers that need no display.
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// -h/--help and -v/--version. Qt's --help-all is left out: its options
+// would reach no application object, so none is offered.
+void AddHelpAndVersionOptions(QCommandLineParser& parser);
+
+// Parses the command line. An unknown option or a missing value is told on stderr
+// and gives exit status 2; --help and --version are answered on stdout and
+// give 0. nullopt: the program goes on. Needs no application object, so that
+// none of these touches the display.
+std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, int argc, char** argv, const char* programName);
+
+// The application's names, shared by both programs, so that
+// QStandardPaths::AppConfigLocation is ~/.config/Brightquill and
+// AppDataLocation ~/.local/share/Brightquill; with a display, also the id
+// of the program's desktop file ("org.brightquill.quizplay").
+void SetApplicationNames(const char* desktopId);
+
+}  // namespace platform
