@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("Targets: 10 MB under 0.1 s and within x5 the floor; 100 MB within x11 of 10 MB; peak under 2x the file.\n");
+  std::printf(
+      "Targets: 10 MB under 0.1 s and within x5 the floor; 100 MB within x11 of 10 MB; peak under 2x the file.\n");
   return 0;
 }

@@ -70,12 +70,13 @@ PrintOutcome QtPrintService::printLines(const QStringList& lines, const QString&
 
 PrintOutcome QtPrintService::offerPdf(const QStringList& lines, const QString& documentName) {
   const MessageAnswer answer = dialogs_.showMessage(
-      QStringLiteral("There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?"),
+      QStringLiteral(
+          "There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?"),
       title_, MessageButtons::YesNo, MessageIcon::Question);
   if (answer != MessageAnswer::Yes) return PrintOutcome::Declined;
-  const std::optional<QString> path = dialogs_.saveFile({QStringLiteral("Save the pages as a PDF file"),
-                                                         QStringLiteral("PDF files|*.pdf"), QDir::homePath(),
-                                                         QStringLiteral("pdf"), documentName + QStringLiteral(".pdf")});
+  const std::optional<QString> path =
+      dialogs_.saveFile({QStringLiteral("Save the pages as a PDF file"), QStringLiteral("PDF files|*.pdf"),
+                         QDir::homePath(), QStringLiteral("pdf"), documentName + QStringLiteral(".pdf")});
   if (!path || path->isEmpty()) return PrintOutcome::Declined;
   if (WriteLinesAsPdf(lines, *path, documentName)) return PrintOutcome::SavedAsPdf;
   dialogs_.showMessage(QStringLiteral("The PDF file ") + *path + QStringLiteral(" could not be written."), title_,

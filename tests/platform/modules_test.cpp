@@ -78,7 +78,8 @@ TEST(ModulesTest, AnInstalledModuleIsFoundRelativeToTheBinariesFolder) {
   ASSERT_TRUE(QFile::copy(kBinDir + QStringLiteral("/brightquill-metafile.so"),
                           modules + QStringLiteral("/brightquill-metafile.so")));
 
-  EXPECT_EQ(platform::ModuleFile(bin, QStringLiteral("metafile")), modules + QStringLiteral("/brightquill-metafile.so"));
+  EXPECT_EQ(platform::ModuleFile(bin, QStringLiteral("metafile")),
+            modules + QStringLiteral("/brightquill-metafile.so"));
   const platform::LoadedModule<QObject> loaded = platform::LoadModuleObject(bin, QStringLiteral("metafile"));
   ASSERT_NE(loaded.module, nullptr) << loaded.error.toStdString();
   EXPECT_NE(qobject_cast<platform::MetafileModule*>(loaded.module), nullptr);
@@ -100,7 +101,8 @@ TEST(ModulesTest, ThePrintingModuleTakesTheJob) {
   testing_doubles::ScriptedDialogs dialogs;
   platform::ModulePrintService printer(dialogs, QStringLiteral("Brightquill"), kBinDir);
   dialogs.expectMessage(
-      QStringLiteral("There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?"),
+      QStringLiteral(
+          "There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?"),
       platform::MessageAnswer::No);
   EXPECT_EQ(printer.printLines({"x"}, "Essay answers"), platform::PrintOutcome::Declined);
 }

@@ -11,7 +11,8 @@ namespace {
 // line with the count of the rest, for each section anew.
 TEST(CollectingMessageSinkTest, KeepsAThousandMessagesPerSectionAndCountsTheRest) {
   testing_doubles::TempQuizFolder folder;
-  const QString path = folder.write("flood.thq", testing_doubles::CrLfLines(testing_doubles::FloodingMultipleChoice(2000)));
+  const QString path =
+      folder.write("flood.thq", testing_doubles::CrLfLines(testing_doubles::FloodingMultipleChoice(2000)));
 
   struct Unlimited : quizfile::MessageSink {
     void showMessage(const QString& text) override { messages.append(text); }
