@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QDir>
@@ -32,12 +31,18 @@ struct Run {
   double peakMiB = 0;
 };
 
-// Runs `argv` with its output thrown away; the best of `repeats` runs.
+// Runs `words` with its output thrown away; the best of `repeats` runs. The
+// peak comes from GNU time, a small process of its own: a child spawned from
+// the bench itself would inherit the bench's own peak in its count.
 Run Measure(const std::vector<std::string>& words, int repeats) {
+  const QTemporaryDir scratch;
+  const std::string peakFile = QFile::encodeName(scratch.filePath(QStringLiteral("peak"))).toStdString();
+  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", peakFile};
+  timed.insert(timed.end(), words.begin(), words.end());
   Run best{1e9, 0};
   for (int r = 0; r < repeats; ++r) {
     std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : timed) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -45,13 +50,14 @@ Run Measure(const std::vector<std::string>& words, int repeats) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return {};
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (seconds < best.seconds) best = {seconds, usage.ru_maxrss / 1024.0};
+    if (spawned != 0) return {};
+    waitpid(pid, nullptr, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QFile peak(QString::fromStdString(peakFile));
+    const double peakMiB = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024 : 0;
+    if (seconds < best.seconds) best = {seconds, peakMiB};
   }
   return best;
 }
@@ -75,8 +81,9 @@ QByteArray Quiz(bool longLines, qint64 bytes) {
   return quiz;
 }
 
-void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb) {
-  std::printf("  %-16s %8.3f s  %7.1f MiB   x%6.1f floor", what, run.seconds, run.peakMiB, run.seconds / floor.seconds);
+void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, double fileMiB) {
+  std::printf("  %-16s %8.3f s  %7.1f MiB (x%4.1f file)   x%6.1f floor", what, run.seconds, run.peakMiB,
+              run.peakMiB / fileMiB, run.seconds / floor.seconds);
   if (tenMb) std::printf("   x%5.1f 10 MB", run.seconds / tenMb->seconds);
   std::printf("\n");
 }
@@ -103,8 +110,8 @@ int main(int argc, char** argv) {
       out.close();
       const std::string file = QFile::encodeName(path).toStdString();
       const int repeats = mb >= 100 ? 1 : 3;
-      std::printf("%d MB of %s (%.1f MiB file):\n", mb, longLines ? "long lines" : "short lines",
-                  QFileInfo(path).size() / 1048576.0);
+      const double fileMiB = QFileInfo(path).size() / 1048576.0;
+      std::printf("%d MB of %s (%.1f MiB file):\n", mb, longLines ? "long lines" : "short lines", fileMiB);
       const Run floor = Measure({bin + "/read_floor", file}, repeats);
       const Run dump = Measure({bin + "/quizplay", "--dump", file}, repeats);
       const Run check = Measure({bin + "/quizmake", "--check", file}, repeats);
@@ -112,9 +119,9 @@ int main(int argc, char** argv) {
         const auto found = tenMb.find({longLines, what});
         return mb == 100 && found != tenMb.end() ? &found->second : nullptr;
       };
-      Row("floor", floor, floor, nullptr);
-      Row("quizplay --dump", dump, floor, ten("dump"));
-      Row("quizmake --check", check, floor, ten("check"));
+      Row("floor", floor, floor, nullptr, fileMiB);
+      Row("quizplay --dump", dump, floor, ten("dump"), fileMiB);
+      Row("quizmake --check", check, floor, ten("check"), fileMiB);
       if (mb == 10) {
         tenMb[{longLines, "dump"}] = dump;
         tenMb[{longLines, "check"}] = check;
