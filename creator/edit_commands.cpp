@@ -97,7 +97,7 @@ void EditCommands::replace() {
   const int position = editor_->textCursor().position();
 
   const int count = ReplaceAll(*editor_, needle, replacement);
-  dialogs_.showMessage(quizfile::MessageNumber(count) + QStringLiteral(" replacements) made"), kCreatorTitle);
+  dialogs_.showMessage(QStringLiteral("%1 replacements) made").arg(quizfile::MessageNumber(count)), kCreatorTitle);
   if (count == 0) return;
   const platform::MessageAnswer undo = dialogs_.showMessage(
       QStringLiteral("Undo Replacements?"), kCreatorTitle, platform::MessageButtons::YesNo, platform::MessageIcon::None);

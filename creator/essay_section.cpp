@@ -39,7 +39,7 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) 
     if (quizfile::EssayQuestionNumber(head))
       ++count;
     else if (head != QStringLiteral("url."))
-      sink.showMessage(QStringLiteral("Improper characters at essay position ") + quizfile::MessageNumber(count));
+      sink.showMessage(QStringLiteral("Improper characters at essay position %1").arg(quizfile::MessageNumber(count)));
   }
 }
 

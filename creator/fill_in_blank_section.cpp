@@ -25,8 +25,8 @@ void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSin
   if (!answerLine.startsWith(u'['))
     sink.showMessage(QStringLiteral("No answer for a question in the file."));
   if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
-    sink.showMessage(QStringLiteral("You put no answer for fill in the blank question ") +
-                     quizfile::MessageNumber(number));
+    sink.showMessage(
+        QStringLiteral("You put no answer for fill in the blank question %1").arg(quizfile::MessageNumber(number)));
 }
 
 // Walks the section after its marker line; returns the count to store.
@@ -45,8 +45,8 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
       return count;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected in fill in the blank position") +
-                       quizfile::MessageNumber(lastNumber) + QStringLiteral(". Leaving test."));
+      sink.showMessage(QStringLiteral("no . where one expected in fill in the blank position%1. Leaving test.")
+                           .arg(quizfile::MessageNumber(lastNumber)));
       return std::nullopt;
     }
     QString lastRead = line;

@@ -37,13 +37,13 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                QStringLiteral("[file]"));
 }
 
+// Each kind's count under the kind's JSON key, the key of its section in the
+// player's dump too.
 QJsonObject CountsAsJson(const creator::QuestionCounts& counts) {
-  using quizfile::SectionKind;
-  return {{QStringLiteral("multipleChoice"), counts[SectionKind::MultipleChoice]},
-          {QStringLiteral("matching"), counts[SectionKind::Matching]},
-          {QStringLiteral("trueFalse"), counts[SectionKind::TrueFalse]},
-          {QStringLiteral("fillInBlank"), counts[SectionKind::FillInBlank]},
-          {QStringLiteral("essay"), counts[SectionKind::Essay]}};
+  QJsonObject json;
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds())
+    json.insert(QLatin1String(info.jsonKey), counts[info.kind]);
+  return json;
 }
 
 void PrintReport(const QStringList& messages, const std::optional<creator::QuestionCounts>& counts, bool json) {

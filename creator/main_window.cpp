@@ -63,7 +63,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
   // "[*]" shows as "*" while the text has unsaved changes.
-  setWindowTitle(kCreatorTitle + QStringLiteral("[*]"));
+  setWindowTitle(QStringLiteral("%1[*]").arg(kCreatorTitle));
   setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
@@ -117,15 +117,9 @@ void CreatorWindow::buildEditMenu() {
 void CreatorWindow::buildInsertMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Insert"));
   menu->setObjectName(QStringLiteral("mnuInsertQ"));
-  const std::pair<QString, SectionDefinition> items[] = {
-      {QStringLiteral("&Multiple Choice questions"), MultipleChoiceDefinition()},
-      {QStringLiteral("&True False questions"), TrueFalseDefinition()},
-      {QStringLiteral("M&atching questions"), MatchingDefinition()},
-      {QStringLiteral("&Essay questions"), EssayDefinition()},
-      {QStringLiteral("Fill-in-the-Blank questions"), FillInBlankDefinition()},
-  };
-  for (const auto& [caption, section] : items) {
-    QAction* action = menu->addAction(caption);
+  for (const CreatorKind* kind : CreatorKindsBy(&CreatorKind::insertPosition)) {
+    const SectionDefinition section = kind->definition();
+    QAction* action = menu->addAction(QString::fromUtf16(kind->insertCaption));
     action->setObjectName(section.menuItemName);
     connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }
@@ -148,8 +142,8 @@ void CreatorWindow::startUp(const QString& commandLine) {
 }
 
 void CreatorWindow::setCaptionFile(const QString& path) {
-  setWindowTitle(path.isEmpty() ? kCreatorTitle + QStringLiteral("[*]")
-                                : kCreatorTitle + QStringLiteral(" - ") + path + QStringLiteral("[*]"));
+  setWindowTitle(path.isEmpty() ? QStringLiteral("%1[*]").arg(kCreatorTitle)
+                                : QStringLiteral("%1 - %2[*]").arg(kCreatorTitle, path));
 }
 
 void CreatorWindow::setCurrentFile(const QString& path) {

@@ -46,8 +46,8 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sin
     else if (IsPairOf(head, u'a', u'i'))
       ++definitions;
     else if (head != u"ur")
-      sink.showMessage(QStringLiteral("Unrecognized line in Matching section. Character string ") + head +
-                       QStringLiteral(" Check format."));
+      sink.showMessage(
+          QStringLiteral("Unrecognized line in Matching section. Character string %1 Check format.").arg(head));
   }
   if (definitions < terms)
     sink.showMessage(

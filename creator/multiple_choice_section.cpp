@@ -20,13 +20,13 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
     const QString label = letter + QStringLiteral(".");
     if (!TrimBlanks(reader.readLine()).startsWith(label))
-      sink.showMessage(QStringLiteral("No answer ") + label + QStringLiteral(" for multiple choice question ") + n);
+      sink.showMessage(QStringLiteral("No answer %1 for multiple choice question %2").arg(label, n));
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
   const QString answerLine = TrimBlanks(reader.readLine());
   const QString letter = answerLine.left(1).toLower();
   if (letter != u"a" && letter != u"b" && letter != u"c")
-    sink.showMessage(QStringLiteral("No right answer indicated for multiple choice question ") + n);
+    sink.showMessage(QStringLiteral("No right answer indicated for multiple choice question %1").arg(n));
   return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
 }
 
@@ -68,8 +68,9 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       break;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected. Multiple choice question ") + MessageNumber(number) +
-                       QStringLiteral(" Cannot finish testing file."));
+      sink.showMessage(
+          QStringLiteral("no . where one expected. Multiple choice question %1 Cannot finish testing file.")
+              .arg(MessageNumber(number)));
       return std::nullopt;
     }
     bool lastLineHoldsEnd = false;

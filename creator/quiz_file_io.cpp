@@ -53,8 +53,7 @@ ReadResult ReadQuizFile(const QString& path) {
 }
 
 QString SaveFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot save the quiz file ") + path + QStringLiteral(": ") + reason +
-         QStringLiteral(". The file was not saved.");
+  return QStringLiteral("Cannot save the quiz file %1: %2. The file was not saved.").arg(path, reason);
 }
 
 QString OpenFailureMessage(const QString& path, const QString& reason) {

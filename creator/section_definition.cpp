@@ -1,6 +1,23 @@
 #include "creator/section_definition.h"
 
+#include <algorithm>
+
 namespace creator {
+
+namespace {
+
+using quizfile::SectionKind;
+
+constexpr std::array<CreatorKind, quizfile::kKindCount> kCreatorKinds = {{
+    {SectionKind::MultipleChoice, u"&Multiple Choice questions", &MultipleChoiceDefinition, 0, 0},
+    {SectionKind::Matching, u"M&atching questions", &MatchingDefinition, 2, 1},
+    {SectionKind::Essay, u"&Essay questions", &EssayDefinition, 3, 4},
+    {SectionKind::TrueFalse, u"&True False questions", &TrueFalseDefinition, 1, 2},
+    {SectionKind::FillInBlank, u"Fill-in-the-Blank questions", &FillInBlankDefinition, 4, 3},
+}};
+static_assert(quizfile::InScanOrder(kCreatorKinds));
+
+}  // namespace
 
 QString SectionDefinition::prompt() const {
   return QStringLiteral("How many items would you like (number from %1 to %2)?").arg(minimum).arg(maximum);
@@ -10,8 +27,20 @@ QString SectionDefinition::rangeMessage() const {
   return QStringLiteral("Must be number between %1 and %2").arg(minimum).arg(maximum);
 }
 
+const std::array<CreatorKind, quizfile::kKindCount>& CreatorKinds() { return kCreatorKinds; }
+
+std::vector<const CreatorKind*> CreatorKindsBy(int CreatorKind::*position) {
+  std::vector<const CreatorKind*> kinds;
+  for (const CreatorKind& kind : kCreatorKinds) kinds.push_back(&kind);
+  std::sort(kinds.begin(), kinds.end(),
+            [position](const CreatorKind* a, const CreatorKind* b) { return a->*position < b->*position; });
+  return kinds;
+}
+
 std::vector<SectionDefinition> SectionsInTestOrder() {
-  return {MultipleChoiceDefinition(), MatchingDefinition(), TrueFalseDefinition(), FillInBlankDefinition(), EssayDefinition()};
+  std::vector<SectionDefinition> sections;
+  for (const CreatorKind* kind : CreatorKindsBy(&CreatorKind::testPosition)) sections.push_back(kind->definition());
+  return sections;
 }
 
 }  // namespace creator

@@ -4,6 +4,7 @@
 // UI-free, so that the command line runs the same checks.
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,23 @@ SectionDefinition MatchingDefinition();
 SectionDefinition TrueFalseDefinition();
 SectionDefinition FillInBlankDefinition();
 SectionDefinition EssayDefinition();
+
+// What the creator's window and Test command need to list a kind: its Insert
+// menu item and its places in the menu and in the Test command.
+struct CreatorKind {
+  quizfile::SectionKind kind;
+  const char16_t* insertCaption;      // the Insert menu item, with its access key
+  SectionDefinition (*definition)();  // bounds, skeleton, check and summary line
+  int insertPosition;                 // the item's place in the Insert menu, from 0
+  int testPosition;                   // the check's place in the Test run and its summary, from 0
+};
+
+// The creator's registry: every kind once, in scan order.
+const std::array<CreatorKind, quizfile::kKindCount>& CreatorKinds();
+
+// The registry in the order of one of its positions, e.g.
+// CreatorKindsBy(&CreatorKind::insertPosition).
+std::vector<const CreatorKind*> CreatorKindsBy(int CreatorKind::*position);
 
 // In the order in which the Test command runs the checks and lists the counts:
 // multiple choice, matching, true/false, fill in the blank, essay.

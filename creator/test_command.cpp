@@ -19,7 +19,9 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
 QString TestSummary(const QuestionCounts& counts) {
   QString summary;
   for (const SectionDefinition& section : SectionsInTestOrder())
-    summary += QStringLiteral("There were ") + quizfile::MessageNumber(counts[section.kind]) + section.summaryTail + kCrLf;
+    summary +=
+        QStringLiteral("There were %1%2").arg(quizfile::MessageNumber(counts[section.kind]), section.summaryTail) +
+        kCrLf;
   return summary;
 }
 

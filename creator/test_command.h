@@ -14,12 +14,12 @@ namespace creator {
 // One count per kind, indexed by SectionKind.
 class QuestionCounts {
  public:
-  int& operator[](quizfile::SectionKind kind) { return counts_[static_cast<size_t>(kind)]; }
-  int operator[](quizfile::SectionKind kind) const { return counts_[static_cast<size_t>(kind)]; }
+  int& operator[](quizfile::SectionKind kind) { return counts_[quizfile::KindIndex(kind)]; }
+  int operator[](quizfile::SectionKind kind) const { return counts_[quizfile::KindIndex(kind)]; }
   bool operator==(const QuestionCounts&) const = default;
 
  private:
-  std::array<int, 5> counts_{};
+  std::array<int, quizfile::kKindCount> counts_{};
 };
 
 // Whether the quiz's text holds the kind's marker (letter case aside).

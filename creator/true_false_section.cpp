@@ -44,7 +44,8 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
       return count;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected at True false question ") + MessageNumber(lastNumber));
+      sink.showMessage(
+          QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
       return std::nullopt;
     }
     QString lastRead = line;
@@ -53,11 +54,11 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& si
       lastNumber = *number;
       lastRead = quizfile::TrimBlanks(reader.readLine());
       if (quizfile::TrueFalseAnswer(lastRead).isEmpty())
-        sink.showMessage(QStringLiteral("No right answer indicated for true /false question ") +
-                         MessageNumber(lastNumber));
+        sink.showMessage(
+            QStringLiteral("No right answer indicated for true /false question %1").arg(MessageNumber(lastNumber)));
       ++count;
     } else if (head != u"url" && head != u"mm") {
-      sink.showMessage(QStringLiteral("unrecognized characters at true false ") + MessageNumber(lastNumber));
+      sink.showMessage(QStringLiteral("unrecognized characters at true false %1").arg(MessageNumber(lastNumber)));
     }
     if (quizfile::HoldsEnd(lastRead) || reader.atEnd()) return count;
   }

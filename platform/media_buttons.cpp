@@ -61,8 +61,9 @@ class UnavailableMediaControl : public MediaControl {
   UnavailableMediaControl(QWidget* parent, const QString& reason) : MediaControl(parent) {
     const MediaButtons buttons = AddMediaButtons(this);
     for (QToolButton* button : {buttons.prev, buttons.play, buttons.pause, buttons.stop}) button->setEnabled(false);
-    ShowMediaStatus(this, buttons, QStringLiteral("No player"),
-                    QStringLiteral("The media player could not be started, so clips cannot be played here. ") + reason);
+    ShowMediaStatus(
+        this, buttons, QStringLiteral("No player"),
+        QStringLiteral("The media player could not be started, so clips cannot be played here. %1").arg(reason));
   }
 
   void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
@@ -102,7 +103,7 @@ MediaButtons AddMediaButtons(MediaControl* control) {
 
 void ShowMediaStatus(MediaControl* control, const MediaButtons& buttons, const QString& shortText,
                      const QString& detail) {
-  const QString tip = shortText.isEmpty() ? QString() : shortText + QStringLiteral(": ") + detail;
+  const QString tip = shortText.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(shortText, detail);
   for (QLabel* label : {buttons.statusSign, buttons.statusWord}) {
     label->setToolTip(tip);
     label->setVisible(!shortText.isEmpty());

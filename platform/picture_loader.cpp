@@ -35,7 +35,7 @@ LoadedPicture ReadMetafile(const QString& path) {
     return Failure(QStringLiteral("The picture could not be opened: %1.").arg(file.errorString()));
   const LoadedModule<MetafileModule> drawing = LoadMetafileModule();
   if (!drawing.module)
-    return Failure(QStringLiteral("Windows metafiles cannot be drawn here. ") + drawing.error);
+    return Failure(QStringLiteral("Windows metafiles cannot be drawn here. %1").arg(drawing.error));
   QByteArray bytes = file.readAll();
   QImage image = drawing.module->renderMetafile(bytes);
   if (image.isNull()) return Failure(QStringLiteral("The file is not a Windows metafile that can be drawn."));

@@ -14,8 +14,9 @@ PrintOutcome ModulePrintService::printLines(const QStringList& lines, const QStr
   if (!loaded_) {
     const LoadedModule<PrintModule> loaded = LoadPrintModule(binaryFolder_);
     if (!loaded.module) {
-      dialogs_.showMessage(QStringLiteral("Printing could not be started, so nothing was printed. ") + loaded.error,
-                           title_, MessageButtons::Ok, MessageIcon::Exclamation);
+      dialogs_.showMessage(
+          QStringLiteral("Printing could not be started, so nothing was printed. %1").arg(loaded.error), title_,
+          MessageButtons::Ok, MessageIcon::Exclamation);
       return PrintOutcome::Failed;
     }
     loaded_ = loaded.module->createPrintService(dialogs_, title_);

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+using quizfile::kFileNotFound;
+using quizfile::kPathFileAccessError;
+using quizfile::kPermissionDenied;
+
 LaunchResult ProcessLauncher::start(const QString& program, const QString& argument) {
   const QFileInfo info(program);
   if (program.isEmpty() || !info.exists()) return {0, kFileNotFound};

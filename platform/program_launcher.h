@@ -5,16 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace platform {
+#include "quizfile/error_numbers.h"
 
-// The error numbers of a failed start, as the user is shown them.
-inline constexpr int kFileNotFound = 53;         // no program file by that name
-inline constexpr int kPermissionDenied = 70;     // a folder, or a file that may not be run
-inline constexpr int kPathFileAccessError = 75;  // the system would not start it
+namespace platform {
 
 struct LaunchResult {
   qint64 taskId = 0;    // the process id; 0 when the start failed
-  int errorNumber = 0;  // 0 on success, else one of the numbers above
+  int errorNumber = 0;  // 0 on success, else kFileNotFound, kPermissionDenied or kPathFileAccessError
 };
 
 class ProgramLauncher {

@@ -16,7 +16,7 @@ QString ToQtFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    entries.append(parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1].trimmed() + u')');
+    entries.append(QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), parts[i + 1].trimmed()));
   return entries.join(QStringLiteral(";;"));
 }
 

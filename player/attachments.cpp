@@ -98,7 +98,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   QuizContext& context = services.context;
   platform::LaunchResult started = services.launcher.start(browserCommand, target);
   context.browserTask = started.taskId;
-  if (started.errorNumber != platform::kFileNotFound) return started.errorNumber;
+  if (started.errorNumber != quizfile::kFileNotFound) return started.errorNumber;
 
   const platform::MessageAnswer answer = services.dialogs.showMessage(
       kLocateQuestion, kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);

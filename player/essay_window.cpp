@@ -143,9 +143,9 @@ void EssayWindow::setQuestionControlsEnabled(bool enabled) {
 void EssayWindow::load() {
   answers_.fill(QString());
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
-  const std::optional<quizfile::EssaySection> section = quizfile::ReadEssaySection(quizPath(), sink);
-  if (!section) return;  // no question; the design caption stays
-  section_ = *section;
+  const quizfile::SectionRead<quizfile::EssaySection> read = quizfile::ReadEssaySection(quizPath(), sink);
+  if (read.outcome != quizfile::ReadOutcome::Read) return;  // no question; the design caption stays
+  section_ = read.section;
   if (!hasQuestions()) {
     // Nothing to answer: the caption tells so, and no control reaches a slot.
     setWindowTitle(kQuestionCaption.arg(QStringLiteral("1"), quizfile::CaptionNumber(section_.questionCount)));

@@ -52,7 +52,7 @@ class EssayWindow : public QuestionWindow {
   QStringList offeredAnswers() const;
 
   quizfile::EssaySection section_;
-  std::array<QString, quizfile::MAX_ESSAY_QUESTIONS> answers_;
+  std::array<QString, quizfile::kMaxEssayQuestions> answers_;
   int currentQuestion_ = 0;  // 0 while the window offers no question
 
   QLabel* questionLabel_ = nullptr;

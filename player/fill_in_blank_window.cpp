@@ -103,7 +103,7 @@ void FillInBlankWindow::buildControls() {
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
   platform::GrowToFit(verdictLabel_, {QStringLiteral("Correct!"), QStringLiteral("Wrong")}, background_->width() - 4);
 
-  QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::MAX_QUESTIONS);
+  QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
   connect(scrollBar, &QScrollBar::valueChanged, this, &FillInBlankWindow::scrollTo);
 
   nextButton_ = platform::Button(background_, kNextButton, QStringLiteral("&Next"));
@@ -144,8 +144,8 @@ void FillInBlankWindow::load() {
   correctAnswerLabel_->hide();
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
-  const quizfile::FillInBlankRead read = quizfile::ReadFillInBlankSection(quizPath(), sink);
-  if (read.outcome == quizfile::FillInBlankOutcome::Failed) {
+  const quizfile::SectionRead<quizfile::FillInBlankSection> read = quizfile::ReadFillInBlankSection(quizPath(), sink);
+  if (read.outcome != quizfile::ReadOutcome::Read) {
     // No sentence to answer: the controls that would reach a slot rest.
     for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
       control->setEnabled(false);

@@ -23,8 +23,6 @@ using quizfile::SectionKind;
 
 namespace {
 
-constexpr int kButtonTops[] = {480, 1080, 2880, 1680, 2280};  // in scan order of the kinds
-
 // The dialog starts among the samples when the data folder holds them.
 platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
   const QString samples = QDir(programFolder).filePath(QLatin1String(platform::kSamplesFolderName));
@@ -51,15 +49,15 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
 }
 
 void MainQuizWindow::buildButtons() {
-  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
-    auto* button = new QPushButton(QString::fromUtf16(info.buttonCaption), centralWidget());
-    button->setObjectName(QLatin1String(info.buttonName));
+  for (const QuestionWindowKind& windowKind : QuestionWindowKinds()) {
+    auto* button = new QPushButton(ButtonCaption(windowKind), centralWidget());
+    button->setObjectName(QLatin1String(windowKind.buttonName));
     button->setFont(platform::DesignFont(9.75, true));
-    platform::PlaceAt(button, 3240, kButtonTops[static_cast<int>(info.kind)], 2535, 375);
+    platform::PlaceAt(button, 3240, windowKind.buttonTop, 2535, 375);
     button->setMinimumHeight(Twips(375));
-    const SectionKind kind = info.kind;
+    const SectionKind kind = windowKind.kind;
     connect(button, &QPushButton::clicked, this, [this, kind] { showQuestionWindow(kind); });
-    buttons_[static_cast<size_t>(kind)] = button;
+    buttons_[quizfile::KindIndex(kind)] = button;
   }
 }
 
@@ -106,7 +104,7 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
         QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
     return;
   }
-  for (SectionKind kind : scan.kinds) buttons_[static_cast<size_t>(kind)]->setEnabled(true);
+  for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
 }
 
 void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
@@ -114,17 +112,17 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 }
 
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
-  QPointer<QWidget>& window = questionWindows_[static_cast<size_t>(kind)];
+  QPointer<QWidget>& window = questionWindows_[quizfile::KindIndex(kind)];
   if (!window) window = CreateQuestionWindow(kind, services_);
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-QPushButton* MainQuizWindow::sectionButton(SectionKind kind) const { return buttons_[static_cast<size_t>(kind)]; }
+QPushButton* MainQuizWindow::sectionButton(SectionKind kind) const { return buttons_[quizfile::KindIndex(kind)]; }
 
 QWidget* MainQuizWindow::openQuestionWindow(SectionKind kind) const {
-  return questionWindows_[static_cast<size_t>(kind)].data();
+  return questionWindows_[quizfile::KindIndex(kind)].data();
 }
 
 void MainQuizWindow::showAbout() { ShowAboutBox(this); }

@@ -41,8 +41,8 @@ class MainQuizWindow : public QMainWindow {
 
   PlayerServices& services_;
   QSvgRenderer background_{QStringLiteral(":/pictures/main_background.svg")};
-  std::array<QPushButton*, 5> buttons_{};
-  std::array<QPointer<QWidget>, 5> questionWindows_{};
+  std::array<QPushButton*, quizfile::kKindCount> buttons_{};
+  std::array<QPointer<QWidget>, quizfile::kKindCount> questionWindows_{};
 };
 
 // frmAbout.

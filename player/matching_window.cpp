@@ -168,11 +168,11 @@ void MatchingWindow::load() {
   scoreLabel_->hide();
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
-  const quizfile::MatchingReadResult read = quizfile::ReadMatchingSection(quizPath(), sink);
+  const quizfile::SectionRead<quizfile::MatchingSection> read = quizfile::ReadMatchingSection(quizPath(), sink);
   infoUrl_ = read.section.infoUrl;
   infoButton_->setEnabled(!infoUrl_.isEmpty());
   // Too many terms, or none: the designed row stays as designed, and inert.
-  if (read.outcome == quizfile::MatchingOutcome::TooManyTerms || read.section.termCount == 0) return;
+  if (read.outcome == quizfile::ReadOutcome::TooManyTerms || read.section.termCount == 0) return;
 
   termCount_ = read.section.termCount;
   const std::vector<int> order = shuffledOrder(termCount_);

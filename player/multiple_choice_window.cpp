@@ -16,7 +16,7 @@ namespace player {
 
 using platform::DesignedControl;
 using platform::Twips;
-using quizfile::MultipleChoiceOutcome;
+using quizfile::ReadOutcome;
 
 namespace {
 
@@ -53,7 +53,7 @@ bool IsLeftClickInside(QObject* watched, QEvent* event) {
 
 MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services)
     : ChoiceQuestionWindow(services, "frmMchoice", QStringLiteral("Multiple choice questions"), kFlags,
-                           Section::MAX_QUESTIONS) {
+                           Section::kMaxQuestions) {
   setFont(platform::DesignFont(8.25, true));
   buildMenuBar();
   buildControls();
@@ -139,7 +139,7 @@ void MultipleChoiceWindow::load() {
   SetUpMediaControl(mediaControl_);
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
-  quizfile::MultipleChoiceReading reading = quizfile::ReadMultipleChoiceSection(quizPath(), sink);
+  quizfile::SectionRead<Section> reading = quizfile::ReadMultipleChoiceSection(quizPath(), sink);
   section_ = std::move(reading.section);
 
   // Nothing that was not read can be reached: the scroll bar and the choices
@@ -147,7 +147,7 @@ void MultipleChoiceWindow::load() {
   const bool anyQuestion = section_.questionCount > 0;
   questionScrollBar()->setEnabled(anyQuestion);
   for (QLabel* choice : choiceLabels_) choice->setEnabled(anyQuestion);
-  if (reading.outcome != MultipleChoiceOutcome::Read) {
+  if (reading.outcome != ReadOutcome::Read) {
     questionLabel_->setText(kNothingToShow);
     return;
   }

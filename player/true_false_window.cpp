@@ -57,7 +57,7 @@ QPushButton* GrownButton(QWidget* parent, const DesignedControl& design, const Q
 
 TrueFalseWindow::TrueFalseWindow(PlayerServices& services)
     : ChoiceQuestionWindow(services, "frmTrueFalse", kNoStatementCaption, kFlags,
-                           quizfile::TrueFalseSection::MAX_QUESTIONS) {
+                           quizfile::TrueFalseSection::kMaxQuestions) {
   setFont(platform::DesignFont(8.25, true));
   buildControls();
   buildMenuBar();
@@ -123,8 +123,9 @@ void TrueFalseWindow::load() {
   SetUpMediaControl(mediaControl_);
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
-  section_ = quizfile::ReadTrueFalseSection(quizPath(), sink);
-  if (section_.outcome != quizfile::TrueFalseOutcome::Read) {
+  const quizfile::SectionRead<quizfile::TrueFalseSection> read = quizfile::ReadTrueFalseSection(quizPath(), sink);
+  section_ = read.section;
+  if (read.outcome != quizfile::ReadOutcome::Read) {
     // Nothing to answer: the answers must not look as if they could be chosen.
     statementLabel_->setText(kNothingToShow);
     for (QLabel* answer : {trueLabel_, falseLabel_}) {

@@ -22,7 +22,7 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
   void buildControls();
   void load();
   bool acceptsChoice() const override { return sectionRead_; }
-  bool reaches(int number) const override { return sectionRead_ && quizfile::TrueFalseSection::IsSlot(number); }
+  bool reaches(int number) const override { return sectionRead_ && quizfile::TrueFalseSection::isSlot(number); }
   // An empty answer in the file never matches.
   bool isRight(int number, const QString& choice) const override;
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr QLatin1String kUrlHead("url.");
 
-bool IsSlot(int number) { return number >= 1 && number <= MAX_ESSAY_QUESTIONS; }
-
 // Handles one trimmed body line. `linesRead` counts every question line, also
 // those beyond the table, so that a url line after the 21st question line is
 // not taken for the 20th question's target.
@@ -25,19 +23,19 @@ void HandleBodyLine(const QString& line, EssaySection& section, int& linesRead) 
     ++linesRead;
   } else if (head == kUrlHead) {
     // Before the first question there is no slot to give the target to.
-    if (IsSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size());
+    if (EssaySection::isSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size());
   }
 }
 
-QJsonArray ToJson(const std::array<QString, MAX_ESSAY_QUESTIONS>& texts) {
+QJsonArray ToJson(const std::array<QString, kMaxEssayQuestions>& texts) {
   return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
 }
 
 }  // namespace
 
-QString EssaySection::question(int number) const { return IsSlot(number) ? questions[number - 1] : QString(); }
+QString EssaySection::question(int number) const { return isSlot(number) ? questions[number - 1] : QString(); }
 
-QString EssaySection::infoTarget(int number) const { return IsSlot(number) ? infoUrl[number - 1] : QString(); }
+QString EssaySection::infoTarget(int number) const { return isSlot(number) ? infoUrl[number - 1] : QString(); }
 
 QString EssayHead(const QString& line) {
   const qsizetype point = line.indexOf(u'.');
@@ -45,19 +43,20 @@ QString EssayHead(const QString& line) {
 }
 
 std::optional<int> EssayQuestionNumber(const QString& head) {
-  for (int number = 1; number <= MAX_ESSAY_QUESTIONS; ++number)
+  for (int number = 1; number <= kMaxEssayQuestions; ++number)
     if (head == QString::number(number) + u'.') return number;
   return std::nullopt;
 }
 
-std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink) {
+SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink) {
+  SectionRead<EssaySection> read;
   QuizLineReader reader;
-  if (!OpenOrReport(reader, quizPath, sink)) return std::nullopt;
+  if (!OpenOrReport(reader, quizPath, sink)) return read;
   if (!SeekSection(reader, SectionKind::Essay)) {
     sink.showMessage(QStringLiteral("error in file"));
-    return std::nullopt;
+    return read;
   }
-  EssaySection section;
+  EssaySection& section = read.section;
   int linesRead = 0;
   while (!reader.atEnd()) {
     const QString line = TrimBlanks(reader.readLine());
@@ -68,20 +67,16 @@ std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSin
     HandleBodyLine(line, section, linesRead);
     if (HoldsEnd(line)) break;
   }
-  section.questionCount = std::min(linesRead, MAX_ESSAY_QUESTIONS);
-  return section;
+  section.questionCount = std::min(linesRead, kMaxEssayQuestions);
+  read.outcome = ReadOutcome::Read;
+  return read;
 }
 
-QJsonObject DumpEssaySection(const QString& quizPath) {
-  CollectingMessageSink sink;
-  const std::optional<EssaySection> section = ReadEssaySection(quizPath, sink);
-  const EssaySection shown = section.value_or(EssaySection{});
+QJsonObject SectionJson(const EssaySection& section) {
   QJsonObject dump;
-  dump.insert(QStringLiteral("outcome"), section ? QStringLiteral("read") : QStringLiteral("no section"));
-  dump.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
-  dump.insert(QStringLiteral("questionCount"), shown.questionCount);
-  dump.insert(QStringLiteral("questions"), ToJson(shown.questions));
-  dump.insert(QStringLiteral("infoUrl"), ToJson(shown.infoUrl));
+  dump.insert(QStringLiteral("questionCount"), section.questionCount);
+  dump.insert(QStringLiteral("questions"), ToJson(section.questions));
+  dump.insert(QStringLiteral("infoUrl"), ToJson(section.infoUrl));
   return dump;
 }
 

@@ -8,20 +8,22 @@
 #include <optional>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_read.h"
 
 namespace quizfile {
 
-inline constexpr int MAX_ESSAY_QUESTIONS = 20;
+inline constexpr int kMaxEssayQuestions = 20;
 
 struct EssaySection {
   // Slot N (1 to 20) lies at index N - 1. Texts keep the blank that follows
   // the point in the file ("3. Why?" gives " Why?").
-  std::array<QString, MAX_ESSAY_QUESTIONS> questions;
-  std::array<QString, MAX_ESSAY_QUESTIONS> infoUrl;
+  std::array<QString, kMaxEssayQuestions> questions;
+  std::array<QString, kMaxEssayQuestions> infoUrl;
   // Question lines read (a repeated number counts again), at most 20: the
   // window never offers a slot beyond the table.
   int questionCount = 0;
 
+  static bool isSlot(int number) { return number >= 1 && number <= kMaxEssayQuestions; }
   // Empty for a number outside 1 to 20.
   QString question(int number) const;
   QString infoTarget(int number) const;
@@ -35,13 +37,14 @@ QString EssayHead(const QString& line);
 // head ("21.", "01.", "a.", "url.").
 std::optional<int> EssayQuestionNumber(const QString& head);
 
-// Reads the first essay section of the quiz at `quizPath`. Reports "error in
-// file" through `sink` and gives nullopt when the marker is missing or stands
-// on the last line; a file that cannot be opened is reported too and gives
-// nullopt. Other lines are passed over in silence.
-std::optional<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink);
+// Reads the first essay section of the quiz at `quizPath`. Outcomes: Read, or
+// NoSection after "error in file" when the marker is missing or stands on the
+// last line; a file that cannot be opened is reported and gives NoSection too,
+// with the section empty. Other lines are passed over in silence.
+SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink);
 
-// What the player reads from the section, for `quizplay --dump`.
-QJsonObject DumpEssaySection(const QString& quizPath);
+// The section's fields for `quizplay --dump`: "questionCount", the 20
+// questions and their "infoUrl" targets.
+QJsonObject SectionJson(const EssaySection& section);
 
 }  // namespace quizfile

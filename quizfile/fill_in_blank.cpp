@@ -16,7 +16,7 @@ const QString kNoPoint = QStringLiteral("no . where one expected. Question file 
 const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
 const QString kTooManyQuestions = QStringLiteral("Error in question file.");
 
-FillInBlankRead Failed() { return {}; }
+SectionRead<FillInBlankSection> Failed() { return {ReadOutcome::Failed, {}}; }
 
 // The section's body after its marker line. Returns false when the read
 // fails; the failure's message has then been shown.
@@ -63,33 +63,28 @@ QString FillInBlankAnswer(const QString& answerLine) {
   return TrimBlanks(answer);
 }
 
-FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sink) {
+SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, MessageSink& sink) {
   QuizLineReader reader;
   if (!OpenOrReport(reader, quizPath, sink)) return Failed();
   if (!SeekSection(reader, SectionKind::FillInBlank)) {
     sink.showMessage(kNoSection);
     return Failed();
   }
-  FillInBlankRead result;
+  SectionRead<FillInBlankSection> result;
   if (!ReadBody(reader, result.section, sink)) return Failed();
-  if (result.section.questionCount > FillInBlankSection::MAX_QUESTIONS) {
+  if (result.section.questionCount > FillInBlankSection::kMaxQuestions) {
     sink.showMessage(kTooManyQuestions);
     return Failed();
   }
-  result.outcome = FillInBlankOutcome::Read;
+  result.outcome = ReadOutcome::Read;
   return result;
 }
 
-QJsonObject DumpFillInBlankSection(const QString& quizPath) {
-  CollectingMessageSink sink;
-  const FillInBlankRead read = ReadFillInBlankSection(quizPath, sink);
+QJsonObject SectionJson(const FillInBlankSection& section) {
   QJsonArray questions;
-  for (const FillInBlankQuestion& question : read.section.questions) questions.append(DumpQuestion(question));
-  const bool wasRead = read.outcome == FillInBlankOutcome::Read;
+  for (const FillInBlankQuestion& question : section.questions) questions.append(DumpQuestion(question));
   return QJsonObject{
-      {QStringLiteral("outcome"), wasRead ? QStringLiteral("read") : QStringLiteral("failed")},
-      {QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages)},
-      {QStringLiteral("questionCount"), read.section.questionCount},
+      {QStringLiteral("questionCount"), section.questionCount},
       {QStringLiteral("questions"), questions},
   };
 }

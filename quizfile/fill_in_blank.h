@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_read.h"
 
 namespace quizfile {
 
@@ -15,26 +16,18 @@ struct FillInBlankQuestion {
   QString answer;  // in the letter case of the file; empty if never set
 };
 
-// The window's question table: slots 1 to MAX_QUESTIONS and the number of
+// The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
 struct FillInBlankSection {
-  static constexpr int MAX_QUESTIONS = 30;
-  static bool isSlot(int number) { return number >= 1 && number <= MAX_QUESTIONS; }
+  static constexpr int kMaxQuestions = 30;
+  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
 
-  std::array<FillInBlankQuestion, MAX_QUESTIONS> questions;  // slot N at index N - 1
+  std::array<FillInBlankQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
 
-  // `number` must be a slot (1 to MAX_QUESTIONS).
+  // `number` must be a slot (1 to kMaxQuestions).
   const FillInBlankQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
   FillInBlankQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
-};
-
-enum class FillInBlankOutcome { Read, Failed };
-
-struct FillInBlankRead {
-  FillInBlankOutcome outcome = FillInBlankOutcome::Failed;
-  // After a failed read every slot is empty and the count is 0.
-  FillInBlankSection section;
 };
 
 // The answer on a trimmed answer line: its first "[" and its first "]" each
@@ -43,12 +36,14 @@ struct FillInBlankRead {
 QString FillInBlankAnswer(const QString& answerLine);
 
 // Reads the first "|fill in the blank|" section of the quiz at `quizPath`.
-// A missing section, a line without a point and more than MAX_QUESTIONS
-// question lines fail the read. A question numbered outside 1 to
-// MAX_QUESTIONS is counted, but lands in no slot.
-FillInBlankRead ReadFillInBlankSection(const QString& quizPath, MessageSink& sink);
+// Outcomes: Read, or Failed after its message: a file that cannot be read, a
+// missing section ("error in file"), a line without a point and more than
+// kMaxQuestions question lines. After a failed read every slot is empty and
+// the count is 0. A question numbered outside 1 to kMaxQuestions is counted,
+// but lands in no slot.
+SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, MessageSink& sink);
 
-// What the player reads from the section, for `quizplay --dump`.
-QJsonObject DumpFillInBlankSection(const QString& quizPath);
+// The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
+QJsonObject SectionJson(const FillInBlankSection& section);
 
 }  // namespace quizfile

@@ -82,7 +82,7 @@ QString QuizLineReader::readLine() {
 }
 
 QString CannotOpenQuizMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot open the quiz file ") + path + QStringLiteral(": ") + reason + u'.';
+  return QStringLiteral("Cannot open the quiz file %1: %2.").arg(path, reason);
 }
 
 bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "quizfile/error_numbers.h"
+
 namespace quizfile {
 
 class MessageSink;
@@ -13,17 +15,6 @@ class MessageSink;
 // (a byte-order mark is skipped), otherwise Windows-1252, the code page of
 // quizzes written on Windows.
 QString DecodeQuizText(const QByteArray& bytes);
-
-// Error numbers as the programs show them in messages.
-enum ErrorNumber {
-  kBadFileName = 52,
-  kFileNotFound = 53,
-  kDeviceIoError = 57,
-  kDiskFull = 61,
-  kPermissionDenied = 70,
-  kPathFileAccessError = 75,
-  kPathNotFound = 76,
-};
 
 struct OpenError {
   int number = 0;      // one of ErrorNumber

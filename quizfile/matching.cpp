@@ -16,7 +16,7 @@ namespace {
 int SlotOf(const QString& line, char16_t first) {
   if (line.size() < 2 || line[1] != u'.') return 0;
   const int slot = line[0].unicode() - first + 1;
-  return (slot >= 1 && slot <= MAX_MATCHING_ITEMS) ? slot : 0;
+  return MatchingSection::isSlot(slot) ? slot : 0;
 }
 
 void TakeLine(const QString& line, MatchingSection& section) {
@@ -44,14 +44,14 @@ void ReadBody(QuizLineReader& reader, MatchingSection& section) {
   }
 }
 
-QJsonArray TextsOf(const std::array<QString, MAX_MATCHING_ITEMS>& texts) {
+QJsonArray TextsOf(const std::array<QString, kMaxMatchingItems>& texts) {
   return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
 }
 
 }  // namespace
 
-MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sink) {
-  MatchingReadResult result;
+SectionRead<MatchingSection> ReadMatchingSection(const QString& quizPath, MessageSink& sink) {
+  SectionRead<MatchingSection> result{ReadOutcome::Read, {}};
   QuizLineReader reader;
   if (!OpenOrReport(reader, quizPath, sink)) return result;
   MatchingSection& section = result.section;
@@ -61,9 +61,9 @@ MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sin
   if (found) ReadBody(reader, section);
   section.infoUrl = TrimBlanks(section.infoUrl);
 
-  if (section.termCount > MAX_MATCHING_ITEMS) {
+  if (section.termCount > kMaxMatchingItems) {
     sink.showMessage(kTooManyTermsMessage);
-    result.outcome = MatchingOutcome::TooManyTerms;
+    result.outcome = ReadOutcome::TooManyTerms;
     MatchingSection refused;
     refused.infoUrl = section.infoUrl;
     section = refused;
@@ -75,14 +75,8 @@ MatchingReadResult ReadMatchingSection(const QString& quizPath, MessageSink& sin
   return result;
 }
 
-QJsonObject DumpMatchingSection(const QString& quizPath) {
-  CollectingMessageSink sink;
-  const MatchingReadResult result = ReadMatchingSection(quizPath, sink);
-  const MatchingSection& section = result.section;
+QJsonObject SectionJson(const MatchingSection& section) {
   QJsonObject dump;
-  dump.insert(QStringLiteral("outcome"), result.outcome == MatchingOutcome::Read ? QStringLiteral("read")
-                                                                                  : QStringLiteral("too many terms"));
-  dump.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
   dump.insert(QStringLiteral("termCount"), section.termCount);
   dump.insert(QStringLiteral("terms"), TextsOf(section.terms));
   dump.insert(QStringLiteral("definitions"), TextsOf(section.definitions));

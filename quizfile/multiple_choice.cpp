@@ -15,42 +15,43 @@ namespace {
 using Section = MultipleChoiceSection;
 
 const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone.");
-const QString kNoRightAnswer = QStringLiteral("Mistake in question file. No right answer indicated for question ");
+const QString kNoRightAnswer = QStringLiteral("Mistake in question file. No right answer indicated for question %1");
 
 QString NoChoiceMessage(QChar letter) {
-  return QStringLiteral("No answer ") + letter + QStringLiteral(". for a question in the file.");
+  return QStringLiteral("No answer %1. for a question in the file.").arg(letter);
 }
 
 QString OutsideTableMessage(int number) {
-  return QStringLiteral("Question number") + MessageNumber(number) +
-         QStringLiteral(" is outside 1 to 30; the question is left out.");
+  return QStringLiteral("Question number%1 is outside 1 to %2; the question is left out.")
+      .arg(MessageNumber(number), QString::number(Section::kMaxQuestions));
 }
 
 QString EndsInsideBlockMessage(int number) {
-  return QStringLiteral("The question file ends inside question") + MessageNumber(number) +
-         QStringLiteral("; the question is left out.");
+  return QStringLiteral("The question file ends inside question%1; the question is left out.")
+      .arg(MessageNumber(number));
 }
 
 const QString kTooManyQuestions =
-    QStringLiteral("There are more than 30 multiple-choice questions in the file; only the first 30 are used.");
+    QStringLiteral("There are more than %1 multiple-choice questions in the file; only the first %1 are used.")
+        .arg(Section::kMaxQuestions);
 
 // Reads the body of the section, its marker line already read.
-class SectionReader {
+class SectionBodyReader {
  public:
-  SectionReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}
+  SectionBodyReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}
 
-  MultipleChoiceOutcome read(Section& section) {
+  ReadOutcome read(Section& section) {
     while (!lines_.atEnd()) {
       const QString line = TrimBlanks(lines_.readLine());
       if (line.isEmpty()) continue;
       if (lines_.atEnd() || HoldsEnd(line)) break;
       if (!line.contains(u'.')) {
         sink_.showMessage(kNoPoint);
-        return MultipleChoiceOutcome::Failed;
+        return ReadOutcome::Failed;
       }
       if (!readEntry(line, section)) break;
     }
-    return MultipleChoiceOutcome::Read;
+    return ReadOutcome::Read;
   }
 
  private:
@@ -69,9 +70,10 @@ class SectionReader {
     ++questionLines_;
     // A block that names no slot is still read through, so that its choice
     // lines are not taken for entries of their own.
-    const bool stored = Section::isSlot(number) && questionLines_ <= Section::MAX_QUESTIONS;
-    if (questionLines_ == Section::MAX_QUESTIONS + 1) sink_.showMessage(kTooManyQuestions);
-    else if (questionLines_ <= Section::MAX_QUESTIONS && !Section::isSlot(number))
+    const bool stored = Section::isSlot(number) && questionLines_ <= Section::kMaxQuestions;
+    if (questionLines_ == Section::kMaxQuestions + 1)
+      sink_.showMessage(kTooManyQuestions);
+    else if (questionLines_ <= Section::kMaxQuestions && !Section::isSlot(number))
       sink_.showMessage(OutsideTableMessage(number));
 
     MultipleChoiceQuestion scratch;
@@ -90,7 +92,8 @@ class SectionReader {
     question.choiceC = *choices[2];
     const QChar letter = answer.isEmpty() ? QChar() : answer.front().toLower();
     if (letter == u'a' || letter == u'b' || letter == u'c') question.rightLetter = letter;
-    else sink_.showMessage(kNoRightAnswer + MessageNumber(number));
+    else
+      sink_.showMessage(kNoRightAnswer.arg(MessageNumber(number)));
 
     if (stored) {
       ++section.questionCount;
@@ -128,40 +131,23 @@ QJsonObject QuestionJson(const MultipleChoiceQuestion& question) {
 
 }  // namespace
 
-MultipleChoiceReading ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink) {
-  MultipleChoiceReading reading;
+SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink) {
+  SectionRead<MultipleChoiceSection> reading;
   QuizLineReader lines;
   if (!OpenOrReport(lines, quizPath, sink)) {
-    reading.outcome = MultipleChoiceOutcome::Failed;
+    reading.outcome = ReadOutcome::Failed;
     return reading;
   }
-  if (!SeekSection(lines, SectionKind::MultipleChoice)) {
-    reading.outcome = MultipleChoiceOutcome::NoSection;
-    return reading;
-  }
-  reading.outcome = SectionReader(lines, sink).read(reading.section);
-  if (reading.outcome != MultipleChoiceOutcome::Read) reading.section = MultipleChoiceSection();
+  if (!SeekSection(lines, SectionKind::MultipleChoice)) return reading;
+  reading.outcome = SectionBodyReader(lines, sink).read(reading.section);
+  if (reading.outcome != ReadOutcome::Read) reading.section = MultipleChoiceSection();
   return reading;
 }
 
-QString OutcomeName(MultipleChoiceOutcome outcome) {
-  switch (outcome) {
-    case MultipleChoiceOutcome::Read: return QStringLiteral("read");
-    case MultipleChoiceOutcome::NoSection: return QStringLiteral("no section");
-    case MultipleChoiceOutcome::Failed: return QStringLiteral("failed");
-  }
-  return QString();
-}
-
-QJsonObject DumpMultipleChoiceSection(const QString& quizPath) {
-  CollectingMessageSink sink;
-  const MultipleChoiceReading reading = ReadMultipleChoiceSection(quizPath, sink);
+QJsonObject SectionJson(const MultipleChoiceSection& section) {
   QJsonArray questions;
-  for (const MultipleChoiceQuestion& question : reading.section.questions) questions.append(QuestionJson(question));
-  return QJsonObject{{"outcome", OutcomeName(reading.outcome)},
-                     {"messages", QJsonArray::fromStringList(sink.messages)},
-                     {"questionCount", reading.section.questionCount},
-                     {"questions", questions}};
+  for (const MultipleChoiceQuestion& question : section.questions) questions.append(QuestionJson(question));
+  return QJsonObject{{"questionCount", section.questionCount}, {"questions", questions}};
 }
 
 }  // namespace quizfile

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_read.h"
 
 namespace quizfile {
 
@@ -22,34 +23,25 @@ struct MultipleChoiceQuestion {
   bool operator==(const MultipleChoiceQuestion&) const = default;
 };
 
-// The window's question table: slots 1 to MAX_QUESTIONS and the number of
+// The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
 struct MultipleChoiceSection {
-  static constexpr int MAX_QUESTIONS = 30;
+  static constexpr int kMaxQuestions = 30;
 
-  std::array<MultipleChoiceQuestion, MAX_QUESTIONS> questions;  // slot N at index N - 1
+  std::array<MultipleChoiceQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
 
-  static bool isSlot(int number) { return number >= 1 && number <= MAX_QUESTIONS; }
-  // `number` must be a slot (1 to MAX_QUESTIONS).
+  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
+  // `number` must be a slot (1 to kMaxQuestions).
   const MultipleChoiceQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
   MultipleChoiceQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
 };
 
-enum class MultipleChoiceOutcome {
-  Read,       // the section was read, possibly after messages
-  NoSection,  // the file holds no section of this kind
-  Failed,     // a layout error (or an unreadable file) stopped the reading
-};
-
-struct MultipleChoiceReading {
-  MultipleChoiceOutcome outcome = MultipleChoiceOutcome::NoSection;
-  // Empty, with questionCount 0, unless the outcome is Read.
-  MultipleChoiceSection section;
-};
-
 // Reads the first multiple-choice section of `quizPath`. Every message goes to
-// `sink`.
+// `sink`. Outcomes: Read; NoSection when the marker is missing or stands on the
+// last line (in silence); Failed, after its message, for a line without a
+// point or a file that cannot be read. The section is empty, with
+// questionCount 0, unless the outcome is Read.
 //
 // Besides the format's own messages the reader reports, and skips, what would
 // name no slot of the table: a question number outside 1 to 30 (its block is
@@ -59,11 +51,9 @@ struct MultipleChoiceReading {
 // before a question's four choice and answer lines are complete stops the
 // reading; that last question is left out and reported, and the outcome stays
 // Read with the questions before it.
-MultipleChoiceReading ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink);
+SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink);
 
-QString OutcomeName(MultipleChoiceOutcome outcome);
-
-// What the player reads from the section, for `quizplay --dump`.
-QJsonObject DumpMultipleChoiceSection(const QString& quizPath);
+// The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
+QJsonObject SectionJson(const MultipleChoiceSection& section);
 
 }  // namespace quizfile

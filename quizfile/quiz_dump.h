@@ -8,9 +8,9 @@
 
 namespace quizfile {
 
-// "scan" holds the names of the kinds found, and each of the five kinds adds
-// its own key ("multipleChoice", "trueFalse", "fillInBlank", "essay",
-// "matching"). The file must be readable: check with ScanQuizSections first.
+// "scan" holds the names of the kinds found, and every kind of the registry
+// adds its section's dump under its JSON key ("multipleChoice", "essay", ...).
+// The file must be readable: check with ScanQuizSections first.
 QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan);
 
 }  // namespace quizfile

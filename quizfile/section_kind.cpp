@@ -2,22 +2,35 @@
 
 #include <algorithm>
 
+#include "quizfile/essay.h"
+#include "quizfile/fill_in_blank.h"
+#include "quizfile/matching.h"
+#include "quizfile/multiple_choice.h"
+#include "quizfile/section_read.h"
+#include "quizfile/true_false.h"
+
 namespace quizfile {
 
-const std::array<SectionKindInfo, 5>& AllSectionKinds() {
-  static const std::array<SectionKindInfo, 5> kinds = {{
-      {SectionKind::MultipleChoice, u"|multiple choice|", "cmdMultiple", u"&Multiple choice", "MultipleChoice"},
-      {SectionKind::Matching, u"|matching|", "cmdMatching", u"M&atching", "Matching"},
-      {SectionKind::Essay, u"|essay|", "cmdEssay", u"&Essay", "Essay"},
-      {SectionKind::TrueFalse, u"|true false|", "cmdTrue", u"&True / False", "TrueFalse"},
-      {SectionKind::FillInBlank, u"|fill in the blank|", "cmdFill", u"&Fill in the blank", "FillInBlank"},
-  }};
-  return kinds;
-}
+namespace {
 
-const SectionKindInfo& InfoFor(SectionKind kind) {
-  return AllSectionKinds()[static_cast<size_t>(kind)];
-}
+constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
+    {SectionKind::MultipleChoice, u"|multiple choice|", "MultipleChoice", "multipleChoice",
+     MultipleChoiceSection::kMaxQuestions, &DumpSectionOf<&ReadMultipleChoiceSection>},
+    {SectionKind::Matching, u"|matching|", "Matching", "matching", kMaxMatchingItems,
+     &DumpSectionOf<&ReadMatchingSection>},
+    {SectionKind::Essay, u"|essay|", "Essay", "essay", kMaxEssayQuestions, &DumpSectionOf<&ReadEssaySection>},
+    {SectionKind::TrueFalse, u"|true false|", "TrueFalse", "trueFalse", TrueFalseSection::kMaxQuestions,
+     &DumpSectionOf<&ReadTrueFalseSection>},
+    {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank", FillInBlankSection::kMaxQuestions,
+     &DumpSectionOf<&ReadFillInBlankSection>},
+}};
+static_assert(InScanOrder(kSectionKinds));
+
+}  // namespace
+
+const std::array<SectionKindInfo, kKindCount>& AllSectionKinds() { return kSectionKinds; }
+
+const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindIndex(kind)]; }
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
@@ -41,14 +54,14 @@ ScanResult ScanQuizSections(const QString& quizPath) {
     result.error = error;
     return result;
   }
-  std::array<bool, 5> found{};
+  std::array<bool, kKindCount> found{};
   while (!reader.atEnd()) {
     const QString line = reader.readLine();
-    for (const SectionKindInfo& info : AllSectionKinds())
-      if (HoldsMarker(line, info.kind)) found[static_cast<size_t>(info.kind)] = true;
+    for (const SectionKindInfo& info : kSectionKinds)
+      if (HoldsMarker(line, info.kind)) found[KindIndex(info.kind)] = true;
   }
-  for (const SectionKindInfo& info : AllSectionKinds())
-    if (found[static_cast<size_t>(info.kind)]) result.kinds.push_back(info.kind);
+  for (const SectionKindInfo& info : kSectionKinds)
+    if (found[KindIndex(info.kind)]) result.kinds.push_back(info.kind);
   return result;
 }
 

@@ -1,32 +1,55 @@
 #pragma once
-// The five kinds of section a quiz may hold, and the scan that finds them.
+// The kinds of section a quiz may hold, the registry of their format facts,
+// and the scan that finds them.
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "quizfile/line_reader.h"
 
+class QJsonObject;
+
 namespace quizfile {
 
-// In the order in which the scan tests a line.
-enum class SectionKind { MultipleChoice, Matching, Essay, TrueFalse, FillInBlank };
+// In the order in which the scan tests a line. `Count` is no kind: it stays
+// last, so that kKindCount grows with every kind placed before it.
+enum class SectionKind { MultipleChoice, Matching, Essay, TrueFalse, FillInBlank, Count };
 
+inline constexpr std::size_t kKindCount = static_cast<std::size_t>(SectionKind::Count);
+
+// Where a kind's entry lies in a registry (one entry per kind, in scan order).
+constexpr std::size_t KindIndex(SectionKind kind) { return static_cast<std::size_t>(kind); }
+
+// What the format says about one kind. The programs keep their own facts
+// (buttons, menu items, checks) in registries of their own.
 struct SectionKindInfo {
   SectionKind kind;
-  const char16_t* marker;         // the exact marker text, e.g. u"|essay|"
-  const char* buttonName;         // the player's main-window button
-  const char16_t* buttonCaption;  // with its access key
-  const char* name;               // as the command line prints it
+  const char16_t* marker;  // the exact marker text, e.g. u"|essay|"
+  const char* name;        // as the command line prints it, e.g. "Essay"
+  const char* jsonKey;     // the kind's key in the dump and in the check report, e.g. "essay"
+  int slotCount;           // the size of the kind's table (questions, or terms for matching)
+  // Reads the kind's section of a quiz and gives it as JSON, for `quizplay --dump`.
+  QJsonObject (*dump)(const QString& quizPath);
 };
 
 inline constexpr char16_t kEndMarker[] = u"|end|";
 
-// All five, in scan order.
-const std::array<SectionKindInfo, 5>& AllSectionKinds();
+// Every kind once, in scan order: the registry.
+const std::array<SectionKindInfo, kKindCount>& AllSectionKinds();
 const SectionKindInfo& InfoFor(SectionKind kind);
 QString MarkerOf(SectionKind kind);
+
+// Whether every registry entry stands at its kind's index, so that a registry
+// with a kind missing, repeated or out of place is refused when it is built.
+template <typename Entry>
+constexpr bool InScanOrder(const std::array<Entry, kKindCount>& registry) {
+  for (std::size_t i = 0; i < kKindCount; ++i)
+    if (KindIndex(registry[i].kind) != i) return false;
+  return true;
+}
 
 // Whether a line holds the marker: a case-sensitive substring test on the
 // untrimmed line.

@@ -57,7 +57,7 @@ class TrueFalseBodyReader {
   // in step and its "url." and "mm." lines land nowhere.
   QString readQuestion(int number, const QString& line) {
     const QString answerLine = TrimBlanks(reader_.readLine());
-    if (!TrueFalseSection::IsSlot(number)) {
+    if (!TrueFalseSection::isSlot(number)) {
       current_ = 0;
       return answerLine;
     }
@@ -69,7 +69,7 @@ class TrueFalseBodyReader {
     else question.answer = answer;
     // Repeated numbers can count past the table; the window never offers more
     // slots than there are.
-    section_.questionCount = std::min(section_.questionCount + 1, TrueFalseSection::MAX_QUESTIONS);
+    section_.questionCount = std::min(section_.questionCount + 1, TrueFalseSection::kMaxQuestions);
     return answerLine;
   }
 
@@ -78,15 +78,6 @@ class TrueFalseBodyReader {
   TrueFalseSection& section_;
   int current_ = 0;
 };
-
-QString OutcomeName(TrueFalseOutcome outcome) {
-  switch (outcome) {
-    case TrueFalseOutcome::Read: return QStringLiteral("read");
-    case TrueFalseOutcome::NoSection: return QStringLiteral("no section");
-    case TrueFalseOutcome::Failed: return QStringLiteral("failed");
-  }
-  return QString();
-}
 
 }  // namespace
 
@@ -97,38 +88,34 @@ QString TrueFalseAnswer(QStringView answerLine) {
   return QString();
 }
 
-TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink) {
-  TrueFalseSection section;
+SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, MessageSink& sink) {
+  SectionRead<TrueFalseSection> read;
   QuizLineReader reader;
   if (!OpenOrReport(reader, quizPath, sink)) {
-    section.outcome = TrueFalseOutcome::Failed;
-    return section;
+    read.outcome = ReadOutcome::Failed;
+    return read;
   }
-  if (!SeekSection(reader, SectionKind::TrueFalse)) return section;
-  if (!TrueFalseBodyReader(reader, sink, section).read()) {
+  if (!SeekSection(reader, SectionKind::TrueFalse)) return read;
+  if (!TrueFalseBodyReader(reader, sink, read.section).read()) {
     // Nothing read before the break is shown.
-    section = TrueFalseSection();
-    section.outcome = TrueFalseOutcome::Failed;
-    return section;
+    read.section = TrueFalseSection();
+    read.outcome = ReadOutcome::Failed;
+    return read;
   }
-  section.outcome = TrueFalseOutcome::Read;
-  return section;
+  read.outcome = ReadOutcome::Read;
+  return read;
 }
 
-QJsonObject DumpTrueFalseSection(const QString& quizPath) {
-  CollectingMessageSink sink;
-  const TrueFalseSection section = ReadTrueFalseSection(quizPath, sink);
+QJsonObject SectionJson(const TrueFalseSection& section) {
   QJsonArray questions;
-  for (int number = 1; number <= TrueFalseSection::MAX_QUESTIONS; ++number) {
+  for (int number = 1; number <= TrueFalseSection::kMaxQuestions; ++number) {
     const TrueFalseQuestion& question = section.slot(number);
     questions.append(QJsonObject{{QStringLiteral("text"), question.text},
                                  {QStringLiteral("answer"), question.answer},
                                  {QStringLiteral("infoUrl"), question.infoUrl},
                                  {QStringLiteral("mediaFile"), question.mediaFile}});
   }
-  return QJsonObject{{QStringLiteral("outcome"), OutcomeName(section.outcome)},
-                     {QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages)},
-                     {QStringLiteral("questionCount"), section.questionCount},
+  return QJsonObject{{QStringLiteral("questionCount"), section.questionCount},
                      {QStringLiteral("questions"), questions}};
 }
 

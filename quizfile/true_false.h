@@ -7,6 +7,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_read.h"
 
 namespace quizfile {
 
@@ -18,22 +19,19 @@ struct TrueFalseQuestion {
   QString mediaFile;  // as written after "mm.", relative to the quiz folder
 };
 
-enum class TrueFalseOutcome { Read, NoSection, Failed };
-
 struct TrueFalseSection {
-  static constexpr int MAX_QUESTIONS = 30;
+  static constexpr int kMaxQuestions = 30;
 
-  TrueFalseOutcome outcome = TrueFalseOutcome::NoSection;
-  // Question lines read (never above MAX_QUESTIONS); 0 unless the outcome is Read.
+  // Question lines read (never above kMaxQuestions); 0 unless the outcome is Read.
   int questionCount = 0;
 
-  // Slots are numbered 1 to MAX_QUESTIONS, as the file numbers its statements.
-  static bool IsSlot(int number) { return number >= 1 && number <= MAX_QUESTIONS; }
+  // Slots are numbered 1 to kMaxQuestions, as the file numbers its statements.
+  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
   TrueFalseQuestion& slot(int number) { return questions_.at(number - 1); }
   const TrueFalseQuestion& slot(int number) const { return questions_.at(number - 1); }
 
  private:
-  std::array<TrueFalseQuestion, MAX_QUESTIONS> questions_{};
+  std::array<TrueFalseQuestion, kMaxQuestions> questions_{};
 };
 
 // The answer rule shared by the player and the creator's check: the first five
@@ -43,10 +41,13 @@ struct TrueFalseSection {
 QString TrueFalseAnswer(QStringView answerLine);
 
 // Reads the first "|true false|" section of the quiz at `quizPath`, reporting
-// what is wrong with it through `sink`.
-TrueFalseSection ReadTrueFalseSection(const QString& quizPath, MessageSink& sink);
+// what is wrong with it through `sink`. Outcomes: Read; NoSection when the
+// marker is missing or stands on the last line (in silence); Failed, after its
+// message, for a line without a point or a file that cannot be read. Nothing
+// read before a failure is kept.
+SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, MessageSink& sink);
 
-// What the player reads from the section, for `quizplay --dump`.
-QJsonObject DumpTrueFalseSection(const QString& quizPath);
+// The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
+QJsonObject SectionJson(const TrueFalseSection& section);
 
 }  // namespace quizfile

@@ -273,7 +273,7 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
-    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: ") + QFileInfo(fileName_).fileName());
+    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName_).fileName()));
     videoWindow_->resize(kSmallestVideoWindow);
     videoWindow_->installEventFilter(this);
     mediaPlayer_->setVideoOutput(videoWindow_.get());
@@ -357,8 +357,9 @@ void MediaPlayerControl::onMediaStatus() {
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be played%2").arg(fileName_,
-             reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
+  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName_)
+                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
+  showStatus(kCannotOpenShort, detail);
   updateButtons();
 }
 

@@ -62,9 +62,9 @@ PrintOutcome QtPrintService::printLines(const QStringList& lines, const QString&
   QPrinter printer(target, QPrinter::HighResolution);
   printer.setDocName(documentName);
   if (RenderLines(printer, lines)) return PrintOutcome::Printed;
-  dialogs_.showMessage(QStringLiteral("The printer ") + target.printerName() +
-                           QStringLiteral(" did not accept the job, so nothing was printed."),
-                       title_, MessageButtons::Ok, MessageIcon::Exclamation);
+  dialogs_.showMessage(
+      QStringLiteral("The printer %1 did not accept the job, so nothing was printed.").arg(target.printerName()),
+      title_, MessageButtons::Ok, MessageIcon::Exclamation);
   return PrintOutcome::Failed;
 }
 
@@ -79,8 +79,8 @@ PrintOutcome QtPrintService::offerPdf(const QStringList& lines, const QString& d
                          QDir::homePath(), QStringLiteral("pdf"), documentName + QStringLiteral(".pdf")});
   if (!path || path->isEmpty()) return PrintOutcome::Declined;
   if (WriteLinesAsPdf(lines, *path, documentName)) return PrintOutcome::SavedAsPdf;
-  dialogs_.showMessage(QStringLiteral("The PDF file ") + *path + QStringLiteral(" could not be written."), title_,
-                       MessageButtons::Ok, MessageIcon::Exclamation);
+  dialogs_.showMessage(QStringLiteral("The PDF file %1 could not be written.").arg(*path), title_, MessageButtons::Ok,
+                       MessageIcon::Exclamation);
   return PrintOutcome::Failed;
 }
 

@@ -20,24 +20,6 @@ ProgramRun Quizmake(const QStringList& arguments) {
 
 QJsonObject Json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out).object(); }
 
-TEST(QuizmakeCheck, CleanQuizGivesCountsSummaryAndStatusZero) {
-  TempQuizFolder folder;
-  const QString path = folder.write(
-      QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "b", "|end|"}));
-  const ProgramRun run = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject report = Json(run);
-  EXPECT_EQ(report.value("messages").toArray(), QJsonArray());
-  EXPECT_EQ(report.value("questionCounts").toObject(),
-            (QJsonObject{{"multipleChoice", 1}, {"matching", 0}, {"trueFalse", 0}, {"fillInBlank", 0}, {"essay", 0}}));
-  EXPECT_EQ(report.value("summary").toString(),
-            QStringLiteral("There were  1 multiple choice questions in the file.\r\n"
-                           "There were  0 matching questions in the file.\r\n"
-                           "There were  0 true / false questions in the file.\r\n"
-                           "There were  0 fill in the blank questions in the file.\r\n"
-                           "There were  0 essay questions in the file.\r\n"));
-}
-
 TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   TempQuizFolder folder;
   const QString path = folder.write(QStringLiteral("q.thq"),

@@ -2,6 +2,7 @@
 #include "creator/section_definition.h"
 #include "creator/test_command.h"
 #include "creator_fixture.h"
+#include "doubles/kind_registry.h"
 #include "quizfile/section_kind.h"
 
 using creator_testing::CreatorWindowTest;
@@ -190,6 +191,17 @@ TEST_F(TestCommand, AFilledInSkeletonTestsClean) {
   runTest();
   EXPECT_TRUE(FileBytes(path).startsWith("|multiple choice|\r\n1. Sky?\r\n     a. red\r\n"));
   EXPECT_TRUE(quizfile::ScanQuizSections(path).contains(SectionKind::MultipleChoice));
+}
+
+// The Insert menu and the Test command each list every kind once, each in its
+// own order.
+TEST(CreatorKinds, HoldEveryKindOnceInScanOrderWithDistinctPlaces) {
+  EXPECT_EQ(testing_doubles::KindsOf(creator::CreatorKinds()), testing_doubles::KindsInScanOrder());
+  for (int creator::CreatorKind::*position : {&creator::CreatorKind::insertPosition, &creator::CreatorKind::testPosition}) {
+    std::vector<int> places;
+    for (const creator::CreatorKind* kind : creator::CreatorKindsBy(position)) places.push_back(kind->*position);
+    for (int place = 0; place < static_cast<int>(places.size()); ++place) EXPECT_EQ(places[place], place);
+  }
 }
 
 }  // namespace

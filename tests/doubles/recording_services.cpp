@@ -6,7 +6,7 @@ platform::LaunchResult RecordingLauncher::start(const QString& program, const QS
   starts.push_back({program, argument});
   platform::LaunchResult result{++nextTask_, 0};
   if (missingPrograms.contains(program)) {
-    result = {0, 53};
+    result = {0, quizfile::kFileNotFound};
   } else if (!nextResults.empty()) {
     result = nextResults.front();
     nextResults.erase(nextResults.begin());

@@ -70,7 +70,7 @@ class RecordingLauncher : public platform::ProgramLauncher {
 
   std::vector<Start> starts;
   std::vector<platform::LaunchResult> nextResults;  // taken from the front
-  // Programs whose start fails with 53, as if their file were missing.
+  // Programs whose start fails with kFileNotFound (53), as if their file were missing.
   QStringList missingPrograms;
 
  private:

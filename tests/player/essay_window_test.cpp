@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -16,7 +14,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -206,24 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyCase{"NoQuestionLines", CrLfLines({"|essay|", "just text", "|end|"}), {},
                                 "Essay Question 1 of "}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(EssayDump, ThePlayerDumpsTheEssaySection) {
-  testing_doubles::TempQuizFolder folder;
-  const QString path = folder.write("quiz.thq", kThreeQuestions);
-  const QJsonObject essay = testing_doubles::QuizplayDump(path)["essay"].toObject();
-  EXPECT_EQ(essay["outcome"].toString(), "read");
-  EXPECT_EQ(essay["messages"].toArray(), QJsonArray());
-  EXPECT_EQ(essay["questionCount"].toInt(), 3);
-  const QJsonArray questions = essay["questions"].toArray();
-  ASSERT_EQ(questions.size(), 20);
-  EXPECT_EQ(questions[0].toString(), " One?");
-  EXPECT_EQ(questions[2].toString(), " Three?");
-  EXPECT_EQ(questions[3].toString(), "");
-  const QJsonArray urls = essay["infoUrl"].toArray();
-  ASSERT_EQ(urls.size(), 20);
-  EXPECT_EQ(urls[0].toString(), " pages/one.htm");
-  EXPECT_EQ(urls[1].toString(), "");
-}
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "doubles/kind_registry.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 #include "player/player_fixture.h"
 #include "player/main_window.h"
+#include "player/question_windows.h"
 
 using namespace player;
 using quizfile::SectionKind;
@@ -187,6 +189,10 @@ TEST(PlayerAboutBox, ShowsTheNameAndVersionAndClosesWithOk) {
   ShowAboutBox(nullptr);
   EXPECT_EQ(caption, "About Brightquill");
   EXPECT_EQ(version, "Version: 1.0");
+}
+
+TEST(QuestionWindowKinds, HoldEveryKindOnceInScanOrder) {
+  EXPECT_EQ(testing_doubles::KindsOf(QuestionWindowKinds()), testing_doubles::KindsInScanOrder());
 }
 
 }  // namespace

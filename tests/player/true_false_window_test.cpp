@@ -1,6 +1,4 @@
 #include <QAction>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -8,7 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "doubles/program_run.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -262,24 +259,6 @@ TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRouti
   EXPECT_FALSE(control->isVisible());
   EXPECT_FALSE(picture->isVisible());
   EXPECT_EQ(child<QLabel>("lblInfo")->text(), videoHint);  // until the pointer passes a control
-}
-
-TEST(TrueFalseDump, QuizplayDumpsTheTrueFalseSection) {
-  testing_doubles::TempQuizFolder folder;
-  const QString path = folder.write(
-      "quiz.thq", CrLfLines({"|true false|", "1. The Sun is a star.", "t", "url. sun.html", "mm. sun.bmp", "2. Two",
-                             "Yes", "|end|"}));
-  const QJsonObject trueFalse = testing_doubles::QuizplayDump(path)["trueFalse"].toObject();
-  EXPECT_EQ(trueFalse["outcome"].toString(), "read");
-  EXPECT_EQ(trueFalse["messages"].toArray(), QJsonArray{kNoAnswer});
-  EXPECT_EQ(trueFalse["questionCount"].toInt(), 2);
-  const QJsonArray questions = trueFalse["questions"].toArray();
-  ASSERT_EQ(questions.size(), 30);
-  EXPECT_EQ(questions[0].toObject(), (QJsonObject{{"text", "The Sun is a star."},
-                                                  {"answer", "true"},
-                                                  {"infoUrl", "sun.html"},
-                                                  {"mediaFile", "sun.bmp"}}));
-  EXPECT_EQ(questions[1].toObject()["answer"].toString(), "");
 }
 
 }  // namespace

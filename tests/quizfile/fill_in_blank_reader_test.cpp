@@ -15,7 +15,7 @@ namespace {
 const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
 const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone");
 
-using Outcome = QuizReading<FillInBlankRead>;
+using Outcome = QuizReading<SectionRead<FillInBlankSection>>;
 
 Outcome ReadQuiz(const QStringList& lines) { return ReadQuizLines(ReadFillInBlankSection, lines); }
 
@@ -30,7 +30,7 @@ class FillInBlankAnswerRule : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(FillInBlankAnswerRule, StoresTheAnswerAndReportsALineWithoutOpeningBracket) {
   const AnswerCase& c = GetParam();
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [         ].", c.line, "|end|"});
-  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
+  ASSERT_EQ(out.result.outcome, ReadOutcome::Read);
   EXPECT_EQ(out.result.section.questionCount, 1);
   EXPECT_EQ(out.result.section.slot(1).text, "The capital of France is [         ].");
   EXPECT_EQ(out.result.section.slot(1).answer, QString::fromUtf8(c.answer));
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, FillInBlankAnswerRule,
 
 TEST(FillInBlankReader, TakesABlankLineAfterAQuestionAsItsAnswer) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [  ].", "", "[Paris]", "|end|"});
-  EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.result.outcome, ReadOutcome::Failed);
   EXPECT_EQ(out.messages, (QStringList{kNoAnswer, kNoPoint}));
   EXPECT_EQ(out.result.section.questionCount, 0);
   EXPECT_TRUE(out.result.section.slot(1).text.isEmpty()) << "a failed read shows nothing of what it read";
@@ -59,7 +59,7 @@ TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
   for (int i = 0; i < 31; ++i) lines << QStringLiteral("%1. Sentence [ ].").arg(i % 30 + 1) << "[word]";
   lines << "|end|";
   const Outcome out = ReadQuiz(lines);
-  EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(out.result.outcome, ReadOutcome::Failed);
   EXPECT_EQ(out.messages, QStringList{"Error in question file."});
   EXPECT_EQ(out.result.section.questionCount, 0);
 
@@ -70,7 +70,7 @@ TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
 TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. One [ ].", "[a]", "url.www.example.org", "mm.x.wav",
                                 "", "3. Three [ ].", "[c]", "5. Five [ ].", "[e]", "|end|"});
-  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
+  ASSERT_EQ(out.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
   EXPECT_EQ(out.result.section.questionCount, 3);
   EXPECT_EQ(out.result.section.slot(3).answer, "c");
@@ -81,7 +81,7 @@ TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering
 TEST(FillInBlankReader, CountsButDoesNotStoreNumbersOutsideTheTable) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "0. Zero [ ].", "[z]", "31. Far [ ].", "[f]",
                                 "-4. Minus [ ].", "[m]", "2. Two [ ].", "[b]", "|end|"});
-  ASSERT_EQ(out.result.outcome, FillInBlankOutcome::Read);
+  ASSERT_EQ(out.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
   EXPECT_EQ(out.result.section.questionCount, 4);
   EXPECT_EQ(out.result.section.slot(2).answer, "b");
@@ -102,20 +102,20 @@ TEST(FillInBlankReader, ReportsAMissingSectionAndALineWithoutPoint) {
   };
   for (const Case& c : cases) {
     const Outcome out = ReadQuiz(c.lines);
-    EXPECT_EQ(out.result.outcome, FillInBlankOutcome::Failed) << c.lines.join('/').toStdString();
+    EXPECT_EQ(out.result.outcome, ReadOutcome::Failed) << c.lines.join('/').toStdString();
     EXPECT_EQ(out.messages, QStringList{c.message}) << c.lines.join('/').toStdString();
   }
 }
 
 TEST(FillInBlankReader, EndsAtTheEndOfTheFileWithoutReadingItsLastLine) {
   const Outcome atOnce = ReadQuiz({"|fill in the blank|", "|end|"});
-  EXPECT_EQ(atOnce.result.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(atOnce.result.outcome, ReadOutcome::Read);
   EXPECT_EQ(atOnce.result.section.questionCount, 0);
 
   // No CR LF after the last line, and no "|end|": the last question line is not read.
   const Outcome unended =
       ReadQuizText(ReadFillInBlankSection, "|fill in the blank|\r\n1. One [ ].\r\n[a]\r\n2. Two [ ].");
-  EXPECT_EQ(unended.result.outcome, FillInBlankOutcome::Read);
+  EXPECT_EQ(unended.result.outcome, ReadOutcome::Read);
   EXPECT_EQ(unended.result.section.questionCount, 1);
   EXPECT_TRUE(unended.messages.isEmpty());
 }
@@ -124,7 +124,7 @@ TEST(FillInBlankReader, ReportsAFileThatCannotBeOpened) {
   TempQuizFolder folder;
   CollectingMessageSink sink;
   const QString path = folder.path("gone.thq");
-  EXPECT_EQ(ReadFillInBlankSection(path, sink).outcome, FillInBlankOutcome::Failed);
+  EXPECT_EQ(ReadFillInBlankSection(path, sink).outcome, ReadOutcome::Failed);
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": "));
 }

@@ -38,7 +38,7 @@ struct ExpectedSlot {
 struct ReaderCase {
   const char* name;
   QStringList lines;
-  MultipleChoiceOutcome outcome;
+  ReadOutcome outcome;
   QStringList messages;
   int questionCount;
   std::vector<ExpectedSlot> filled;  // every slot not listed must be empty
@@ -60,7 +60,7 @@ TEST_P(MultipleChoiceReaderTest, ReadsOutcomeMessagesAndSlots) {
   EXPECT_EQ(OutcomeName(reading.outcome), OutcomeName(c.outcome));
   EXPECT_EQ(messages, c.messages);
   EXPECT_EQ(reading.section.questionCount, c.questionCount);
-  for (int number = 1; number <= MultipleChoiceSection::MAX_QUESTIONS; ++number) {
+  for (int number = 1; number <= MultipleChoiceSection::kMaxQuestions; ++number) {
     MultipleChoiceQuestion expected;
     for (const ExpectedSlot& slot : c.filled)
       if (slot.number == number) expected = slot.question;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"UntouchedTemplate",
                    {kMarker, "1. ", "     a. ", "     b. ", "     c. ", "   ", "url. ", "mm. ", "2. ", "     a. ",
                     "     b. ", "     c. ", "   ", "url. ", "mm. ", "", "", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {kNoRight + " 1", kNoRight + " 2"},
                    2,
                    {{1, Q("", "a.", "b.", "c.", "")}, {2, Q("", "a.", "b.", "c.", "")}}},
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         // one place, until the real answer line is read as an entry.
         ReaderCase{"BlankLineInsideABlock",
                    {kMarker, "1. Sky?", "", "a. blue", "b. red", "c. green", "   a", "|end|"},
-                   MultipleChoiceOutcome::Failed,
+                   ReadOutcome::Failed,
                    {NoChoice('a'), NoChoice('b'), NoChoice('c'), kNoPoint},
                    0,
                    {}},
         ReaderCase{"GapsInNumbering",
                    {kMarker, "1. One", "a. x", "b. y", "c. z", "a", "", "2. Two", "a. x", "b. y", "c. z", "b",
                     "4. Four", "a. x", "b. y", "c. z", "c", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {},
                    3,
                    {{1, Q("One", "a. x", "b. y", "c. z", "a")},
@@ -98,54 +98,54 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"CapitalAnswerLetterAndLabelsKept",
                    {kMarker, "  7.  Which?  ", "     a.  first ", "     b. second", "     c. third", "   B is right",
                     "d. ignored", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {},
                    1,
                    {{7, Q("Which?", "a.  first", "b. second", "c. third", "b")}}},
         ReaderCase{"LineWithoutAPointFails",
                    {kMarker, "1. One", "a. x", "b. y", "c. z", "a", "no point here", "|end|"},
-                   MultipleChoiceOutcome::Failed,
+                   ReadOutcome::Failed,
                    {kNoPoint},
                    0,
                    {}},
         ReaderCase{"UrlAndMmAreCaseSensitiveAndTheLaterOneWins",
                    {kMarker, "url. before any question", "1. One", "a. x", "b. y", "c. z", "a", "URL. upper.html",
                     "Mm. upper.bmp", "url. first.html", "url.   pages\\second.html  ", "mm. pic.bmp", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {},
                    1,
                    {{1, Q("One", "a. x", "b. y", "c. z", "a", "pages\\second.html", "pic.bmp")}}},
         ReaderCase{"RepeatedNumberKeepsTargetAndLetterWithoutANewOne",
                    {kMarker, "1. Old", "a. x", "b. y", "c. z", "c", "url. page.html", "1. New", "a. p", "b. q",
                     "c. r", "", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {kNoRight + " 1"},
                    2,
                    {{1, Q("New", "a. p", "b. q", "c. r", "c", "page.html")}}},
         ReaderCase{"NumbersOutsideTheTableAreReadThroughAndLeftOut",
                    {kMarker, "0. Zero", "a. x", "b. y", "c. z", "a", "url. lost.html", "31. Big", "a. x", "b. y",
                     "c. z", "b", "2. Two", "a. x", "b. y", "c. z", "b", "|end|"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {"Question number 0 is outside 1 to 30; the question is left out.",
                     "Question number 31 is outside 1 to 30; the question is left out."},
                    1,
                    {{2, Q("Two", "a. x", "b. y", "c. z", "b")}}},
         ReaderCase{"FileEndingInsideABlockStopsAndLeavesItOut",
                    {kMarker, "1. One", "a. x", "b. y", "c. z", "a", "2. Two", "a. x", "b. y"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {"The question file ends inside question 2; the question is left out."},
                    1,
                    {{1, Q("One", "a. x", "b. y", "c. z", "a")}}},
         // Without "|end|" the file's last line is not part of the section.
         ReaderCase{"LastLineOfAFileWithoutEndIsNotRead",
                    {kMarker, "1. One", "a. x", "b. y", "c. z", "a", "url. never.html"},
-                   MultipleChoiceOutcome::Read,
+                   ReadOutcome::Read,
                    {},
                    1,
                    {{1, Q("One", "a. x", "b. y", "c. z", "a")}}},
-        ReaderCase{"MarkerAndEndOnly", {kMarker, "|end|"}, MultipleChoiceOutcome::Read, {}, 0, {}},
-        ReaderCase{"NoMarker", {"|multiple Choice|", "1. One", "|end|"}, MultipleChoiceOutcome::NoSection, {}, 0, {}},
-        ReaderCase{"MarkerOnTheLastLine", {"intro", kMarker}, MultipleChoiceOutcome::NoSection, {}, 0, {}}),
+        ReaderCase{"MarkerAndEndOnly", {kMarker, "|end|"}, ReadOutcome::Read, {}, 0, {}},
+        ReaderCase{"NoMarker", {"|multiple Choice|", "1. One", "|end|"}, ReadOutcome::NoSection, {}, 0, {}},
+        ReaderCase{"MarkerOnTheLastLine", {"intro", kMarker}, ReadOutcome::NoSection, {}, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MultipleChoiceReader, KeepsTheFirstThirtyQuestionLinesAndSaysSoOnce) {
@@ -153,7 +153,7 @@ TEST(MultipleChoiceReader, KeepsTheFirstThirtyQuestionLinesAndSaysSoOnce) {
   for (int i = 1; i <= 32; ++i) lines << QStringLiteral("%1. Q%1").arg(i > 30 ? 1 : i) << "a." << "b." << "c." << "a";
   lines << "|end|";
   const auto [reading, messages] = ReadQuizLines(ReadMultipleChoiceSection, lines);
-  EXPECT_EQ(reading.outcome, MultipleChoiceOutcome::Read);
+  EXPECT_EQ(reading.outcome, ReadOutcome::Read);
   EXPECT_EQ(reading.section.questionCount, 30);
   EXPECT_EQ(reading.section.slot(1).text, "Q1");
   EXPECT_EQ(messages,
@@ -164,8 +164,8 @@ TEST(MultipleChoiceReader, AFileThatCannotBeOpenedIsReportedAndShowsNoQuestions)
   TempQuizFolder folder;
   const QString path = folder.path("moved.thq");
   CollectingMessageSink sink;
-  const MultipleChoiceReading reading = ReadMultipleChoiceSection(path, sink);
-  EXPECT_EQ(reading.outcome, MultipleChoiceOutcome::Failed);
+  const SectionRead<MultipleChoiceSection> reading = ReadMultipleChoiceSection(path, sink);
+  EXPECT_EQ(reading.outcome, ReadOutcome::Failed);
   EXPECT_EQ(reading.section.questionCount, 0);
   ASSERT_EQ(sink.messages.size(), 1);
   EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": ")) << sink.messages[0].toStdString();

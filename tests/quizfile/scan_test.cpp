@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "doubles/kind_registry.h"
 #include "doubles/temp_quiz.h"
 #include "quizfile/line_reader.h"
 #include "quizfile/section_kind.h"
@@ -60,39 +61,6 @@ TEST(LineReader, ReportsAMissingFileAsError53) {
   EXPECT_EQ(error.number, kFileNotFound);
 }
 
-struct ScanCase {
-  const char* name;
-  const char* text;
-  std::vector<SectionKind> expected;
-};
-
-class ScanTest : public ::testing::TestWithParam<ScanCase> {};
-
-TEST_P(ScanTest, FindsExactlyTheMarkedKindsInScanOrder) {
-  TempQuizFolder folder;
-  const ScanResult scan = ScanQuizSections(folder.write("quiz.thq", QString::fromUtf8(GetParam().text)));
-  ASSERT_FALSE(scan.error);
-  EXPECT_EQ(scan.kinds, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScanTest,
-    ::testing::Values(
-        ScanCase{"MarkerInsideALine", "Some text |essay| more\r\n", {SectionKind::Essay}},
-        ScanCase{"CapitalLetterIsNoMarker", "|Essay|\r\n|end|\r\n", {}},
-        ScanCase{"TwoMarkersOnOneLine", "|true false| and |matching|\r\n",
-                 {SectionKind::Matching, SectionKind::TrueFalse}},
-        ScanCase{"MarkerOnTheLastLine", "intro\r\n|multiple choice|", {SectionKind::MultipleChoice}},
-        ScanCase{"TwoSectionsOfOneKind", "|essay|\r\n|end|\r\n|essay|\r\n|end|\r\n", {SectionKind::Essay}},
-        ScanCase{"AllFiveInScanOrder",
-                 "|fill in the blank|\r\n|true false|\r\n|essay|\r\n|matching|\r\n|multiple choice|\r\n",
-                 {SectionKind::MultipleChoice, SectionKind::Matching, SectionKind::Essay, SectionKind::TrueFalse,
-                  SectionKind::FillInBlank}},
-        ScanCase{"LoneLfEndsALine", "|matching\n|\r\n", {}},
-        ScanCase{"LfFile", "intro\n|true false|\n|end|\n|essay|\n", {SectionKind::Essay, SectionKind::TrueFalse}},
-        ScanCase{"NoMarkerAtAll", "just a letter to the class\r\n", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(SeekSection, AMarkerOnTheLastLineOpensNoSection) {
   QuizLineReader reader;
   reader.openText("intro\r\n|essay|");
@@ -100,6 +68,15 @@ TEST(SeekSection, AMarkerOnTheLastLineOpensNoSection) {
   reader.openText("|essay|\r\n1. Why?\r\n");
   EXPECT_TRUE(SeekSection(reader, SectionKind::Essay));
   EXPECT_EQ(reader.readLine(), "1. Why?");
+}
+
+TEST(KindRegistry, HoldsEveryKindOnceInScanOrder) {
+  EXPECT_EQ(testing_doubles::KindsOf(AllSectionKinds()), testing_doubles::KindsInScanOrder());
+  for (const SectionKindInfo& info : AllSectionKinds()) {
+    EXPECT_TRUE(HoldsMarker(MarkerOf(info.kind), info.kind)) << info.name;
+    EXPECT_GT(info.slotCount, 0) << info.name;
+    EXPECT_NE(info.dump, nullptr) << info.name;
+  }
 }
 
 }  // namespace
