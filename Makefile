@@ -1,8 +1,22 @@
 # The two commands of the quick start, and a few more for developers.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_HARNESSES := fuzz_dump fuzz_check
+FUZZ_CORPUS := $(CURDIR)/tests/fuzz/corpus
 
-.PHONY: run test build configure deps bench creator package clean format format-check
+# The first finding of either sanitizer ends the run; leaks are reported except
+# for the third-party ones listed, with their reasons, in the suppression file.
+# Given to the build as well, so that the test discovery at build time runs
+# under the same rules as the tests and the programs they start.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+
+.PHONY: run test build configure deps bench creator package clean format format-check test-sanitize fuzz \
+	fuzz-build fuzz-replay
 
 # Running builds the two programs and their data, not the tests.
 run: configure
@@ -35,6 +49,33 @@ bench: deps
 	cd $(BUILD_DIR)/bin && $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./startup_bench $(BENCH_STARTS) \
 	  minimal=$$PWD/minimal_window "quizplay=$$PWD/quizplay $$(ls $$PWD/samples/solar_system.thq $$PWD/solar_system.thq 2>/dev/null | head -1)" quizmake=$$PWD/quizmake
 
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The fuzz harnesses need clang's libFuzzer, in a build of their own.
+fuzz-build: deps
+	CXX=clang++ CC=clang cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_FUZZ=ON
+	$(SANITIZER_ENV) cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_harnesses
+
+# Each harness for FUZZ_SECONDS, starting from the corpus; new inputs go to
+# $(FUZZ_DIR)/corpus-<harness>, findings to $(FUZZ_DIR)/findings.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_DIR)/findings
+	for h in $(FUZZ_HARNESSES); do \
+	  mkdir -p $(FUZZ_DIR)/corpus-$$h && \
+	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$$h -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	    -dict=$(CURDIR)/tests/fuzz/quiz.dict -artifact_prefix=$(FUZZ_DIR)/findings/$$h- \
+	    $(FUZZ_DIR)/corpus-$$h $(FUZZ_CORPUS) || exit 1; \
+	done
+
+# Every input of the corpus, regression inputs included, through every harness.
+fuzz-replay: fuzz-build
+	for h in $(FUZZ_HARNESSES); do \
+	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/$$h -runs=0 $(FUZZ_CORPUS) || exit 1; \
+	done
+
 # The .deb, from a build of its own without tests and with Debian's hardening
 # flags: brightquill_<version>_<arch>.deb here.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
@@ -59,4 +100,6 @@ deps:
 	@scripts/install-deps.sh
 
 clean:
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package $(SANITIZE_DIR) $(FUZZ_DIR)
+
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package

@@ -1,5 +1,6 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
-// Test command's checks on a quiz without any window.
+// Test command's checks on a quiz without any window, `--import-gift` and
+// `--export-gift` convert between GIFT and a quiz.
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QTextStream>
 #include <QThreadPool>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -24,6 +26,7 @@
 #include "platform/program_data.h"
 #include "platform/program_start.h"
 #include "platform/svg_icon.h"
+#include "quizfile/gift_mapping.h"
 
 namespace {
 
@@ -33,6 +36,16 @@ void SetUpCommandLine(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("check"),
                     QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
   parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
+  parser.addOption(
+      {QStringLiteral("import-gift"),
+       QStringLiteral("Convert the GIFT questions of <gift> into a quiz; the report goes to standard error."),
+       QStringLiteral("gift")});
+  parser.addOption({QStringLiteral("export-gift"),
+                    QStringLiteral("Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
+                    QStringLiteral("quiz")});
+  parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                    QStringLiteral("With --import-gift or --export-gift: write to <out> instead of standard output."),
+                    QStringLiteral("out")});
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
 }
@@ -88,14 +101,69 @@ int CheckQuiz(const QString& path, bool json) {
   return sink.messages.isEmpty() ? 0 : 1;
 }
 
+void PrintConversionReport(const quizfile::GiftReport& report) {
+  QTextStream err(stderr);
+  for (const QString& line : report.lines()) err << line << '\n';
+}
+
+// The converted text on standard output, or written to `out` in one piece.
+int DeliverConversion(const QString& text, const QString& out, int exitCode) {
+  if (out.isEmpty()) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return exitCode;
+  }
+  const creator::FileResult written = creator::WriteQuizFile(out, text);
+  if (written.ok) return exitCode;
+  std::fprintf(stderr, "quizmake: cannot write %s: %s\n", qPrintable(out), qPrintable(written.reason));
+  return quizfile::kConvertedNothing;
+}
+
+int ImportGift(const QString& path, const QString& out) {
+  const creator::ReadResult read = creator::ReadQuizFile(path);
+  if (!read.text) {
+    std::fprintf(stderr, "quizmake: cannot read %s: %s\n", qPrintable(path), qPrintable(read.reason));
+    return quizfile::kConvertedNothing;
+  }
+  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  PrintConversionReport(imported.report);
+  if (!imported.quizText) {
+    std::fprintf(stderr, "quizmake: %s holds no GIFT question\n", qPrintable(path));
+    return imported.exitCode();
+  }
+  return DeliverConversion(*imported.quizText, out, imported.exitCode());
+}
+
+int ExportGift(const QString& path, const QString& out) {
+  const quizfile::GiftExport exported = quizfile::ExportGift(path);
+  if (!exported.giftText) {
+    std::fprintf(stderr, "quizmake: %s\n", qPrintable(exported.failure));
+    return exported.exitCode();
+  }
+  PrintConversionReport(exported.report);
+  return DeliverConversion(*exported.giftText, out, exported.exitCode());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past the file-size limit a write then fails and the save says why,
+  // instead of the signal ending the program with the teacher's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
   SetUpCommandLine(parser);
   if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
     return *status;
   const QStringList files = parser.positionalArguments();
+  const QString out = parser.value(QStringLiteral("output"));
+  if (parser.isSet(QStringLiteral("import-gift")) || parser.isSet(QStringLiteral("export-gift"))) {
+    // The conversions need no display either.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    if (parser.isSet(QStringLiteral("import-gift")))
+      return ImportGift(parser.value(QStringLiteral("import-gift")), out);
+    return ExportGift(parser.value(QStringLiteral("export-gift")), out);
+  }
   if (parser.isSet(QStringLiteral("check"))) {
     if (files.size() != 1) {
       std::fprintf(stderr, "quizmake: --check needs exactly one quiz file\n");

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "creator/creator_title.h"
@@ -18,6 +20,7 @@
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
+#include "quizfile/gift_mapping.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -31,6 +34,8 @@ namespace {
 
 const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
 const QString kQuizExtension = QStringLiteral("thq");
+const QString kGiftFilter = QStringLiteral("GIFT files|*.gift *.txt");
+const QString kGiftExtension = QStringLiteral("gift");
 const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
@@ -44,6 +49,13 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
 void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
 
 QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
+
+// The quiz's name with the GIFT extension, as the export proposes it.
+QString GiftNameFor(const QString& quizPath) {
+  if (quizPath.isEmpty()) return QString();
+  const QFileInfo info(quizPath);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".gift"));
+}
 
 }  // namespace
 
@@ -95,6 +107,11 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
+  AddSeparator(menu, "mnuBarGift");
+  connect(AddItem(menu, "mnuImportGift", QStringLiteral("&Import GIFT\u2026")), &QAction::triggered, this,
+          &CreatorWindow::importGift);
+  connect(AddItem(menu, "mnuExportGift", QStringLiteral("Ex&port as GIFT\u2026")), &QAction::triggered, this,
+          &CreatorWindow::exportGift);
   AddSeparator(menu, "mnuBar1");
   connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
 }
@@ -198,8 +215,11 @@ void CreatorWindow::openFile() {
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
-  const platform::FileDialogRequest request{QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_),
-                                            kQuizExtension, currentFile_};
+  return askSavePath(
+      {QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+}
+
+std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequest& request) {
   std::optional<QString> path = dialogs_.saveFile(request);
   for (; path && path->isEmpty(); path = dialogs_.saveFile(request))
     dialogs_.showMessage(QStringLiteral("You did not select a file."), kCreatorTitle);
@@ -238,6 +258,72 @@ void CreatorWindow::saveAs() {
   const std::optional<QString> path = askSavePath();
   if (!path || !writeTo(*path)) return;
   setCurrentFile(*path);
+}
+
+void CreatorWindow::showGiftReport(const QStringList& lines, bool complete) {
+  dialogs_.showMessage(lines.join(u'\n'), kCreatorTitle, MessageButtons::Ok,
+                       complete ? MessageIcon::Information : MessageIcon::Exclamation);
+}
+
+void CreatorWindow::importGift() {
+  if (!confirmUnsavedChanges()) return;
+  const std::optional<QString> path = dialogs_.openFile(
+      {QStringLiteral("Import GIFT"), kGiftFilter, FolderOf(currentFile_), kGiftExtension, QString()});
+  if (!path || path->isEmpty()) return;
+  const ReadResult read = ReadQuizFile(*path);
+  if (!read.text) {
+    dialogs_.showMessage(QStringLiteral("Cannot open the GIFT file %1: %2.").arg(*path, read.reason), kCreatorTitle,
+                         MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  if (!imported.quizText) {
+    showGiftReport(QStringList{QStringLiteral("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut,
+                   false);
+    return;
+  }
+  // Nothing carried over leaves the editor as it was.
+  if (!imported.quizText->isEmpty()) {
+    editor_->setFileText(*imported.quizText);
+    setCurrentFile(QString());
+    // New text that no file holds yet: closing or New asks about it.
+    editor_->document()->setModified(true);
+    setWindowModified(true);
+  }
+  showGiftReport(imported.report.lines(), imported.report.complete());
+}
+
+void CreatorWindow::exportGift() {
+  // The readers read files: they read the text as a save would write it.
+  const QTemporaryDir folder;
+  const QString copy = folder.filePath(QStringLiteral("export.thq"));
+  const FileResult written = WriteQuizFile(copy, editor_->fileText());
+  if (!written.ok) {
+    dialogs_.showMessage(SaveFailureMessage(copy, written.reason), kCreatorTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+    return;
+  }
+  const quizfile::GiftExport exported = quizfile::ExportGift(copy);
+  if (!exported.giftText) {
+    dialogs_.showMessage(QStringLiteral("This quiz holds no question to export as GIFT."), kCreatorTitle);
+    return;
+  }
+  // Every question was left out: there is nothing to save, only the report.
+  if (exported.giftText->isEmpty()) {
+    showGiftReport(exported.report.lines(), false);
+    return;
+  }
+  const std::optional<QString> path = askSavePath({QStringLiteral("Export as GIFT"), kGiftFilter,
+                                                   FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
+  if (!path) return;
+  const FileResult saved = WriteQuizFile(*path, *exported.giftText);
+  if (!saved.ok) {
+    dialogs_.showMessage(
+        QStringLiteral("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  showGiftReport(exported.report.lines(), exported.report.complete());
 }
 
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {

@@ -37,6 +37,10 @@ class CreatorWindow : public QMainWindow {
   void openFile();
   void save();
   void saveAs();
+  // The editor's text becomes the quiz converted from a GIFT file, unsaved.
+  void importGift();
+  // Saves the editor's quiz as GIFT questions.
+  void exportGift();
   void runTest();
   void showHelpContents();
   void showAbout();
@@ -55,8 +59,10 @@ class CreatorWindow : public QMainWindow {
   void setCurrentFile(const QString& path);
   void markSaved();
   // The save dialog with its empty-name loop and replace question; nothing
-  // when the user backs out.
+  // when the user backs out. Without a request, the quiz's own.
   std::optional<QString> askSavePath();
+  std::optional<QString> askSavePath(const platform::FileDialogRequest& request);
+  void showGiftReport(const QStringList& lines, bool complete);
   // Writes the editor's text to `path`; says why when it cannot.
   bool writeTo(const QString& path);
   bool loadInto(const QString& path);

@@ -1,7 +1,6 @@
 #include "creator/quiz_file_io.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -21,9 +20,24 @@ QString CannotCreateReason(const QString& path) {
   return QStringLiteral("The file could not be written");
 }
 
+// The system's own reason for a failed write (a write error's text is the
+// system's, without the path), a full disk in plain words.
 QString CannotWriteReason(const QSaveFile& file) {
   if (file.error() == QFileDevice::ResourceError) return QStringLiteral("The disk is full");
+  if (file.error() == QFileDevice::WriteError && !file.errorString().isEmpty()) return file.errorString();
   return QStringLiteral("The file could not be written");
+}
+
+// A write cut short (the disk filled up, the file-size limit was reached)
+// reports no error; writing the rest then fails and says why.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+    if (step <= 0) return false;
+    written += step;
+  }
+  return true;
 }
 
 }  // namespace
@@ -31,10 +45,12 @@ QString CannotWriteReason(const QSaveFile& file) {
 FileResult WriteQuizFile(const QString& path, const QString& text) {
   if (path.isEmpty()) return {false, QStringLiteral("No file name was given")};
   if (QFileInfo(path).isDir()) return {false, QStringLiteral("It is a folder, not a file")};
+  // Unbuffered, so that every failure comes from a write and carries the
+  // system's reason instead of surfacing in the final flush without one.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, CannotCreateReason(path)};
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, CannotCreateReason(path)};
   const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
+  if (!WriteAll(file, bytes)) {
     const QString reason = CannotWriteReason(file);
     file.cancelWriting();
     return {false, reason};
@@ -44,12 +60,9 @@ FileResult WriteQuizFile(const QString& path, const QString& text) {
 }
 
 ReadResult ReadQuizFile(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-    return {std::nullopt, quizfile::DescribeOpenFailure(path).reason};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {std::nullopt, QStringLiteral("The file could not be read")};
-  return {quizfile::DecodeQuizText(bytes), QString()};
+  quizfile::QuizText read = quizfile::ReadQuizText(path);
+  if (read.error) return {std::nullopt, read.error->reason};
+  return {std::move(read.text), QString()};
 }
 
 QString SaveFailureMessage(const QString& path, const QString& reason) {

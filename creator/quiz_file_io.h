@@ -22,7 +22,7 @@ struct ReadResult {
   QString reason;               // for people, when there is no text
 };
 
-// Reads the whole file: UTF-8 when valid, else Windows-1252.
+// Reads the whole file as the player does (quizfile::ReadQuizText).
 ReadResult ReadQuizFile(const QString& path);
 
 // The messages the creator shows for a failure: "Cannot save the quiz file

@@ -6,6 +6,7 @@
 namespace quizfile {
 
 enum ErrorNumber {
+  kOutOfMemory = 7,
   kBadFileName = 52,
   kFileNotFound = 53,  // no file, or no program file, by that name
   kDeviceIoError = 57,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <new>
 
 #include "quizfile/message_sink.h"
 
@@ -27,9 +28,20 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return text;
 }
 
+// The encoding a byte-order mark names, when it names UTF-16.
+std::optional<QStringConverter::Encoding> Utf16ByOrderMark(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
+  if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString DecodeQuizText(const QByteArray& bytes) {
+  if (const auto utf16 = Utf16ByOrderMark(bytes)) {
+    QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(bytes).sliced(2));
+  }
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (utf8.hasError()) return DecodeWindows1252(bytes);
@@ -47,21 +59,36 @@ OpenError DescribeOpenFailure(const QString& path) {
   return {kDeviceIoError, QStringLiteral("The file could not be read")};
 }
 
-bool QuizLineReader::open(const QString& path, OpenError* error) {
-  text_.clear();
-  pos_ = 0;
+QString TooLargeReason(qint64 size) {
+  constexpr qint64 kMegabyte = 1024 * 1024;
+  // In tenths rounded up, so that a quiz just over the limit never reads as within it.
+  const qint64 tenths = (size * 10 + kMegabyte - 1) / kMegabyte;
+  return QStringLiteral("The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have")
+      .arg(tenths / 10)
+      .arg(tenths % 10)
+      .arg(kMaxQuizFileBytes / kMegabyte);
+}
+
+QuizText ReadQuizText(const QString& path) {
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    if (error) *error = DescribeOpenFailure(path);
-    return false;
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {QString(), DescribeOpenFailure(path)};
+  if (file.size() > kMaxQuizFileBytes) return {QString(), OpenError{kOutOfMemory, TooLargeReason(file.size())}};
+  try {
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+      return {QString(), OpenError{kDeviceIoError, QStringLiteral("The file could not be read")}};
+    return {DecodeQuizText(bytes), std::nullopt};
+  } catch (const std::bad_alloc&) {
+    return {QString(), OpenError{kOutOfMemory, QStringLiteral("There is not enough memory to read the quiz")}};
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = {kDeviceIoError, file.errorString()};
-    return false;
-  }
-  text_ = DecodeQuizText(bytes);
-  return true;
+}
+
+bool QuizLineReader::open(const QString& path, OpenError* error) {
+  pos_ = 0;
+  QuizText read = ReadQuizText(path);
+  text_ = std::move(read.text);
+  if (read.error && error) *error = *read.error;
+  return !read.error;
 }
 
 void QuizLineReader::openText(const QString& text) {

@@ -4,6 +4,7 @@
 // (LF) read alike.
 
 #include <QString>
+#include <optional>
 
 #include "quizfile/error_numbers.h"
 
@@ -11,10 +12,15 @@ namespace quizfile {
 
 class MessageSink;
 
-// Turns a quiz file's bytes into text: UTF-8 when the bytes are valid UTF-8
-// (a byte-order mark is skipped), otherwise Windows-1252, the code page of
-// quizzes written on Windows.
+// Turns a quiz file's bytes into text: UTF-16 (little or big endian) when
+// they begin with its byte-order mark, as Windows editors save "Unicode";
+// UTF-8 when the bytes are valid UTF-8 (a byte-order mark is skipped);
+// otherwise Windows-1252, the code page of quizzes written on Windows.
 QString DecodeQuizText(const QByteArray& bytes);
+
+// The largest quiz the programs read: far above any quiz a teacher writes,
+// and small enough that reading and decoding it never exhausts memory.
+inline constexpr qint64 kMaxQuizFileBytes = 64 * 1024 * 1024;
 
 struct OpenError {
   int number = 0;      // one of ErrorNumber
@@ -23,8 +29,8 @@ struct OpenError {
 
 class QuizLineReader {
  public:
-  // Reads the whole file at once; returns false and fills `error` when the
-  // file cannot be read.
+  // Reads the whole file at once (see ReadQuizText); returns false and fills
+  // `error` when the file cannot be read.
   bool open(const QString& path, OpenError* error = nullptr);
   // For tests and for text that is already in memory.
   void openText(const QString& text);
@@ -41,6 +47,19 @@ class QuizLineReader {
 
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
+
+// Reads the whole file as text, as DecodeQuizText decodes it. A file larger
+// than kMaxQuizFileBytes is refused before anything is read, and running out
+// of memory while reading ends the reading with an error instead of the
+// program.
+struct QuizText {
+  QString text;
+  std::optional<OpenError> error;
+};
+QuizText ReadQuizText(const QString& path);
+
+// Why a quiz of `size` bytes is refused, naming its size and the limit in MB.
+QString TooLargeReason(qint64 size);
 
 // "Cannot open the quiz file <path>: <reason>.", as readers, checks and the
 // creator's window all say it.

@@ -10,8 +10,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # building
-  build-essential cmake pkg-config
+  # building; clang and its runtime for the fuzz harnesses
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libfluidsynth-dev libwmf-dev
   # running: what the programs load at run time, which no linker asks for

@@ -64,6 +64,9 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuOpen", "&Open", QKeySequence("Ctrl+O")},
                                                      {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
                                                      {"mnuSaveAs", "S&ave as ...", {}},
+                                                     {"mnuBarGift", "-", {}},
+                                                     {"mnuImportGift", "&Import GIFT\u2026", {}},
+                                                     {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},

@@ -1,5 +1,14 @@
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "creator/quiz_file_io.h"
@@ -54,6 +63,87 @@ TEST(QuizFileMessagesTest, OpenFailuresEndInAFullStopLikeTheirSiblings) {
   ASSERT_FALSE(read.text);
   EXPECT_EQ(creator::OpenFailureMessage(path, read.reason).toStdString(),
             ("Cannot open the quiz file " + path + ": No such file.").toStdString());
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A real full disk: a 64 KB tmpfs, for as long as the fixture lives.
+class FullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << std::strerror(errno);
+    mounted = true;
+  }
+  void TearDown() override {
+    if (mounted) umount(folder.path().toLocal8Bit().constData());
+  }
+  QTemporaryDir folder;
+  bool mounted = false;
+};
+
+TEST_F(FullDisk, ASaveThatFillsTheDiskSaysSoAndKeepsTheQuizThatWasThere) {
+  const QString path = folder.filePath(QStringLiteral("quiz.thq"));
+  ASSERT_TRUE(creator::WriteQuizFile(path, QStringLiteral("|essay|\r\n")).ok);
+  const creator::FileResult result = creator::WriteQuizFile(path, QString(200 * 1024, u'x'));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.reason, QStringLiteral("The disk is full"));
+  EXPECT_EQ(FileBytes(path), QByteArray("|essay|\r\n"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("quiz.thq")});
+}
+
+// The process's file-size limit, lowered for one test and put back after.
+class FileSizeLimit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  }
+  void TearDown() override {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+  rlimit saved{};
+  void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(FileSizeLimit, ASaveOverTheLimitSaysTheFileIsTooLarge) {
+  TempQuizFolder folder;
+  const creator::FileResult result = creator::WriteQuizFile(folder.path(QStringLiteral("quiz.thq")), QString(10000, u'x'));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.reason, QStringLiteral("File too large"));
+}
+
+TEST(QuizmakeUnderAFileSizeLimit, TheCheckSaysWhyItCannotWriteItsCopyInsteadOfBeingKilled) {
+  TempQuizFolder folder;
+  const QString path = folder.write(QStringLiteral("long.thq"), QStringLiteral("|essay|\r\n") + QString(10000, u'x'));
+  QProcess process;
+  process.setChildProcessModifier([] {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  process.start(QStringLiteral(BIN_DIR "/quizmake"), {QStringLiteral("--check"), path});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+            QStringLiteral("quizmake: cannot check ") + path + QStringLiteral(": File too large\n"));
+}
+
+TEST(ReadQuizFile, RefusesAQuizOverTheLimitBeforeReadingIt) {
+  TempQuizFolder folder;
+  QFile file(folder.path(QStringLiteral("huge.thq")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(100 * 1024 * 1024));
+  file.close();
+  const creator::ReadResult read = creator::ReadQuizFile(file.fileName());
+  EXPECT_FALSE(read.text);
+  EXPECT_EQ(read.reason, QStringLiteral("The quiz file is 100.0 MB, larger than the 64 MB a quiz may have"));
 }
 
 }  // namespace

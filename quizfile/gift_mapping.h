@@ -1,0 +1,57 @@
+#pragma once
+// What a GIFT question becomes in a quiz and what a quiz's questions become
+// in GIFT, with the report of what had no place on the other side. Shared by
+// the command line and the creator's window.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "quizfile/gift_reader.h"
+
+namespace quizfile {
+
+// The gap that an imported question shows where its answer block stood.
+inline const QString kImportedGap = QStringLiteral("[         ]");
+// The text of the one GIFT matching question that a quiz's matching section becomes.
+inline const QString kMatchingQuestionText = QStringLiteral("Match each term with its definition.");
+
+struct GiftReport {
+  QStringList leftOut;  // one line per question left out, in the order of the file
+  QStringList dropped;  // one line per kind of thing dropped, with its count
+  QString summary;      // the count of each kind carried over
+
+  // Everything went across: nothing was left out or dropped.
+  bool complete() const { return leftOut.isEmpty() && dropped.isEmpty(); }
+  // The lines as printed: left out, dropped, then the summary.
+  QStringList lines() const;
+};
+
+// Exit status of the command line: 0 everything went across, 1 something was
+// left out or dropped, 2 nothing could be converted.
+inline constexpr int kConvertedAll = 0;
+inline constexpr int kConvertedPart = 1;
+inline constexpr int kConvertedNothing = 2;
+
+struct GiftImport {
+  // The quiz as the creator saves it (CR LF); none when the GIFT text held
+  // no question at all.
+  std::optional<QString> quizText;
+  GiftReport report;
+  int exitCode() const;
+};
+
+GiftImport ImportGift(const GiftDocument& document);
+
+struct GiftExport {
+  // UTF-8 GIFT text; none when the quiz could not be read or held no question.
+  std::optional<QString> giftText;
+  GiftReport report;
+  QString failure;  // why there is no text, for people
+  int exitCode() const;
+};
+
+// Reads the quiz at `quizPath` with the player's readers.
+GiftExport ExportGift(const QString& quizPath);
+
+}  // namespace quizfile

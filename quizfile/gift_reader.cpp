@@ -1,0 +1,397 @@
+#include "quizfile/gift_reader.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "quizfile/line_reader.h"
+
+namespace quizfile {
+
+namespace {
+
+const QString kSpecials = QStringLiteral("~=#{}:\\");
+
+// The position of `needle` from `from` on, passing over escaped characters.
+qsizetype IndexOfUnescaped(QStringView text, QStringView needle, qsizetype from = 0) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text[i] == u'\\') {
+      ++i;
+      continue;
+    }
+    if (text.sliced(i).startsWith(needle)) return i;
+  }
+  return -1;
+}
+
+QString Unescape(QStringView text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\\' && i + 1 < text.size()) {
+      const QChar next = text[i + 1];
+      if (next == u'n') {
+        plain += u'\n';
+        ++i;
+        continue;
+      }
+      if (kSpecials.contains(next)) {
+        plain += next;
+        ++i;
+        continue;
+      }
+    }
+    plain += c;
+  }
+  return plain;
+}
+
+// Every run of white space that holds a line break or a tab becomes one blank:
+// a quiz holds each text on one line. Other blanks stay as written.
+QString OneLine(const QString& text) {
+  QString line;
+  line.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] != u'\n' && text[i] != u'\r' && text[i] != u'\t') {
+      line += text[i++];
+      continue;
+    }
+    while (!line.isEmpty() && line.back() == u' ') line.chop(1);
+    while (i < text.size() && text[i].isSpace()) ++i;
+    line += u' ';
+  }
+  return line;
+}
+
+QString TrimmedStart(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i].isSpace()) ++i;
+  return text.sliced(i);
+}
+
+QString TrimmedEnd(const QString& text) {
+  qsizetype n = text.size();
+  while (n > 0 && text[n - 1].isSpace()) --n;
+  return text.first(n);
+}
+
+enum class TextFormat { Moodle, Html, Plain, Markdown };
+
+// Takes a leading "[html]", "[moodle]", "[plain]" or "[markdown]" off `raw`.
+TextFormat TakeFormat(QStringView& raw, TextFormat inherited) {
+  const QStringView trimmed = raw.trimmed();
+  static const std::pair<const char16_t*, TextFormat> prefixes[] = {{u"[html]", TextFormat::Html},
+                                                                    {u"[moodle]", TextFormat::Moodle},
+                                                                    {u"[plain]", TextFormat::Plain},
+                                                                    {u"[markdown]", TextFormat::Markdown}};
+  for (const auto& [prefix, format] : prefixes) {
+    const QStringView p(prefix);
+    if (trimmed.startsWith(p)) {
+      raw = trimmed.sliced(p.size());
+      return format;
+    }
+  }
+  return inherited;
+}
+
+// Escapes resolved, HTML made plain, on one line; the ends are left as they are.
+QString PlainText(QStringView raw, TextFormat format) {
+  const QString text = Unescape(raw);
+  return OneLine(format == TextFormat::Html ? PlainTextFromHtml(text) : text);
+}
+
+QString PlainField(QStringView raw, TextFormat inherited) {
+  const TextFormat format = TakeFormat(raw, inherited);
+  return PlainText(raw, format).trimmed();
+}
+
+// "%50%" at the start of an entry.
+std::optional<double> TakeWeight(QStringView& entry) {
+  entry = entry.trimmed();
+  if (!entry.startsWith(u'%')) return std::nullopt;
+  const qsizetype end = entry.indexOf(u'%', 1);
+  if (end < 0) return std::nullopt;
+  bool ok = false;
+  const double weight = entry.sliced(1, end - 1).toDouble(&ok);
+  if (!ok) return std::nullopt;
+  entry = entry.sliced(end + 1);
+  return weight;
+}
+
+// With `pairs`, "->" splits a matching entry; elsewhere it is ordinary text.
+GiftAnswer ReadAnswer(QChar mark, QStringView entry, TextFormat inherited, bool pairs) {
+  GiftAnswer answer;
+  answer.right = mark == u'=';
+  answer.weight = TakeWeight(entry);
+  const qsizetype hash = IndexOfUnescaped(entry, u"#");
+  if (hash >= 0) {
+    answer.feedback = PlainField(entry.sliced(hash + 1), inherited);
+    entry = entry.first(hash);
+  }
+  const qsizetype arrow = pairs ? IndexOfUnescaped(entry, u"->") : -1;
+  if (arrow >= 0) {
+    answer.matchTarget = PlainField(entry.sliced(arrow + 2), inherited);
+    entry = entry.first(arrow);
+  }
+  answer.text = PlainField(entry, inherited);
+  return answer;
+}
+
+// The "=" and "~" entries of a block body, each up to the next mark.
+std::vector<std::pair<QChar, QStringView>> SplitEntries(QStringView body) {
+  std::vector<std::pair<QChar, QStringView>> entries;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < body.size(); ++i) {
+    if (body[i] == u'\\') {
+      ++i;
+      continue;
+    }
+    if (body[i] != u'=' && body[i] != u'~') continue;
+    if (start >= 0) entries.emplace_back(body[start], body.sliced(start + 1, i - start - 1));
+    start = i;
+  }
+  if (start >= 0) entries.emplace_back(body[start], body.sliced(start + 1));
+  return entries;
+}
+
+std::optional<bool> TruthWord(QStringView word) {
+  const QString upper = word.trimmed().toString().toUpper();
+  if (upper == u"T" || upper == u"TRUE") return true;
+  if (upper == u"F" || upper == u"FALSE") return false;
+  return std::nullopt;
+}
+
+bool ReadTrueFalse(QStringView body, TextFormat format, GiftQuestion& question) {
+  const qsizetype hash = IndexOfUnescaped(body, u"#");
+  const std::optional<bool> truth = TruthWord(hash < 0 ? body : body.first(hash));
+  if (!truth) return false;
+  question.kind = GiftKind::TrueFalse;
+  question.truth = *truth;
+  for (qsizetype from = hash; from >= 0;) {
+    const qsizetype next = IndexOfUnescaped(body, u"#", from + 1);
+    const QString feedback = PlainField(body.sliced(from + 1, (next < 0 ? body.size() : next) - from - 1), format);
+    if (!feedback.isEmpty()) question.truthFeedback.append(feedback);
+    from = next;
+  }
+  return true;
+}
+
+GiftKind KindOfEntries(const std::vector<GiftAnswer>& answers, bool anyTilde) {
+  if (anyTilde) {
+    const bool anyRight = std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return a.right; });
+    const bool anyWeight =
+        std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return a.weight && *a.weight > 0; });
+    return !anyRight && anyWeight ? GiftKind::MultipleResponse : GiftKind::MultipleChoice;
+  }
+  const bool pairs =
+      std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) { return !a.matchTarget.isEmpty(); });
+  return pairs ? GiftKind::Matching : GiftKind::ShortAnswer;
+}
+
+// Decides the kind from the block and reads its answers; the reason when the
+// block cannot be read.
+std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuestion& question) {
+  const qsizetype general = IndexOfUnescaped(block, u"####");
+  if (general >= 0) {
+    question.generalFeedback = PlainField(block.sliced(general + 4), format);
+    block = block.first(general);
+  }
+  const QStringView body = block.trimmed();
+  if (body.isEmpty()) {
+    question.kind = GiftKind::Essay;
+    return std::nullopt;
+  }
+  const QString noAnswer = QStringLiteral("its answer block holds no answer");
+  if (body.startsWith(u'#')) {
+    question.kind = GiftKind::Numerical;
+    return body.sliced(1).trimmed().isEmpty() ? std::optional(noAnswer) : std::nullopt;
+  }
+  const bool anyTilde = IndexOfUnescaped(body, u"~") >= 0;
+  if (!anyTilde && ReadTrueFalse(body, format, question)) return std::nullopt;
+  std::vector<std::pair<QChar, QStringView>> entries = SplitEntries(body);
+  // One answer needs no "=": "{One}" accepts "One".
+  if (entries.empty()) entries.emplace_back(u'=', body);
+  for (const auto& [mark, entry] : entries) question.answers.push_back(ReadAnswer(mark, entry, format, !anyTilde));
+  const bool anyText = std::any_of(question.answers.begin(), question.answers.end(),
+                                   [](const GiftAnswer& a) { return !a.text.isEmpty() || !a.matchTarget.isEmpty(); });
+  if (!anyText) return noAnswer;
+  question.kind = KindOfEntries(question.answers, anyTilde);
+  return std::nullopt;
+}
+
+struct RawQuestion {
+  int line = 0;
+  QString text;  // its lines joined with '\n', comments left out
+};
+
+// Reads the question; the reason when it cannot be read.
+std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& question) {
+  question.line = raw.line;
+  QStringView rest = QStringView(raw.text).trimmed();
+  if (rest.startsWith(u"::")) {
+    const qsizetype end = IndexOfUnescaped(rest, u"::", 2);
+    if (end < 0) return QStringLiteral("its title is never closed");
+    question.title = PlainText(rest.sliced(2, end - 2), TextFormat::Plain).trimmed();
+    rest = rest.sliced(end + 2);
+  }
+  const TextFormat format = TakeFormat(rest, TextFormat::Moodle);
+  const qsizetype open = IndexOfUnescaped(rest, u"{");
+  if (open < 0) {
+    question.kind = GiftKind::Description;
+    question.text = PlainText(rest, format).trimmed();
+    return std::nullopt;
+  }
+  const qsizetype close = IndexOfUnescaped(rest, u"}", open + 1);
+  const QString before = TrimmedStart(PlainText(rest.first(open), format));
+  if (close < 0) {
+    question.text = before.trimmed();
+    return QStringLiteral("its answer block is never closed");
+  }
+  const QString after = TrimmedEnd(PlainText(rest.sliced(close + 1), format));
+  if (after.trimmed().isEmpty()) {
+    question.text = before.trimmed();
+  } else {
+    question.text = before + after;
+    question.blankAt = before.size();
+  }
+  return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
+}
+
+bool IsComment(QStringView line) { return line.trimmed().startsWith(u"//"); }
+
+// The text's questions, each the run of lines between blank lines.
+std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
+  std::vector<RawQuestion> questions;
+  RawQuestion current;
+  int number = 0;
+  const auto finish = [&] {
+    if (!current.text.isEmpty()) questions.push_back(current);
+    current = RawQuestion();
+  };
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    ++number;
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (line.trimmed().isEmpty()) {
+      finish();
+      continue;
+    }
+    if (IsComment(line)) continue;
+    if (line.trimmed().startsWith(u"$CATEGORY:")) {
+      ++categories;
+      continue;
+    }
+    if (current.text.isEmpty()) {
+      current.line = number;
+      current.text = line.toString();
+    } else {
+      current.text += u'\n';
+      current.text += line;
+    }
+  }
+  finish();
+  return questions;
+}
+
+}  // namespace
+
+QString FirstWords(const QString& text) {
+  constexpr int kWords = 6;
+  const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  if (words.size() <= kWords) return words.join(u' ');
+  return words.first(kWords).join(u' ') + QStringLiteral("...");
+}
+
+QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : title; }
+
+GiftDocument ReadGift(const QString& text) {
+  GiftDocument document;
+  for (const RawQuestion& raw : SplitQuestions(text, document.categories)) {
+    GiftQuestion question;
+    if (const std::optional<QString> problem = ReadQuestion(raw, question))
+      document.problems.push_back({question.line, question.name(), *problem});
+    else
+      document.questions.push_back(std::move(question));
+  }
+  return document;
+}
+
+GiftDocument ReadGift(const QByteArray& bytes) { return ReadGift(DecodeQuizText(bytes)); }
+
+namespace {
+
+QString DecodeEntity(QStringView name) {
+  static const QHash<QString, QString> named{
+      {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+      {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+      {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+  if (name.startsWith(u'#')) {
+    bool ok = false;
+    const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+    const uint code = (hex ? name.sliced(2) : name.sliced(1)).toUInt(&ok, hex ? 16 : 10);
+    if (!ok || code == 0 || code > 0x10FFFF) return QString();
+    const char32_t c = code;
+    return QString::fromUcs4(&c, 1);
+  }
+  return named.value(name.toString());
+}
+
+bool IsBreakingTag(QStringView tag) {
+  static const QStringList breaking{QStringLiteral("br"), QStringLiteral("p"), QStringLiteral("div"),
+                                    QStringLiteral("li"), QStringLiteral("tr")};
+  return breaking.contains(tag.toString().toLower());
+}
+
+// The tag's name, without its "/" and attributes.
+QStringView TagName(QStringView tag) {
+  if (tag.startsWith(u'/')) tag = tag.sliced(1);
+  qsizetype end = 0;
+  while (end < tag.size() && tag[end].isLetterOrNumber()) ++end;
+  return tag.first(end);
+}
+
+void AppendCollapsed(QString& plain, QChar c) {
+  if (c.isSpace()) {
+    if (!plain.isEmpty() && plain.back() != u' ') plain += u' ';
+    return;
+  }
+  plain += c;
+}
+
+}  // namespace
+
+QString PlainTextFromHtml(const QString& html) {
+  constexpr qsizetype kLongestEntity = 10;
+  QString plain;
+  plain.reserve(html.size());
+  // The next ">" from here on, found once for many tags: text full of "<"
+  // and without ">" stays one pass.
+  qsizetype nextClose = -1;
+  for (qsizetype i = 0; i < html.size(); ++i) {
+    const QChar c = html[i];
+    const bool tagStart = c == u'<' && i + 1 < html.size() &&
+                          (html[i + 1].isLetter() || html[i + 1] == u'/' || html[i + 1] == u'!');
+    if (tagStart && nextClose < i) {
+      nextClose = html.indexOf(u'>', i);
+      if (nextClose < 0) nextClose = html.size();
+    }
+    if (tagStart && nextClose < html.size()) {
+      if (IsBreakingTag(TagName(QStringView(html).sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
+      i = nextClose;
+      continue;
+    }
+    const qsizetype semicolon =
+        c == u'&' ? QStringView(html).sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';') : -1;
+    if (semicolon > 1) {
+      const QString decoded = DecodeEntity(QStringView(html).sliced(i + 1, semicolon - 1));
+      if (!decoded.isEmpty()) {
+        for (QChar d : decoded) AppendCollapsed(plain, d);
+        i += semicolon;
+        continue;
+      }
+    }
+    AppendCollapsed(plain, c);
+  }
+  return plain;
+}
+
+}  // namespace quizfile

@@ -1,0 +1,78 @@
+#pragma once
+// GIFT, the plain-text question format of learning platforms: what one file
+// holds, read in one pass. The reader only parses; what a question becomes in
+// a quiz is decided by the GIFT mapping.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace quizfile {
+
+// What the answer block makes of a question; Description has no block.
+enum class GiftKind {
+  Description,
+  Essay,
+  Numerical,
+  MultipleChoice,
+  MultipleResponse,
+  Matching,
+  TrueFalse,
+  ShortAnswer
+};
+
+// One "=" or "~" entry of an answer block.
+struct GiftAnswer {
+  QString text;                  // plain text, escapes resolved
+  bool right = false;            // written with "="
+  std::optional<double> weight;  // from "%50%"
+  QString feedback;              // after "#"
+  QString matchTarget;           // matching: the side after "->"
+};
+
+struct GiftQuestion {
+  int line = 0;  // where the question starts, from 1
+  GiftKind kind = GiftKind::Description;
+  QString title;  // between "::" and "::"
+  // The question text as plain text on one line. When text follows the block
+  // (a missing-word question), the block's place is given by blankAt.
+  QString text;
+  std::optional<qsizetype> blankAt;
+  std::vector<GiftAnswer> answers;
+  bool truth = false;         // true/false: the statement's answer
+  QStringList truthFeedback;  // true/false: the "#" parts
+  QString generalFeedback;    // after "####"
+
+  // The title, or the text's first words: how a report names the question.
+  QString name() const;
+};
+
+struct GiftProblem {
+  int line = 0;
+  QString name;    // as GiftQuestion::name
+  QString reason;  // e.g. "its answer block is never closed"
+};
+
+struct GiftDocument {
+  std::vector<GiftQuestion> questions;
+  std::vector<GiftProblem> problems;  // questions that could not be read
+  int categories = 0;                 // "$CATEGORY:" lines
+};
+
+// Reads a whole GIFT text. Never fails: what cannot be read is listed in
+// `problems` with its line.
+GiftDocument ReadGift(const QString& text);
+// The same for a file's bytes (UTF-8; a byte-order mark is skipped).
+GiftDocument ReadGift(const QByteArray& bytes);
+
+// The first six words of `text`, "..." after them when there are more: how a
+// report names a question that has no title.
+QString FirstWords(const QString& text);
+
+// Plain text from GIFT's [html] text: tags dropped, entities decoded, a line
+// break tag a blank, white space collapsed to single blanks.
+QString PlainTextFromHtml(const QString& html);
+
+}  // namespace quizfile

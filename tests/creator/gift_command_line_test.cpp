@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "doubles/program_run.h"
+#include "doubles/temp_quiz.h"
+
+using testing_doubles::CrLfLines;
+using testing_doubles::ProgramRun;
+using testing_doubles::TempQuizFolder;
+
+namespace {
+
+ProgramRun Quizmake(const QStringList& arguments) {
+  return testing_doubles::RunProgram(QStringLiteral("quizmake"), arguments);
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kBank = QStringLiteral(SOURCE_DIR "/samples/gift/question_bank.gift");
+const QString kSample = QStringLiteral(SOURCE_DIR "/samples/solar_system.thq");
+
+TEST(QuizmakeImportGift, TheBankCarriesWhatItCanReportsTheRestAndChecksClean) {
+  TempQuizFolder folder;
+  const QString out = folder.path(QStringLiteral("bank.thq"));
+  const ProgramRun run = Quizmake({QStringLiteral("--import-gift"), kBank, QStringLiteral("-o"), out});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  const QStringList report = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(report.isEmpty());
+  EXPECT_EQ(report.filter(QStringLiteral(" left out: ")).size(), 7) << run.err.toStdString();
+  EXPECT_TRUE(report.contains(
+      QStringLiteral("Line 39: \"Boiling point\" left out: a numerical question has no form in a Brightquill quiz.")));
+  EXPECT_EQ(report.last(),
+            QStringLiteral("Carried over: 5 multiple choice, 2 true/false, 3 fill in the blank, 2 essay, 1 matching."));
+
+  const QByteArray quiz = Bytes(out);
+  EXPECT_TRUE(quiz.startsWith("|multiple choice|\r\n1. Which gas do green plants take in")) << quiz.left(80).data();
+  EXPECT_EQ(quiz.count("\r\n"), quiz.count('\n'));  // every line ends with CR LF
+  // What the import writes is a quiz the Test command accepts as it stands.
+  const ProgramRun check = Quizmake({QStringLiteral("--check"), out});
+  EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+}
+
+TEST(QuizmakeImportGift, EverythingCarriedGoesToStandardOutputWithStatusZero) {
+  TempQuizFolder folder;
+  const QString gift = folder.write(QStringLiteral("q.gift"), QStringLiteral("The Sun is a star.{T}\n"));
+  const ProgramRun run = Quizmake({QStringLiteral("--import-gift"), gift});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, QByteArray("|true false|\r\n1. The Sun is a star.\r\ntrue\r\nurl. \r\nmm. \r\n\r\n\r\n|end|\r\n"));
+  EXPECT_EQ(run.err,
+            QByteArray("Carried over: 0 multiple choice, 1 true/false, 0 fill in the blank, 0 essay, 0 matching.\n"));
+}
+
+TEST(QuizmakeImportGift, AnUnreadableFileOrOneWithoutQuestionsGivesStatusTwoAndWritesNothing) {
+  TempQuizFolder folder;
+  const QString out = folder.path(QStringLiteral("out.thq"));
+  for (const QString& gift : {folder.path(QStringLiteral("missing.gift")),
+                              folder.write(QStringLiteral("notes.gift"), QStringLiteral("// nothing but notes\n"))}) {
+    const ProgramRun run = Quizmake({QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.exitCode, 2) << gift.toStdString();
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
+  }
+}
+
+TEST(QuizmakeExportGift, TheSampleExportsWithItsAttachmentsCounted) {
+  TempQuizFolder folder;
+  const QString out = folder.path(QStringLiteral("solar.gift"));
+  const ProgramRun run = Quizmake({QStringLiteral("--export-gift"), kSample, QStringLiteral("--output"), out});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts),
+            QStringList({"Dropped: 10 more-information pages.", "Dropped: 7 media files.",
+                         "Carried over: 6 multiple choice, 5 true/false, 5 fill in the blank, 3 essay, 1 matching."}));
+  EXPECT_TRUE(Bytes(out).startsWith("Which planet is closest to the Sun? {=Mercury ~Venus ~Mars}\n\n"));
+}
+
+TEST(QuizmakeExportGift, StatusZeroWhenAllGoesAcrossAndTwoWhenNothingCan) {
+  TempQuizFolder folder;
+  const QString quiz = folder.write(QStringLiteral("q.thq"), CrLfLines({"|essay|", "1. Why?", "|end|"}));
+  const ProgramRun clean = Quizmake({QStringLiteral("--export-gift"), quiz});
+  EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+  EXPECT_EQ(clean.out, QByteArray("Why? {}\n\n"));
+
+  const QString empty = folder.write(QStringLiteral("empty.thq"), CrLfLines({"No sections here."}));
+  for (const QString& path : {empty, folder.path(QStringLiteral("missing.thq"))}) {
+    const ProgramRun run = Quizmake({QStringLiteral("--export-gift"), path});
+    EXPECT_EQ(run.exitCode, 2) << path.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(run.err.isEmpty());
+  }
+}
+
+}  // namespace
