@@ -39,7 +39,7 @@ configure: deps
 # The editor's whole-text work, reading and checking 1, 10 and 100 MB, and
 # the programs' start-up beside a minimal Qt Widgets window (on $$DISPLAY, or
 # on a display of its own when there is none). BENCH_SIZES="1 10" for less.
-BENCH_SIZES ?= 1 10 100
+BENCH_SIZES ?= 1 10 60 100
 BENCH_STARTS ?= 20
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_BENCH=ON

@@ -1,4 +1,5 @@
-// Reading and checking generated quizzes of 1, 10 and 100 MB, of long lines
+// Reading and checking generated quizzes of 1, 10, 60 and 100 MB (60: the
+// largest under the 64 MB limit; 100 is refused), of long lines
 // and of many short lines, each beside its floor in the same run:
 //   quizplay --dump FILE   (the five readers, as the windows read)
 //   quizmake --check FILE  (the five checks and the Test summary)
@@ -81,10 +82,10 @@ QByteArray Quiz(bool longLines, qint64 bytes) {
   return quiz;
 }
 
-void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, double fileMiB) {
+void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, double fileMiB, int mb) {
   std::printf("  %-16s %8.3f s  %7.1f MiB (x%4.1f file)   x%6.1f floor", what, run.seconds, run.peakMiB,
               run.peakMiB / fileMiB, run.seconds / floor.seconds);
-  if (tenMb) std::printf("   x%5.1f 10 MB", run.seconds / tenMb->seconds);
+  if (tenMb) std::printf("   x%5.1f 10 MB (x%d linear)", run.seconds / tenMb->seconds, mb / 10);
   std::printf("\n");
 }
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   const std::string bin = argv[1];
   std::vector<int> sizes;
   for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1, 10, 100};
+  if (sizes.empty()) sizes = {1, 10, 60, 100};
 
   QTemporaryDir folder;
   std::map<std::pair<bool, std::string>, Run> tenMb;
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
       if (!out.open(QIODevice::WriteOnly) || out.write(Quiz(longLines, qint64(mb) * 1000 * 1000)) < 0) return 2;
       out.close();
       const std::string file = QFile::encodeName(path).toStdString();
-      const int repeats = mb >= 100 ? 1 : 3;
+      const int repeats = mb > 10 ? 1 : 3;
       const double fileMiB = QFileInfo(path).size() / 1048576.0;
       std::printf("%d MB of %s (%.1f MiB file):\n", mb, longLines ? "long lines" : "short lines", fileMiB);
       const Run floor = Measure({bin + "/read_floor", file}, repeats);
@@ -117,11 +118,11 @@ int main(int argc, char** argv) {
       const Run check = Measure({bin + "/quizmake", "--check", file}, repeats);
       const auto ten = [&](const char* what) {
         const auto found = tenMb.find({longLines, what});
-        return mb == 100 && found != tenMb.end() ? &found->second : nullptr;
+        return mb > 10 && found != tenMb.end() ? &found->second : nullptr;
       };
-      Row("floor", floor, floor, nullptr, fileMiB);
-      Row("quizplay --dump", dump, floor, ten("dump"), fileMiB);
-      Row("quizmake --check", check, floor, ten("check"), fileMiB);
+      Row("floor", floor, floor, nullptr, fileMiB, mb);
+      Row("quizplay --dump", dump, floor, ten("dump"), fileMiB, mb);
+      Row("quizmake --check", check, floor, ten("check"), fileMiB, mb);
       if (mb == 10) {
         tenMb[{longLines, "dump"}] = dump;
         tenMb[{longLines, "check"}] = check;
