@@ -57,7 +57,8 @@ Run Measure(const std::vector<std::string>& words, int repeats) {
     waitpid(pid, nullptr, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     QFile peak(QString::fromStdString(peakFile));
-    const double peakMiB = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024 : 0;
+    const double peakMiB =
+        peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().split('\n').last().toDouble() / 1024 : 0;
     if (seconds < best.seconds) best = {seconds, peakMiB};
   }
   return best;
