@@ -1,9 +1,12 @@
 #include "creator/editor.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "creator/quiz_highlighter.h"
 #include "platform/design.h"
 
 namespace creator {
@@ -45,6 +48,24 @@ QString RewriteLineBreaks(QStringView text, QStringView lineEnd, Breaks breaks) 
   return result;
 }
 
+// The gutter only paints; the editor knows its lines.
+class LineNumberArea : public QWidget {
+ public:
+  explicit LineNumberArea(QuizEditor* editor) : QWidget(editor), editor_(editor) {
+    setObjectName(QStringLiteral("lineNumberArea"));
+  }
+  QSize sizeHint() const override { return {editor_->lineNumberWidth(), 0}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { editor_->paintLineNumbers(event); }
+
+ private:
+  QuizEditor* editor_;
+};
+
+// The hue of the mark on lines that the checks reported.
+constexpr int kFindingHue = 0;
+
 }  // namespace
 
 QString NormaliseLineBreaks(const QString& text) { return RewriteLineBreaks(text, u"\n", Breaks::AnyLineEnd); }
@@ -57,6 +78,9 @@ QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Tabs are typed as tabs; Save removes them from the text.
   setTabChangesFocus(false);
+  ownFont_ = font();
+  highlighter_ = new QuizHighlighter(document(), palette());
+  connect(document(), &QTextDocument::contentsChange, this, &QuizEditor::dropMarksTouchedBy);
 }
 
 QString QuizEditor::text() const { return toPlainText(); }
@@ -125,6 +149,136 @@ int QuizEditor::find(const QString& needle, std::optional<int> start, std::optio
 QString QuizEditor::fileText() const { return RewriteLineBreaks(text(), u"\r\n", Breaks::Lf); }
 
 void QuizEditor::setFileText(const QString& text) { setText(NormaliseLineBreaks(text)); }
+
+void QuizEditor::goToLine(int line) {
+  const QTextBlock block = document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  setFocus();
+}
+
+void QuizEditor::markLines(const QList<int>& lines) {
+  marks_.clear();
+  for (const int line : lines) {
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (block.isValid()) marks_.append({QTextCursor(block), block.text()});
+  }
+  showMarks();
+}
+
+QList<int> QuizEditor::markedLines() const {
+  QList<int> lines;
+  for (const Mark& mark : marks_) lines.append(mark.at.blockNumber() + 1);
+  return lines;
+}
+
+// The highlighter reports its formats as changes of the same characters, so
+// a mark goes only when its line's text is no longer what it was.
+void QuizEditor::dropMarksTouchedBy(int position, int charsRemoved, int charsAdded) {
+  Q_UNUSED(charsRemoved);
+  if (marks_.isEmpty()) return;
+  const int changedEnd = position + charsAdded;
+  const qsizetype before = marks_.size();
+  marks_.removeIf([&](const Mark& mark) {
+    const QTextBlock block = mark.at.block();
+    const bool touched = position <= block.position() + block.length() - 1 && changedEnd >= block.position();
+    return touched && (mark.at.positionInBlock() != 0 || block.text() != mark.text);
+  });
+  if (marks_.size() != before) showMarks();
+}
+
+void QuizEditor::showMarks() {
+  QList<QTextEdit::ExtraSelection> selections;
+  for (const Mark& mark : marks_) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = mark.at;
+    selection.format.setBackground(TintFor(palette(), kFindingHue));
+    selection.format.setForeground(palette().color(QPalette::Text));
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selections.append(selection);
+  }
+  setExtraSelections(selections);
+}
+
+void QuizEditor::setLineNumbersShown(bool shown) {
+  if (shown == lineNumbersShown()) return;
+  if (shown) {
+    lineNumbers_ = new LineNumberArea(this);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &QuizEditor::placeLineNumbers);
+    connect(this, &QPlainTextEdit::updateRequest, lineNumbers_, [this](const QRect& rect, int dy) {
+      if (dy != 0)
+        lineNumbers_->scroll(0, dy);
+      else
+        lineNumbers_->update(0, rect.y(), lineNumbers_->width(), rect.height());
+    });
+    lineNumbers_->show();
+  } else {
+    disconnect(this, &QPlainTextEdit::blockCountChanged, this, &QuizEditor::placeLineNumbers);
+    delete lineNumbers_;
+    lineNumbers_ = nullptr;
+  }
+  placeLineNumbers();
+}
+
+int QuizEditor::lineNumberWidth() const {
+  const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
+  return 8 + fontMetrics().horizontalAdvance(u'9') * std::max(digits, 2);
+}
+
+void QuizEditor::placeLineNumbers() {
+  const int width = lineNumbersShown() ? lineNumberWidth() : 0;
+  setViewportMargins(width, 0, 0, 0);
+  if (lineNumbers_) {
+    const QRect area = contentsRect();
+    lineNumbers_->setGeometry(area.left(), area.top(), width, area.height());
+  }
+}
+
+void QuizEditor::paintLineNumbers(QPaintEvent* event) {
+  QPainter painter(lineNumbers_);
+  // The gutter's own background with the text colour meant for it.
+  painter.fillRect(event->rect(), palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setFont(font());
+  QTextBlock block = firstVisibleBlock();
+  qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+  const int right = lineNumbers_->width() - 4;
+  while (block.isValid() && top <= event->rect().bottom()) {
+    const qreal height = blockBoundingRect(block).height();
+    if (block.isVisible() && top + height >= event->rect().top())
+      painter.drawText(0, static_cast<int>(top), right, fontMetrics().height(), Qt::AlignRight,
+                       QString::number(block.blockNumber() + 1));
+    block = block.next();
+    top += height;
+  }
+}
+
+void QuizEditor::setFixedWidthFont(bool fixed) {
+  if (!fixed) {
+    setFont(ownFont_);
+  } else {
+    QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    system.setPointSizeF(ownFont_.pointSizeF());
+    setFont(system);
+  }
+  placeLineNumbers();
+}
+
+void QuizEditor::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  placeLineNumbers();
+}
+
+void QuizEditor::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    highlighter_->setPalette(palette());
+    showMarks();
+  }
+}
 
 void QuizEditor::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();

@@ -3,10 +3,14 @@
 // rules that every command is built on. Positions count characters from 0, a
 // line break counting as one.
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <optional>
 
 namespace creator {
+
+class QuizHighlighter;
 
 class QuizEditor : public QPlainTextEdit {
   Q_OBJECT
@@ -41,12 +45,48 @@ class QuizEditor : public QPlainTextEdit {
   // Loads text read from a file: CR LF, lone CR and lone LF each end a line.
   void setFileText(const QString& text);
 
+  // Lines count from 1, as the checks number them.
+  // Puts the caret on `line` with the whole line selected, in view.
+  void goToLine(int line);
+  // Marks the lines with a coloured background until the text changes there.
+  void markLines(const QList<int>& lines);
+  QList<int> markedLines() const;
+
+  // The gutter with each line's number, at the left.
+  void setLineNumbersShown(bool shown);
+  bool lineNumbersShown() const { return lineNumbers_ != nullptr; }
+  // The system's fixed-width font, or the editor's own.
+  void setFixedWidthFont(bool fixed);
+
+  QuizHighlighter* highlighter() const { return highlighter_; }
+  // For the gutter.
+  int lineNumberWidth() const;
+  void paintLineNumbers(QPaintEvent* event);
+
  Q_SIGNALS:
   // A character typed into the editor, by its code (Ctrl+B gives 2).
   void characterTyped(int code);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void dropMarksTouchedBy(int position, int charsRemoved, int charsAdded);
+  void showMarks();
+  void placeLineNumbers();
+
+  QuizHighlighter* highlighter_;
+  // A cursor at its line's start, so that the mark follows edits above it,
+  // and the line's text when it was marked.
+  struct Mark {
+    QTextCursor at;
+    QString text;
+  };
+  QList<Mark> marks_;
+  QWidget* lineNumbers_ = nullptr;
+  QFont ownFont_;
 };
 
 // Line breaks of any kind become '\n'.

@@ -18,11 +18,12 @@ QString EssayTemplate(int count) {
 
 // Unlike the player's reader, the check counts question lines without limit
 // and only a line that is exactly "|end|" closes the section cleanly.
-std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& sink) {
+std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"),
-                           sink))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"), out))
     return std::nullopt;
+  // Every message names the line read last: the one that decided it.
+  quizfile::LineTaggingSink sink(out, reader);
   int count = 0;
   for (;;) {
     const QString line = NextFilledLine(reader);

@@ -60,11 +60,13 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
   }
 }
 
-std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& sink) {
+std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, SectionKind::FillInBlank, QStringLiteral("error in  fill in the blank questions"),
-                           sink))
+  if (!OpenSectionForCheck(reader, path, SectionKind::FillInBlank,
+                           QStringLiteral("error in  fill in the blank questions"), out))
     return std::nullopt;
+  // Every message names the line read last: the one that decided it.
+  quizfile::LineTaggingSink sink(out, reader);
   return CheckBody(reader, sink);
 }
 

@@ -23,6 +23,7 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
 #include "platform/svg_icon.h"
@@ -59,17 +60,38 @@ QJsonObject CountsAsJson(const creator::QuestionCounts& counts) {
   return json;
 }
 
-void PrintReport(const QStringList& messages, const std::optional<creator::QuestionCounts>& counts, bool json) {
+QJsonArray FindingsAsJson(const QList<quizfile::Finding>& findings) {
+  QJsonArray array;
+  for (const quizfile::Finding& finding : findings)
+    array.append(QJsonObject{
+        {QStringLiteral("text"), finding.text},
+        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)}});
+  return array;
+}
+
+// "FILE:LINE: " before a message, as compilers write it, so that editors and
+// build logs can jump to the line; "FILE: " for a message about no line.
+QString FindingPrefix(const QString& path, int line) {
+  return line == quizfile::kNoLine ? path + QStringLiteral(": ")
+                                   : path + u':' + QString::number(line) + QStringLiteral(": ");
+}
+
+void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
+                 const std::optional<creator::QuestionCounts>& counts, bool json) {
   QTextStream out(stdout);
   if (json) {
+    QStringList messages;
+    for (const quizfile::Finding& finding : findings) messages.append(finding.text);
     const QString summary = counts ? creator::TestSummary(*counts) : QString();
-    const QJsonObject report{{QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
-                             {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
-                             {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
+    const QJsonObject report{
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+        {QStringLiteral("findings"), FindingsAsJson(findings)},
+        {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
+        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }
-  for (const QString& message : messages) out << message << '\n';
+  for (const quizfile::Finding& finding : findings) out << FindingPrefix(path, finding.line) << finding.text << '\n';
   if (counts) out << creator::TestSummary(*counts);
 }
 
@@ -82,7 +104,7 @@ int CheckQuiz(const QString& path, bool json) {
     return 2;
   }
   if (read.text->isEmpty()) {
-    PrintReport({creator::kNoQuestionsMessage}, std::nullopt, json);
+    PrintReport(path, {{creator::kNoQuestionsMessage, quizfile::kNoLine}}, std::nullopt, json);
     return 1;
   }
   // The window checks the file its save has just written, which may differ
@@ -97,7 +119,7 @@ int CheckQuiz(const QString& path, bool json) {
   }
   quizfile::CollectingMessageSink sink;
   const creator::QuestionCounts counts = creator::RunSectionChecks(copy, creator::MarkerFinderForText(saved), sink);
-  PrintReport(sink.messages, counts, json);
+  PrintReport(path, sink.findings, counts, json);
   return sink.messages.isEmpty() ? 0 : 1;
 }
 
@@ -185,7 +207,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
-  creator::CreatorWindow window(dialogs, help, platform::ProgramDataFolder());
+  platform::ProcessLauncher launcher;
+  creator::CreatorWindow window(dialogs, help, launcher, platform::ProgramDataFolder());
   dialogs.setParent(&window);
   window.show();
   // The command line as one text, as the window's start-up reads it.

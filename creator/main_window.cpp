@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -16,6 +19,7 @@
 #include "creator/insert_command.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
+#include "creator/test_results.h"
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
@@ -50,6 +54,22 @@ void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObje
 
 QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
 
+// The keys under which the window remembers the teacher's choices.
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
+const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
+const QString kWindowStateKey = QStringLiteral("window/state");
+
+const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+
+QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const QString& key) {
+  QAction* action = AddItem(menu, name, caption);
+  action->setCheckable(true);
+  action->setChecked(CreatorSettings().value(key, false).toBool());
+  QObject::connect(action, &QAction::toggled, [key](bool on) { CreatorSettings().setValue(key, on); });
+  return action;
+}
+
 // The quiz's name with the GIFT extension, as the export proposes it.
 QString GiftNameFor(const QString& quizPath) {
   if (quizPath.isEmpty()) return QString();
@@ -66,11 +86,22 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
 }
 
+QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }
+
+QString PlayerProgram(const QString& programFolder) {
+  const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("quizplay")));
+  if (beside.isFile() && beside.isExecutable()) return beside.filePath();
+  return QStandardPaths::findExecutable(QStringLiteral("quizplay"));
+}
+
 CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help,
-                             const QString& programFolder, QWidget* parent)
+                             platform::ProgramLauncher& launcher, const QString& programFolder,
+                             const QString& playerFolder, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
+      launcher_(launcher),
+      playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)) {
   setObjectName(QStringLiteral("frmCreator"));
@@ -79,20 +110,34 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
+  buildResultsPanel();
   buildMenus();
   connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
+  restoreState(CreatorSettings().value(kWindowStateKey).toByteArray());
+}
+
+void CreatorWindow::buildResultsPanel() {
+  results_ = new TestResultsPanel(this);
+  addDockWidget(Qt::BottomDockWidgetArea, results_);
+  results_->hide();
+  connect(results_, &TestResultsPanel::lineChosen, editor_, &QuizEditor::goToLine);
 }
 
 void CreatorWindow::buildMenus() {
   buildFileMenu();
   buildEditMenu();
+  buildViewMenu();
   buildInsertMenu();
-  // A menu title that is itself the command.
+  // Menu titles that are themselves the commands.
   QAction* test = menuBar()->addAction(QStringLiteral("&Test"));
   test->setObjectName(QStringLiteral("mnuTest"));
   connect(test, &QAction::triggered, this, &CreatorWindow::runTest);
+  QAction* play = menuBar()->addAction(QStringLiteral("&Play"));
+  play->setObjectName(QStringLiteral("mnuPlay"));
+  play->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(play, &QAction::triggered, this, &CreatorWindow::play);
   buildHelpMenu();
 }
 
@@ -107,6 +152,10 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
+  recentMenu_ = menu->addMenu(QStringLiteral("Recent files"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+  fillRecentMenu();
   AddSeparator(menu, "mnuBarGift");
   connect(AddItem(menu, "mnuImportGift", QStringLiteral("&Import GIFT\u2026")), &QAction::triggered, this,
           &CreatorWindow::importGift);
@@ -129,6 +178,32 @@ void CreatorWindow::buildEditMenu() {
   AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
   // Owned by the window; it works the items through their signals.
   new EditCommands(menu, editor_, dialogs_, this);
+  AddSeparator(menu, "mnuBar2");
+  QAction* undo = AddItem(menu, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = AddItem(menu, "mnuRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  QAction* selectAll = AddItem(menu, "mnuSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(undo, &QAction::triggered, editor_, &QPlainTextEdit::undo);
+  connect(redo, &QAction::triggered, editor_, &QPlainTextEdit::redo);
+  connect(selectAll, &QAction::triggered, editor_, &QPlainTextEdit::selectAll);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(editor_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+  connect(editor_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+}
+
+void CreatorWindow::buildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+  menu->setObjectName(QStringLiteral("mnuView"));
+  QAction* numbers = AddToggle(menu, "mnuLineNumbers", QStringLiteral("&Line numbers"), kLineNumbersKey);
+  connect(numbers, &QAction::toggled, editor_, &QuizEditor::setLineNumbersShown);
+  editor_->setLineNumbersShown(numbers->isChecked());
+  QAction* fixed = AddToggle(menu, "mnuFixedFont", QStringLiteral("&Fixed-width font"), kFixedFontKey);
+  connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
+  editor_->setFixedWidthFont(fixed->isChecked());
+  QAction* panel = results_->toggleViewAction();
+  panel->setObjectName(QStringLiteral("mnuTestResults"));
+  panel->setText(QStringLiteral("&Test results"));
+  menu->addAction(panel);
 }
 
 void CreatorWindow::buildInsertMenu() {
@@ -166,6 +241,7 @@ void CreatorWindow::setCaptionFile(const QString& path) {
 void CreatorWindow::setCurrentFile(const QString& path) {
   currentFile_ = path;
   setCaptionFile(currentFile_);
+  if (!currentFile_.isEmpty()) rememberRecentFile(currentFile_);
 }
 
 void CreatorWindow::markSaved() {
@@ -210,8 +286,35 @@ void CreatorWindow::openFile() {
   const std::optional<QString> path = dialogs_.openFile(
       {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
-  if (!loadInto(*path)) return;
-  setCurrentFile(*path);
+  openPath(*path);
+}
+
+void CreatorWindow::openRecentFile(const QString& path) {
+  if (confirmUnsavedChanges()) openPath(path);
+}
+
+void CreatorWindow::openPath(const QString& path) {
+  if (loadInto(path)) setCurrentFile(path);
+}
+
+void CreatorWindow::rememberRecentFile(const QString& path) {
+  QSettings settings = CreatorSettings();
+  QStringList files = settings.value(kRecentFilesKey).toStringList();
+  files.removeAll(path);
+  files.prepend(path);
+  settings.setValue(kRecentFilesKey, QStringList(files.mid(0, kRecentFileCount)));
+  fillRecentMenu();
+}
+
+void CreatorWindow::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = CreatorSettings().value(kRecentFilesKey).toStringList();
+  for (qsizetype i = 0; i < files.size() && i < kRecentFileCount; ++i) {
+    QAction* item = recentMenu_->addAction(u'&' + QString::number(i + 1) + u' ' + files[i]);
+    item->setObjectName(QStringLiteral("mnuRecent") + QString::number(i + 1));
+    connect(item, &QAction::triggered, this, [this, path = files[i]] { openRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
@@ -334,25 +437,71 @@ bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
   return true;
 }
 
-void CreatorWindow::runTest() {
+bool CreatorWindow::saveForTest() {
   if (editor_->textLength() == 0) {
     dialogs_.showMessage(kNoQuestionsMessage, kCreatorTitle);
-    return;
+    return false;
   }
-  if (dialogs_.showMessage(QStringLiteral("I must save file first. OK to save?"), QStringLiteral("Save file"),
-                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
+  const bool unchanged = !currentFile_.isEmpty() && !editor_->document()->isModified();
+  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") +
+                                           currentFile_ + QStringLiteral(" was last opened or saved.")
+                                     : kSaveFirst;
+  if (dialogs_.showMessage(question, QStringLiteral("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
+      MessageAnswer::Yes) {
     dialogs_.showMessage(QStringLiteral("I cannot test file until it is saved."), kCreatorTitle);
-    return;
+    return false;
   }
   editor_->setCaret(0);
   const std::optional<QString> path = askSavePath();
   // Tabs stay in this save; from now on Save writes this file.
-  if (!path || !writeTo(*path)) return;
+  if (!path || !writeTo(*path)) return false;
   setCurrentFile(*path);
-  platform::DialogMessageSink sink(dialogs_, kCreatorTitle);
+  return true;
+}
+
+void CreatorWindow::checkSavedFile(TestRunSink& sink) {
   questionCounts_ =
       RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
+  QList<int> lines;
+  for (const quizfile::Finding& finding : sink.findings())
+    if (finding.line != quizfile::kNoLine) lines.append(finding.line);
+  editor_->markLines(lines);
+  results_->showResults(sink.findings(), TestSummary(questionCounts_));
+  results_->show();
+}
+
+void CreatorWindow::runTest() {
+  if (!saveForTest()) return;
+  TestRunSink sink(dialogs_, true);
+  checkSavedFile(sink);
   dialogs_.showMessage(TestSummary(questionCounts_), kCreatorTitle);
+}
+
+void CreatorWindow::play() {
+  if (!saveForTest()) return;
+  // The findings go to the results list; the question below points there.
+  TestRunSink sink(dialogs_, false);
+  checkSavedFile(sink);
+  if (!sink.findings().isEmpty() &&
+      dialogs_.showMessage(QStringLiteral("The checks found problems in this quiz; the Test results list shows them. "
+                                          "Play it anyway?"),
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    return;
+  startPlayer(currentFile_);
+}
+
+void CreatorWindow::startPlayer(const QString& quizPath) {
+  const QString player = PlayerProgram(playerFolder_);
+  if (player.isEmpty()) {
+    dialogs_.showMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  if (started.errorNumber != 0)
+    dialogs_.showMessage(
+        QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") + QString::number(started.errorNumber),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
@@ -371,6 +520,7 @@ void CreatorWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   help_.quit(helpFile_);
+  CreatorSettings().setValue(kWindowStateKey, saveState());
   event->accept();
 }
 

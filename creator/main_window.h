@@ -8,17 +8,29 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/program_launcher.h"
+#include "quizfile/message_sink.h"
 
 class QDialog;
+class QMenu;
+class QSettings;
 
 namespace creator {
+
+class TestResultsPanel;
+class TestRunSink;
+
+// How many files File > Recent files lists.
+inline constexpr int kRecentFileCount = 8;
 
 class CreatorWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `programFolder` is where the help file lies.
-  CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, const QString& programFolder,
-                QWidget* parent = nullptr);
+  // `programFolder` is where the help file lies; the player is looked for
+  // first in `playerFolder` (empty: this program's own folder), and
+  // `launcher` starts it.
+  CreatorWindow(platform::DialogService& dialogs, platform::HelpService& help, platform::ProgramLauncher& launcher,
+                const QString& programFolder, const QString& playerFolder = QString(), QWidget* parent = nullptr);
 
   // The window's load: `commandLine` is what followed the program's name.
   void startUp(const QString& commandLine);
@@ -26,6 +38,7 @@ class CreatorWindow : public QMainWindow {
   QuizEditor* editor() const { return editor_; }
   const QString& currentFile() const { return currentFile_; }
   const QuestionCounts& questionCounts() const { return questionCounts_; }
+  TestResultsPanel* testResults() const { return results_; }
 
   // When the text has changes not yet saved, asks whether to save them: Yes
   // saves through Save, No lets them go, Cancel keeps them. True when the
@@ -42,6 +55,9 @@ class CreatorWindow : public QMainWindow {
   // Saves the editor's quiz as GIFT questions.
   void exportGift();
   void runTest();
+  // Saves and checks as Test does, then opens the saved quiz in the player.
+  void play();
+  void openRecentFile(const QString& path);
   void showHelpContents();
   void showAbout();
 
@@ -53,11 +69,15 @@ class CreatorWindow : public QMainWindow {
   void buildFileMenu();
   void buildEditMenu();
   void buildInsertMenu();
+  void buildViewMenu();
   void buildHelpMenu();
+  void buildResultsPanel();
   void setCaptionFile(const QString& path);
   // Makes `path` the file that Save writes, with the caption naming it.
   void setCurrentFile(const QString& path);
   void markSaved();
+  // Loads `path` as Open does and makes it the current file.
+  void openPath(const QString& path);
   // The save dialog with its empty-name loop and replace question; nothing
   // when the user backs out. Without a request, the quiz's own.
   std::optional<QString> askSavePath();
@@ -67,11 +87,23 @@ class CreatorWindow : public QMainWindow {
   bool writeTo(const QString& path);
   bool loadInto(const QString& path);
   bool editorHoldsMarker(quizfile::SectionKind kind);
+  // Test's questions and save; false when the command is to end there.
+  bool saveForTest();
+  // Runs the checks over the saved file into `sink`, then lists what they
+  // found with the summary and marks their lines in the editor.
+  void checkSavedFile(TestRunSink& sink);
+  void startPlayer(const QString& quizPath);
+  void rememberRecentFile(const QString& path);
+  void fillRecentMenu();
 
   platform::DialogService& dialogs_;
   platform::HelpService& help_;
+  platform::ProgramLauncher& launcher_;
+  QString playerFolder_;
   QString helpFile_;
   QuizEditor* editor_;
+  TestResultsPanel* results_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   QString currentFile_;
   QuestionCounts questionCounts_;
 };
@@ -80,6 +112,14 @@ class CreatorWindow : public QMainWindow {
 // at both ends go; the name is loaded only when it holds ".thq" in exactly
 // those lower-case letters. Empty when nothing is to be loaded.
 QString StartUpFileFromCommandLine(const QString& commandLine);
+
+// Where the creator remembers the teacher's choices, whatever the
+// application's names: ~/.config/Brightquill/quizmake.conf on Linux.
+QSettings CreatorSettings();
+
+// The player to start for a preview: "quizplay" in `programFolder` when it is
+// there, else the one found on PATH; empty when there is none.
+QString PlayerProgram(const QString& programFolder);
 
 // frmAbout, built but not shown.
 QDialog* CreateCreatorAboutBox(QWidget* parent);

@@ -22,11 +22,13 @@ bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
 
 // The check counts every term and definition line, whatever its number, and
 // reports each line it cannot place; only a lack of definitions is judged.
-std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& sink) {
+std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
   if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Matching,
-                           QStringLiteral("error in  matching questions"), sink))
+                           QStringLiteral("error in  matching questions"), out))
     return std::nullopt;
+  // Every message names the line read last: the one that decided it.
+  quizfile::LineTaggingSink sink(out, reader);
   int terms = 0;
   int definitions = 0;
   for (;;) {

@@ -49,11 +49,12 @@ QString MultipleChoiceTemplate(int count) {
 
 // Reads the section of the saved quiz as the player will, and says in the
 // teacher's terms what the player would trip over.
-std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& sink) {
+std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"),
-                           sink))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"), out))
     return std::nullopt;
+  // Every message names the line read last: the one that decided it.
+  quizfile::LineTaggingSink sink(out, reader);
   int count = 0;
   int number = 0;
   for (;;) {

@@ -25,11 +25,13 @@ QString TrueFalseTemplate(int count) {
 
 // Walks the section as the player would, but stricter: a missing "|end|",
 // another section's marker and stray lines are all reported.
-std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& sink) {
+std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
   if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::TrueFalse,
-                           QStringLiteral("error in  true false questions"), sink))
+                           QStringLiteral("error in  true false questions"), out))
     return std::nullopt;
+  // Every message names the line read last: the one that decided it.
+  quizfile::LineTaggingSink sink(out, reader);
   int count = 0;
   int lastNumber = 0;  // only for the messages
   while (true) {

@@ -8,7 +8,7 @@ void DialogMessageSink::showMessage(const QString& text) {
     dialogs_.showMessage(text, title_);
     return;
   }
-  const QString offer = text + QStringLiteral("\n\n") + kShowNoMoreOffer;
+  const QString offer = QStringLiteral("%1\n\n%2").arg(text, kShowNoMoreOffer);
   silenced_ = dialogs_.showMessage(offer, title_, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Other };
 
 struct FileDialogRequest {
   QString title;
@@ -30,6 +30,13 @@ class DialogService {
                                     MessageButtons buttons = MessageButtons::Ok,
                                     MessageIcon icon = MessageIcon::None,
                                     std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
+  // A box with OK and a second button captioned `otherButton`; gives Other
+  // when the user chose that button, else Ok. A service that has no such box
+  // shows the message with OK alone.
+  virtual MessageAnswer showMessageWithOption(const QString& text, const QString& title, const QString& otherButton) {
+    Q_UNUSED(otherButton);
+    return showMessage(text, title);
+  }
   // std::nullopt when the user cancels; OK with an empty box gives "".
   virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                           const QString& proposed) = 0;
@@ -51,6 +58,7 @@ class QtDialogService : public DialogService {
 
   MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon,
                             std::optional<MessageAnswer> defaultButton) override;
+  MessageAnswer showMessageWithOption(const QString& text, const QString& title, const QString& otherButton) override;
   std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;

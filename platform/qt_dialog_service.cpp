@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QStringList>
 
@@ -58,7 +59,8 @@ QMessageBox::StandardButton ToQtButton(MessageAnswer answer) {
     case MessageAnswer::Yes: return QMessageBox::Yes;
     case MessageAnswer::No: return QMessageBox::No;
     case MessageAnswer::Cancel: return QMessageBox::Cancel;
-    case MessageAnswer::Ok: break;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Other: break;  // the second button of showMessageWithOption is not a standard one
   }
   return QMessageBox::Ok;
 }
@@ -109,15 +111,35 @@ QWidget* QtDialogService::ownerOfBox() {
   return parent_;
 }
 
+namespace {
+
+// QMessageBox sizes itself from its layout, so the width goes in as a spacer.
+void WidenForTitle(QMessageBox& box, const QString& title) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title, MessageButtons buttons,
                                            MessageIcon icon, std::optional<MessageAnswer> defaultButton) {
   QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), ownerOfBox());
   if (defaultButton) box.setDefaultButton(ToQtButton(*defaultButton));
-  // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+  WidenForTitle(box, title);
   return FromQtButton(box.exec(), buttons);
+}
+
+MessageAnswer QtDialogService::showMessageWithOption(const QString& text, const QString& title,
+                                                     const QString& otherButton) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOfBox());
+  QPushButton* other = box.addButton(otherButton, QMessageBox::AcceptRole);
+  other->setObjectName(QStringLiteral("cmdOther"));
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  WidenForTitle(box, title);
+  box.exec();
+  return box.clickedButton() == other ? MessageAnswer::Other : MessageAnswer::Ok;
 }
 
 std::optional<QString> QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& proposed) {

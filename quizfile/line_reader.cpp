@@ -85,6 +85,7 @@ QuizText ReadQuizText(const QString& path) {
 
 bool QuizLineReader::open(const QString& path, OpenError* error) {
   pos_ = 0;
+  lineNumber_ = 0;
   QuizText read = ReadQuizText(path);
   text_ = std::move(read.text);
   if (read.error && error) *error = *read.error;
@@ -94,10 +95,12 @@ bool QuizLineReader::open(const QString& path, OpenError* error) {
 void QuizLineReader::openText(const QString& text) {
   text_ = text;
   pos_ = 0;
+  lineNumber_ = 0;
 }
 
 QString QuizLineReader::readLine() {
   if (atEnd()) return QString();
+  ++lineNumber_;
   qsizetype end = pos_;
   while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
   QString line = text_.mid(pos_, end - pos_);

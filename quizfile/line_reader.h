@@ -7,10 +7,9 @@
 #include <optional>
 
 #include "quizfile/error_numbers.h"
+#include "quizfile/message_sink.h"
 
 namespace quizfile {
-
-class MessageSink;
 
 // Turns a quiz file's bytes into text: UTF-16 (little or big endian) when
 // they begin with its byte-order mark, as Windows editors save "Unicode";
@@ -39,10 +38,26 @@ class QuizLineReader {
   bool atEnd() const { return pos_ >= text_.size(); }
   // The next line without its terminator; an empty string at the end.
   QString readLine();
+  // The number of the line read last, counting from 1; 0 before the first.
+  int lineNumber() const { return lineNumber_; }
 
  private:
   QString text_;
   qsizetype pos_ = 0;
+  int lineNumber_ = 0;
+};
+
+// Passes every message on to `sink` with the number of the line that `reader`
+// read last, so that a check reports the line it was reading when it decided.
+class LineTaggingSink : public MessageSink {
+ public:
+  LineTaggingSink(MessageSink& sink, const QuizLineReader& reader) : sink_(sink), reader_(reader) {}
+  void showMessage(const QString& text) override { sink_.showMessageAt(text, reader_.lineNumber()); }
+  void showMessageAt(const QString& text, int line) override { sink_.showMessageAt(text, line); }
+
+ private:
+  MessageSink& sink_;
+  const QuizLineReader& reader_;
 };
 
 // The classic error number for a file that could not be opened for reading.

@@ -6,10 +6,11 @@ QString MoreMessagesLine(qsizetype count) {
   return QStringLiteral("... and %1 more messages for this quiz section.").arg(count);
 }
 
-void CollectingMessageSink::showMessage(const QString& text) {
+void CollectingMessageSink::showMessageAt(const QString& text, int line) {
   ++inSection_;
   if (inSection_ <= kCollectedMessageLimit) {
     messages.append(text);
+    findings.append({text, line});
     return;
   }
   // One line for all that follow, its count brought up to date each time.
@@ -17,8 +18,10 @@ void CollectingMessageSink::showMessage(const QString& text) {
   if (moreLine_ < 0) {
     moreLine_ = messages.size();
     messages.append(more);
+    findings.append({more, kNoLine});
   } else {
     messages[moreLine_] = more;
+    findings[moreLine_] = {more, kNoLine};
   }
 }
 

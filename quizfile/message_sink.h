@@ -7,6 +7,7 @@
 // collection keeps the first kCollectedMessageLimit of each section and then
 // one line telling how many more there were.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +15,31 @@ namespace quizfile {
 
 inline constexpr int kCollectedMessageLimit = 1000;
 
+// The line of a message that names no line of the file (a missing section,
+// a file that cannot be opened). Lines of the file count from 1.
+inline constexpr int kNoLine = 0;
+
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
   // Shows one message and returns once the user has seen it.
   virtual void showMessage(const QString& text) = 0;
+  // The same, for a message about line `line` of the file. Sinks that show no
+  // line numbers show the text alone.
+  virtual void showMessageAt(const QString& text, int line) {
+    Q_UNUSED(line);
+    showMessage(text);
+  }
   // Another section's reading or check begins here; what limits the messages
   // of one section starts again. A sink used for one reading needs no call.
   virtual void beginSection() {}
+};
+
+// One message with the line of the file it is about (kNoLine for none).
+struct Finding {
+  QString text;
+  int line = kNoLine;
+  bool operator==(const Finding&) const = default;
 };
 
 // The line that stands for the messages past the limit of a section.
@@ -29,9 +47,11 @@ QString MoreMessagesLine(qsizetype count);
 
 class CollectingMessageSink : public MessageSink {
  public:
-  void showMessage(const QString& text) override;
+  void showMessage(const QString& text) override { showMessageAt(text, kNoLine); }
+  void showMessageAt(const QString& text, int line) override;
   void beginSection() override;
-  QStringList messages;
+  QStringList messages;     // the texts alone
+  QList<Finding> findings;  // the same messages with their lines
 
  private:
   qsizetype inSection_ = 0;

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMenuBar>
+#include <QSettings>
 #include <QAction>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,7 +23,9 @@ inline QByteArray FileBytes(const QString& path) {
 class CreatorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<creator::CreatorWindow>(dialogs, help, QStringLiteral("/opt/brightquill"));
+    // Each test starts from what a first run remembers: nothing.
+    creator::CreatorSettings().clear();
+    window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   }
   void TearDown() override {
     // The close question belongs to each test that closes; a window that is
@@ -39,12 +42,19 @@ class CreatorWindowTest : public ::testing::Test {
     if (QAction* found = action(name)) found->trigger();
   }
   creator::QuizEditor& editor() const { return *window->editor(); }
+  // Replaces the whole text as typing does: a change not yet saved, unlike
+  // setText, which stands for text just loaded.
+  void typeText(const QString& text) const {
+    editor().selectAll();
+    editor().setSelectedText(text);
+  }
   // The caption without its unsaved-changes placeholder "[*]"; whether it
   // shows is window->isWindowModified().
   QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
 
   testing_doubles::ScriptedDialogs dialogs;
   testing_doubles::RecordingHelp help;
+  testing_doubles::RecordingLauncher launcher;
   testing_doubles::TempQuizFolder folder;
   std::unique_ptr<creator::CreatorWindow> window;
 };

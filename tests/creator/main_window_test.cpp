@@ -56,14 +56,17 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
     titles.append(top->text());
     names.append(top->menu() ? top->menu()->objectName() : top->objectName());
   }
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Insert", "&Test", "&Help"}));
-  EXPECT_EQ(names, (QStringList{"mnuFile", "mnuEdit", "mnuInsertQ", "mnuTest", "mnuHelp"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Insert", "&Test", "&Play", "&Help"}));
+  EXPECT_EQ(names, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuInsertQ", "mnuTest", "mnuPlay", "mnuHelp"}));
   EXPECT_EQ(action("mnuTest")->menu(), nullptr);
+  EXPECT_EQ(action("mnuPlay")->menu(), nullptr);
+  EXPECT_EQ(action("mnuPlay")->shortcut(), QKeySequence("F5"));
 
   ExpectItems(window->findChild<QMenu*>("mnuFile"), {{"mnuNew", "&New", QKeySequence("Ctrl+N")},
                                                      {"mnuOpen", "&Open", QKeySequence("Ctrl+O")},
                                                      {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
                                                      {"mnuSaveAs", "S&ave as ...", {}},
+                                                     {"mnuRecent", "Recent files", {}},
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
@@ -76,7 +79,14 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuBar", "-", {}},
                                                      {"mnuFind", "&Find", QKeySequence("Ctrl+F")},
                                                      {"mnuNext", "Find &Next", QKeySequence("F3")},
-                                                     {"mnuReplace", "&Replace", {}}});
+                                                     {"mnuReplace", "&Replace", {}},
+                                                     {"mnuBar2", "-", {}},
+                                                     {"mnuUndo", "&Undo", QKeySequence("Ctrl+Z")},
+                                                     {"mnuRedo", "&Redo", QKeySequence("Ctrl+Shift+Z")},
+                                                     {"mnuSelectAll", "Select &All", QKeySequence("Ctrl+A")}});
+  ExpectItems(window->findChild<QMenu*>("mnuView"), {{"mnuLineNumbers", "&Line numbers", {}},
+                                                     {"mnuFixedFont", "&Fixed-width font", {}},
+                                                     {"mnuTestResults", "&Test results", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuInsertQ"), {{"mnuMultiple", "&Multiple Choice questions", {}},
                                                         {"mnuTrue", "&True False questions", {}},
                                                         {"mnuMatching", "M&atching questions", {}},

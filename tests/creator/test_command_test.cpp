@@ -92,7 +92,7 @@ TEST_F(TestCommand, CancelledSaveDialogEndsTheCommand) {
   const QString current = folder.write(QStringLiteral("current.thq"), QStringLiteral("old"));
   dialogs.expectOpen(current);
   trigger("mnuOpen");
-  editor().setText(QStringLiteral("|multiple choice|\n1. x"));
+  typeText(QStringLiteral("|multiple choice|\n1. x"));
   dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(std::nullopt);
   runTest();
   EXPECT_EQ(dialogs.last().request.fileName, current);
@@ -116,7 +116,7 @@ TEST_F(TestCommand, WithoutMarkersSavesWithTabsAndReportsZeros) {
   dialogs.expectOpen(opened);
   trigger("mnuOpen");
   const QString path = folder.path(QStringLiteral("test.thq"));
-  editor().setText(QStringLiteral("just\tnotes\nmore"));
+  typeText(QStringLiteral("just\tnotes\nmore"));
   editor().select(2, 3);
   expectSaveTo(path);
   dialogs.expectMessage(Summary(0));
@@ -146,7 +146,7 @@ TEST_F(TestCommand, TwoRunsInARowStartFromZero) {
   runTest();
   EXPECT_EQ(window->questionCounts()[SectionKind::MultipleChoice], 2);
 
-  editor().setText(QStringLiteral("no section now"));
+  typeText(QStringLiteral("no section now"));
   expectSaveTo(path);
   dialogs.expectMessage(QStringLiteral("File already exists. Replace?"), MessageAnswer::Yes);
   dialogs.expectMessage(Summary(0));

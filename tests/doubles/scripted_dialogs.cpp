@@ -70,7 +70,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::takeStep(DialogKind kind, 
 platform::MessageAnswer ScriptedDialogs::showMessage(const QString& text, const QString& title,
                                                      platform::MessageButtons buttons, platform::MessageIcon icon,
                                                      std::optional<platform::MessageAnswer> defaultButton) {
-  records.push_back({DialogKind::Message, title, text, buttons, icon, defaultButton, {}, {}});
+  records.push_back({DialogKind::Message, title, text, buttons, icon, defaultButton, {}, {}, {}});
   const std::optional<Step> step = takeStep(DialogKind::Message, text);
   if (buttons == platform::MessageButtons::Ok) return platform::MessageAnswer::Ok;
   // An unscripted question is answered the way that changes nothing.
@@ -80,22 +80,31 @@ platform::MessageAnswer ScriptedDialogs::showMessage(const QString& text, const 
   return step->answer;
 }
 
+platform::MessageAnswer ScriptedDialogs::showMessageWithOption(const QString& text, const QString& title,
+                                                               const QString& otherButton) {
+  records.push_back({DialogKind::Message, title, text, platform::MessageButtons::Ok, platform::MessageIcon::None,
+                     std::nullopt, {}, {}, otherButton});
+  const std::optional<Step> step = takeStep(DialogKind::Message, text);
+  return step && step->answer == platform::MessageAnswer::Other ? platform::MessageAnswer::Other
+                                                                : platform::MessageAnswer::Ok;
+}
+
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
                                                  const QString& proposed) {
   records.push_back({DialogKind::Input, title, prompt, platform::MessageButtons::Ok, platform::MessageIcon::None,
-                     std::nullopt, proposed, {}});
+                     std::nullopt, proposed, {}, {}});
   const std::optional<Step> step = takeStep(DialogKind::Input, prompt);
   return step ? step->input : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::openFile(const platform::FileDialogRequest& request) {
-  records.push_back({DialogKind::Open, request.title, {}, {}, {}, {}, {}, request});
+  records.push_back({DialogKind::Open, request.title, {}, {}, {}, {}, {}, request, {}});
   const std::optional<Step> step = takeStep(DialogKind::Open, request.title);
   return step ? step->path : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogRequest& request) {
-  records.push_back({DialogKind::Save, request.title, {}, {}, {}, {}, {}, request});
+  records.push_back({DialogKind::Save, request.title, {}, {}, {}, {}, {}, request, {}});
   const std::optional<Step> step = takeStep(DialogKind::Save, request.title);
   return step ? step->path : std::nullopt;
 }

@@ -22,6 +22,7 @@ struct DialogRecord {
   std::optional<platform::MessageAnswer> defaultButton;  // message box
   QString proposed;  // input box
   platform::FileDialogRequest request;  // file dialogs
+  QString otherButton;  // the second button of a message box beside OK, if any
 };
 
 class ScriptedDialogs : public platform::DialogService {
@@ -41,6 +42,9 @@ class ScriptedDialogs : public platform::DialogService {
   platform::MessageAnswer showMessage(const QString& text, const QString& title, platform::MessageButtons buttons,
                                       platform::MessageIcon icon,
                                       std::optional<platform::MessageAnswer> defaultButton) override;
+  // Answers Other when the script says so, else Ok.
+  platform::MessageAnswer showMessageWithOption(const QString& text, const QString& title,
+                                                const QString& otherButton) override;
   std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
   void beep() override { ++beeps; }
   std::optional<QString> openFile(const platform::FileDialogRequest& request) override;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <functional>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -155,6 +156,31 @@ TEST(QtDialogButtons, EnterPressesTheGivenDefaultAndEscapeCancels) {
                                   platform::MessageIcon::Question, c.defaultButton),
               c.expected)
         << static_cast<int>(c.buttons) << " " << c.key;
+  }
+}
+
+// The box with a second button tells which of its two buttons was pressed.
+TEST(QtDialogOptionBox, GivesOtherForTheSecondButtonAndOkForOk) {
+  platform::QtDialogService dialogs;
+  for (const bool pressOther : {true, false}) {
+    QTimer::singleShot(0, [pressOther] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      auto* other = box->findChild<QPushButton*>(QStringLiteral("cmdOther"));
+      if (other == nullptr) {
+        ADD_FAILURE() << "no second button";
+        box->close();
+        return;
+      }
+      EXPECT_EQ(other->text(), QStringLiteral("Show the rest"));
+      if (pressOther)
+        other->click();
+      else
+        QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
+    });
+    const platform::MessageAnswer answer =
+        dialogs.showMessageWithOption(QStringLiteral("No answer"), QStringLiteral("T"), QStringLiteral("Show the rest"));
+    EXPECT_EQ(answer, pressOther ? platform::MessageAnswer::Other : platform::MessageAnswer::Ok);
   }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Shows the layout of a quiz in the editor: markers, question heads, choice
+// letters, answer lines, attachment lines and answer gaps each in a format of
+// their own, with colours taken from the palette so that dark themes work.
+
+#include <QColor>
+#include <QPalette>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <array>
+
+namespace creator {
+
+enum class QuizFormat { Marker, QuestionHead, ChoiceLetter, Answer, Attachment, Gap };
+
+// A colour of `hue` that stands out on the palette's base: darker on a light
+// base, lighter on a dark one. As a background it is a soft tint instead.
+QColor ToneFor(const QPalette& palette, int hue);
+QColor TintFor(const QPalette& palette, int hue);
+
+class QuizHighlighter : public QSyntaxHighlighter {
+  Q_OBJECT
+ public:
+  QuizHighlighter(QTextDocument* document, const QPalette& palette);
+
+  // Builds the formats anew from `palette` and highlights the text again.
+  void setPalette(const QPalette& palette);
+  const QTextCharFormat& format(QuizFormat kind) const { return formats_[static_cast<size_t>(kind)]; }
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  void highlightGaps(const QString& text);
+  void apply(QuizFormat kind, qsizetype start, qsizetype length) {
+    setFormat(static_cast<int>(start), static_cast<int>(length), format(kind));
+  }
+
+  std::array<QTextCharFormat, 6> formats_;
+};
+
+}  // namespace creator

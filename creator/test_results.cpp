@@ -1,0 +1,73 @@
+#include "creator/test_results.h"
+
+#include <QListWidget>
+
+#include "creator/creator_title.h"
+#include "platform/dialog_message_sink.h"
+
+namespace creator {
+
+namespace {
+
+constexpr int kLineRole = Qt::UserRole;
+
+}  // namespace
+
+QString ResultRowText(const quizfile::Finding& finding) {
+  if (finding.line == quizfile::kNoLine) return finding.text;
+  return QStringLiteral("Line ") + QString::number(finding.line) + QStringLiteral(": ") + finding.text;
+}
+
+TestResultsPanel::TestResultsPanel(QWidget* parent)
+    : QDockWidget(QStringLiteral("Test results"), parent), list_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("dockTestResults"));
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+  list_->setObjectName(QStringLiteral("lstTestResults"));
+  list_->setAccessibleName(QStringLiteral("Test results"));
+  setWidget(list_);
+  // itemActivated comes with Enter (and a double click where the style says
+  // so); a single click should be enough to get to the line.
+  connect(list_, &QListWidget::itemClicked, this, &TestResultsPanel::choose);
+  connect(list_, &QListWidget::itemActivated, this, &TestResultsPanel::choose);
+}
+
+void TestResultsPanel::showResults(const QList<quizfile::Finding>& findings, const QString& summary) {
+  list_->clear();
+  for (const quizfile::Finding& finding : findings) {
+    auto* row = new QListWidgetItem(ResultRowText(finding), list_);
+    row->setData(kLineRole, finding.line);
+  }
+  for (const QString& line : summary.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    new QListWidgetItem(line, list_);
+  if (list_->count() > 0) list_->setCurrentRow(0);
+}
+
+void TestResultsPanel::choose(const QListWidgetItem* item) {
+  const int line = item ? item->data(kLineRole).toInt() : quizfile::kNoLine;
+  if (line != quizfile::kNoLine) Q_EMIT lineChosen(line);
+}
+
+void TestRunSink::showMessageAt(const QString& text, int line) {
+  const bool first = findings_.isEmpty();
+  findings_.append({text, line});
+  if (!showBoxes_ || sectionSilenced_) return;
+  ++boxesInSection_;
+  if (first) {
+    if (dialogs_.showMessageWithOption(text, kCreatorTitle, kListOnlyButton) == platform::MessageAnswer::Other)
+      showBoxes_ = false;
+  } else if (boxesInSection_ == platform::kMessagesBeforeOffer + 1) {
+    const QString offer = QStringLiteral("%1\n\n%2").arg(text, platform::kShowNoMoreOffer);
+    sectionSilenced_ =
+        dialogs_.showMessage(offer, kCreatorTitle, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+  } else {
+    dialogs_.showMessage(text, kCreatorTitle);
+  }
+}
+
+void TestRunSink::beginSection() {
+  boxesInSection_ = 0;
+  sectionSilenced_ = false;
+}
+
+}  // namespace creator
