@@ -276,3 +276,32 @@ TEST_F(TestResults, UndoRedoAndSelectAllWorkTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run's first box offers the results list; a section's sixth box offers
+// to show no more for it; the two never fall on one box, and the next check
+// starts with boxes again.
+TEST(TestRunSinkFlood, TheSixthBoxOfASectionOffersToShowNoMore) {
+  testing_doubles::ScriptedDialogs dialogs;
+  creator::TestRunSink sink(dialogs, true);
+  sink.beginSection();
+  for (int i = 0; i < 5; ++i) dialogs.expectMessage();
+  dialogs.expectMessage(QString(), platform::MessageAnswer::Yes);
+  for (int i = 1; i <= 10; ++i) sink.showMessageAt(QStringLiteral("fault %1").arg(i), i);
+  ASSERT_EQ(dialogs.records.size(), 6u);
+  EXPECT_EQ(dialogs.records[0].otherButton, creator::kListOnlyButton);
+  EXPECT_EQ(dialogs.records[5].text, "fault 6\n\nShow no more messages for this quiz section");
+  EXPECT_EQ(dialogs.records[5].buttons, platform::MessageButtons::YesNo);
+  EXPECT_TRUE(dialogs.records[5].otherButton.isEmpty());
+  EXPECT_EQ(sink.findings().size(), 10);  // the results list keeps them all
+
+  sink.beginSection();
+  dialogs.expectMessages({"next 1", "next 2"});
+  for (int i = 1; i <= 2; ++i) sink.showMessageAt(QStringLiteral("next %1").arg(i), i);
+  ASSERT_EQ(dialogs.records.size(), 8u);
+  EXPECT_TRUE(dialogs.records[6].otherButton.isEmpty());
+  EXPECT_EQ(dialogs.records[7].buttons, platform::MessageButtons::Ok);
+}
+
+}  // namespace
