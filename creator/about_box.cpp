@@ -37,22 +37,21 @@ QDialog* CreateCreatorAboutBox(QWidget* parent) {
   box->setObjectName(QStringLiteral("frmAbout"));
   box->setWindowTitle(QStringLiteral("About Brightquill"));
   box->setFixedSize(platform::Twips(6690), platform::Twips(3330));
-  platform::SetBackground(box, platform::kWhite);
+  platform::SetColours(box, platform::kWhite);
 
   QLabel* title = AboutLabel("Label1", QStringLiteral("Brightquill - Creator"), box, 600, 240, 5535, 495);
   title->setFont(platform::DesignFont(18, true, true));
-  platform::SetTextColor(title, platform::kTitleRed);
-  platform::SetBackground(title, platform::kWhite);
+  platform::SetColours(title, platform::kWhite, platform::kTitleRed);
 
   QLabel* version = AboutLabel(
       "lblVersion",
       QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor, 2, 10, QChar(u'0')),
       box, 1920, 960, 2775, 255);
-  platform::SetBackground(version, platform::kWhite);
+  platform::SetColours(version, platform::kWhite);
 
   QLabel* label2 =
       AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960, 1440, 4455, 375);
-  platform::SetBackground(label2, platform::kWhite);
+  platform::SetColours(label2, platform::kWhite);
 
   QLabel* label3 = AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600,
                               1920, 5535, 375);

@@ -1,6 +1,7 @@
 #include "platform/design.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +12,19 @@
 #include <QWidget>
 
 namespace platform {
+
+double LogicalDpi() {
+  const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                              ? QGuiApplication::primaryScreen()
+                              : nullptr;
+  return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+int Twips(int twips) {
+  // Exact integers at 96 DPI (twips / 15, as the designs were measured); at
+  // other DPIs the nearest pixel at or below.
+  return static_cast<int>(std::floor(twips * LogicalDpi() / 1440.0 + 1e-9));
+}
 
 QFont DesignFont(double pointSize, bool bold, bool italic) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -60,10 +74,12 @@ QPushButton* Button(QWidget* parent, const DesignedControl& design, const QStrin
   return button;
 }
 
-void SetBackground(QWidget* widget, const QColor& color) {
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, color);
-  palette.setColor(QPalette::Base, color);
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }

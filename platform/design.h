@@ -14,10 +14,16 @@ class QPushButton;
 
 namespace platform {
 
-// Designed positions and sizes are in twips; 15 twips make one logical pixel.
-constexpr int Twips(int twips) { return twips / 15; }
+// Designed positions and sizes are in twips, 1/1440 inch: logical pixels =
+// twips x the screen's logical DPI / 1440, which is twips / 15 at 96 DPI. So
+// enlarged desktop text (a higher logical DPI) enlarges the windows with
+// their fonts, which are in points.
+int Twips(int twips);
+// The logical DPI that Twips converts with.
+double LogicalDpi();
 
 // The designs' palette, by what each colour is for.
+inline const QColor kBlack(0, 0, 0);
 inline const QColor kWindowGrey(192, 192, 192);
 inline const QColor kUnavailableGrey(128, 128, 128);
 inline const QColor kQuestionCyan(192, 255, 255);
@@ -60,7 +66,10 @@ QLabel* Label(QWidget* parent, const DesignedControl& design,
 // A designed push button with `caption`, at its designed size.
 QPushButton* Button(QWidget* parent, const DesignedControl& design, const QString& caption);
 
-void SetBackground(QWidget* widget, const QColor& color);
+// A designed background always comes with its text colour, so that no text
+// falls back to the desktop's palette, which may be dark, over a fixed colour.
+void SetColours(QWidget* widget, const QColor& background, const QColor& text = kBlack);
+// The text colour alone, for a control that shows its parent's background.
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A label with a single border, as the designs call for.

@@ -86,6 +86,7 @@ class UnavailableMediaControl : public MediaControl {
 }  // namespace
 
 MediaButtons AddMediaButtons(MediaControl* control) {
+  control->setAccessibleName(QStringLiteral("Media control"));
   auto* row = new QHBoxLayout(control);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);

@@ -25,7 +25,7 @@ void ShowAboutBox(QWidget* parent) {
   box.setObjectName(QStringLiteral("frmAbout"));
   box.setWindowTitle(QStringLiteral("About Brightquill"));
   box.setFixedSize(platform::Twips(6690), platform::Twips(4140));
-  platform::SetBackground(&box, platform::kWhite);
+  platform::SetColours(&box, platform::kWhite);
 
   QLabel* title = CentredLabel(QStringLiteral("Brightquill"), &box);
   title->setFont(platform::DesignFont(18, true, true));

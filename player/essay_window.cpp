@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "platform/design.h"
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
 #include "player/essay_drafts.h"
@@ -65,6 +66,9 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 EssayWindow::EssayWindow(PlayerServices& services) : QuestionWindow(services, "frmEssay", kDesignCaption, kFlags) {
   setCentralWidget(new QWidget(this));
+  // The design leaves the window to the desktop's colour, but its blue hint
+  // line needs a light ground: the grey of the other question windows.
+  platform::SetColours(centralWidget(), platform::kWindowGrey);
   buildMenus();
   buildControls();
   fitToContents();
@@ -78,11 +82,14 @@ void EssayWindow::buildControls() {
   questionLabel_ = platform::Label(area, kQuestion, Qt::AlignLeft | Qt::AlignTop);
   questionLabel_->setFont(platform::DesignFont(9.75));
   questionLabel_->setWordWrap(true);
-  platform::SetBackground(questionLabel_, platform::kQuestionCyan);
+  platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
+  platform::NameByText(questionLabel_, QStringLiteral("Question"));
 
   answerBox_ = new QPlainTextEdit(area);
   answerBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
+  platform::SetColours(answerBox_, platform::kWhite);  // not the grey of the window behind it
   platform::Place(answerBox_, kAnswerBox);
 
   nextButton_ = platform::Button(area, kNextButton, QStringLiteral("&Next"));
@@ -93,6 +100,10 @@ void EssayWindow::buildControls() {
 
   infoButton_ = platform::Button(area, kInfoButton, QStringLiteral("&More information"));
   platform::GrowToFit(infoButton_, Qt::Horizontal);
+  // Grown, it keeps the designed margin to the window's right edge.
+  const int rightLimit = Twips(7890 - 120);
+  if (infoButton_->geometry().right() >= rightLimit)
+    infoButton_->move(rightLimit - infoButton_->width(), infoButton_->y());
   connect(infoButton_, &QPushButton::clicked, this, &EssayWindow::openMoreInformation);
 
   hintLine_ = platform::Label(area, kHintLine, Qt::AlignLeft | Qt::AlignTop);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/design.h"
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/window_caption.h"
 #include "player/question_windows.h"
@@ -41,8 +42,7 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 // A verdict label on white with a single border, as both verdicts look.
 void StyleVerdict(QLabel* label, const QColor& text) {
   label->setFont(platform::DesignFont(12, true));
-  platform::SetBackground(label, platform::kWhite);
-  platform::SetTextColor(label, text);
+  platform::SetColours(label, platform::kWhite, text);
   platform::SetSingleBorder(label);
 }
 
@@ -68,7 +68,6 @@ QString KeepGapsWhole(const QString& sentence) {
 FillInBlankWindow::FillInBlankWindow(PlayerServices& services)
     : QuestionWindow(services, "frmFillBlank", QString(), kFlags) {
   setFont(platform::DesignFont(8.25, true));
-  platform::SetBackground(this, platform::kWindowGrey);
   buildMenuBar();
   buildControls();
   setUpHints();
@@ -81,18 +80,20 @@ void FillInBlankWindow::buildControls() {
   background_ = new QWidget(this);
   background_->setObjectName(QStringLiteral("background"));
   background_->setFixedSize(Twips(kBackgroundWidth), Twips(kBackgroundHeight));
-  platform::SetBackground(background_, platform::kWindowGrey);
+  platform::SetColours(background_, platform::kWindowGrey);
   setCentralWidget(background_);
 
   // Sentences and answers from the quiz are shown as written, never as markup.
   sentenceLabel_ = platform::Label(background_, kSentence, Qt::AlignLeft | Qt::AlignTop);
   sentenceLabel_->setFont(platform::DesignFont(9.75, true));
   sentenceLabel_->setWordWrap(true);
-  platform::SetBackground(sentenceLabel_, QApplication::palette().color(QPalette::Base));
-  platform::SetTextColor(sentenceLabel_, QApplication::palette().color(QPalette::Text));
+  platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
+                       QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
+  platform::NameByText(sentenceLabel_, QStringLiteral("Sentence"));
 
   answerBox_ = new QLineEdit(background_);
+  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
   platform::Place(answerBox_, kAnswerBox);
 
   checkButton_ = platform::Button(background_, kCheckButton, QStringLiteral("&Check answer"));
@@ -101,6 +102,7 @@ void FillInBlankWindow::buildControls() {
 
   verdictLabel_ = platform::Label(background_, kVerdict, Qt::AlignCenter);
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
+  platform::NameByText(verdictLabel_, QStringLiteral("Your answer"));
   platform::GrowToFit(verdictLabel_, {QStringLiteral("Correct!"), QStringLiteral("Wrong")}, background_->width() - 4);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
@@ -113,6 +115,7 @@ void FillInBlankWindow::buildControls() {
 
   correctAnswerLabel_ = platform::Label(background_, kCorrectAnswer);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
+  platform::NameByText(correctAnswerLabel_, QStringLiteral("Right answer"));
 
   hintLine_ = platform::Label(background_, kHintLine);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));

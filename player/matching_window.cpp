@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "platform/accessible_names.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
@@ -62,8 +65,17 @@ bool IsArray(const QObject* object, const char* arrayName) {
   return object && object->property("arrayName").toString() == QLatin1String(arrayName);
 }
 
+// A letter or answer box: white on red, or, while picked, red on white; a
+// placed letter is greyed.
+void PaintLetterBox(QLabel* label, bool picked) {
+  platform::SetColours(label, picked ? kWhite : platform::kWarningRed, picked ? platform::kWarningRed : kWhite);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
+  label->setPalette(palette);
+}
+
 void StyleLabel(QLabel* label, const char* arrayName) {
-  platform::SetBackground(label, kWhite);
+  platform::SetColours(label, kWhite);
   if (qstrcmp(arrayName, kLblOrder) == 0) {
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::DesignFont(13.5, true));
@@ -77,11 +89,7 @@ void StyleLabel(QLabel* label, const char* arrayName) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
   } else {  // an answer box or a letter
-    platform::SetBackground(label, platform::kWarningRed);
-    platform::SetTextColor(label, kWhite);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, kPlacedLetterColour);
-    label->setPalette(palette);
+    PaintLetterBox(label, false);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(platform::DesignFont(18, true));
   }
@@ -94,11 +102,10 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 MatchingWindow::MatchingWindow(PlayerServices& services)
     : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
-  platform::SetBackground(this, kWhite);
 
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
-  platform::SetBackground(board, kWhite);
+  platform::SetColours(board, kWhite);
   setCentralWidget(board);
   // The board alone takes drops and works out what lies under the pointer:
   // Qt hands drag events over a label, or over a disabled control, on to the
@@ -127,7 +134,10 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
   label->setTextFormat(Qt::PlainText);
   StyleLabel(label, arrayName);
   PlaceAt(label, left, top, width, height);
-  if (IsDraggable(label)) label->installEventFilter(this);
+  if (IsDraggable(label)) {
+    label->installEventFilter(this);
+    label->setFocusPolicy(Qt::StrongFocus);
+  }
   label->show();
   return label;
 }
@@ -148,8 +158,8 @@ void MatchingWindow::buildDesignedRow() {
 
 void MatchingWindow::buildOtherControls() {
   scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
-  platform::SetBackground(scoreLabel_, kWhite);
-  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
+  platform::SetColours(scoreLabel_, kWhite, platform::kScoreMagenta);
+  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
   platform::SetSingleBorder(scoreLabel_);
   scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
@@ -159,6 +169,8 @@ void MatchingWindow::buildOtherControls() {
   connect(clearButton_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
   connect(infoButton_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services(), infoUrl_); });
   connect(scoreButton_, &QPushButton::clicked, this, &MatchingWindow::showScore);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { setPicked(nullptr); });
 }
 
 void MatchingWindow::load() {
@@ -183,6 +195,7 @@ void MatchingWindow::load() {
 
   correctLetters_.assign(static_cast<size_t>(termCount_), QString());
   for (int j = 1; j <= termCount_; ++j) correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
+  nameRows();
 }
 
 // definitionOrder, numbered from 1 (element 0 unused). Every step draws from
@@ -265,8 +278,21 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!IsDraggable(watched)) return false;
       auto* press = static_cast<QMouseEvent*>(event);
       if (press->button() == Qt::LeftButton) pressPosition_ = press->position().toPoint();
+      dragged_ = false;
       return false;
     }
+    case QEvent::MouseButtonRelease: {
+      // A click without a drag; a placed (disabled) letter still counts as
+      // the letters' area.
+      auto* release = static_cast<QMouseEvent*>(event);
+      auto* widget = static_cast<QWidget*>(watched);
+      if ((!onBoard && !IsDraggable(watched)) || release->button() != Qt::LeftButton || dragged_) return false;
+      if (!widget->rect().contains(release->position().toPoint())) return false;
+      pickOrPlace(onBoard ? dropTargetAt(release->position()) : widget);
+      return true;
+    }
+    case QEvent::KeyPress:
+      return IsDraggable(watched) && handleKey(static_cast<QLabel*>(watched), static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
@@ -275,10 +301,55 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!draggable ||
           (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
         return false;
+      dragged_ = true;
+      setPicked(nullptr);
       dragStarter_(label);
       return true;
     }
     default: return QuestionWindow::eventFilter(watched, event);
+  }
+}
+
+// ---- picking, as two single actions instead of a drag ----
+
+void MatchingWindow::pickOrPlace(QWidget* target) {
+  auto* label = qobject_cast<QLabel*>(target);
+  const bool pickable = termCount_ > 0 && IsDraggable(label) && label->isEnabled();
+  QLabel* source = picked_;
+  if (!source) {
+    if (pickable) setPicked(label);
+    return;
+  }
+  setPicked(nullptr);
+  switch (effectOf(source, target)) {
+    case DropEffect::LetterOnBox: dropLetterOnBox(source, label); break;
+    case DropEffect::BoxOnBox: dropBoxOnBox(source, label); break;
+    case DropEffect::BoxTakenOff: takeBoxOff(source); break;
+    case DropEffect::Nothing:
+      // Another letter picked instead of the first one.
+      if (pickable && label != source) setPicked(label);
+      break;
+  }
+}
+
+// The picked control shows its colours inverted while it waits.
+void MatchingWindow::setPicked(QLabel* label) {
+  if (picked_) PaintLetterBox(picked_, false);
+  picked_ = label;
+  if (picked_) PaintLetterBox(picked_, true);
+}
+
+bool MatchingWindow::handleKey(QLabel* label, const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pickOrPlace(label); return true;
+    case Qt::Key_Delete:
+      if (!IsArray(label, kLblHolder) || label->text().isEmpty() || termCount_ == 0) return false;
+      setPicked(nullptr);
+      takeBoxOff(label);
+      return true;
+    default: return false;
   }
 }
 
@@ -329,6 +400,7 @@ void MatchingWindow::dropBoxOnBox(QLabel* source, QLabel* box) {
 void MatchingWindow::takeBoxOff(QLabel* source) {
   if (!source->text().isEmpty()) enableLetter(source->text());
   source->clear();
+  nameRows();
   scoreLabel_->hide();
   scoreButton_->setEnabled(false);
 }
@@ -338,7 +410,20 @@ void MatchingWindow::enableLetter(const QString& letter) {
   if (row >= 0 && row < termCount_) letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
 }
 
+void MatchingWindow::nameRows() {
+  for (int row = 0; row < termCount_; ++row) {
+    const auto r = static_cast<size_t>(row);
+    const QString held = answerBoxes_[r]->text();
+    answerBoxes_[r]->setAccessibleName(QStringLiteral("Term %1: %2, answer box: %3")
+                                           .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(),
+                                                held.isEmpty() ? QStringLiteral("empty") : held));
+    letterLabels_[r]->setAccessibleName(
+        QStringLiteral("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed()));
+  }
+}
+
 void MatchingWindow::checkCompleteness() {
+  nameRows();
   const auto boxes = std::span(answerBoxes_).first(static_cast<size_t>(termCount_));
   const bool complete = std::ranges::none_of(boxes, [](const QLabel* box) { return box->text().isEmpty(); });
   scoreButton_->setEnabled(complete);
@@ -356,12 +441,14 @@ void MatchingWindow::showScore() {
 }
 
 void MatchingWindow::clearBoxes() {
+  setPicked(nullptr);
   for (int row = 0; row < termCount_; ++row) {
     answerBoxes_[static_cast<size_t>(row)]->clear();
     letterLabels_[static_cast<size_t>(row)]->setEnabled(true);
   }
   scoreButton_->setEnabled(false);
   scoreLabel_->hide();
+  nameRows();
 }
 
 QWidget* CreateMatchingWindow(PlayerServices& services) { return new MatchingWindow(services); }

@@ -10,6 +10,7 @@
 #include "player/question_window.h"
 
 class QLabel;
+class QKeyEvent;
 class QMimeData;
 class QPushButton;
 
@@ -46,6 +47,10 @@ class MatchingWindow : public QuestionWindow {
   // The unseen correct letter of row `row`'s answer box.
   QString correctLetter(int row) const { return correctLetters_.at(static_cast<size_t>(row)); }
 
+  // The letter or box picked by a click (or Space) that waits for the click
+  // on where it goes; null while none waits.
+  QLabel* pickedLabel() const { return picked_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,14 +75,24 @@ class MatchingWindow : public QuestionWindow {
   void takeBoxOff(QLabel* source);
   void enableLetter(const QString& letter);
   void checkCompleteness();
+  // What a screen reader says of each row's box and letter.
+  void nameRows();
 
   void showScore();
   void clearBoxes();
   void startDrag(QLabel* source);
 
+  // A click, or Space, on `target`: picks a letter or box, or, with one
+  // picked, does what dropping it on `target` would do.
+  void pickOrPlace(QWidget* target);
+  void setPicked(QLabel* label);
+  bool handleKey(QLabel* label, const QKeyEvent* event);
+
   std::mt19937 random_;
   DragStarter dragStarter_;
   QPoint pressPosition_;
+  bool dragged_ = false;  // since the last press: its release is no click
+  QLabel* picked_ = nullptr;
 
   int termCount_ = 0;
   int wrongCount_ = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -68,22 +69,24 @@ MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services)
 void MultipleChoiceWindow::buildControls() {
   auto* background = new QWidget(this);
   setCentralWidget(background);
-  platform::SetBackground(background, platform::kWindowGrey);
+  platform::SetColours(background, platform::kWindowGrey);
 
   const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
   questionLabel_ = platform::Label(background, kQuestion, topLeft);
   questionLabel_->setWordWrap(true);
   questionLabel_->setFont(platform::DesignFont(9.75, true));
-  platform::SetBackground(questionLabel_, platform::kQuestionCyan);
-  platform::SetTextColor(questionLabel_, palette().color(QPalette::WindowText));
+  platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
+  platform::NameByText(questionLabel_, QStringLiteral("Question"));
   questionLabel_->installEventFilter(this);
 
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
-    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, QChar(u'a' + static_cast<int>(i)));
+    const int offset = static_cast<int>(i);
+    const QChar letter(u'a' + offset);
+    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, letter, Qt::Key(Qt::Key_A + offset),
+                                    QStringLiteral("Choice %1").arg(letter));
     choice->setWordWrap(true);
-    platform::SetBackground(choice, palette().color(QPalette::Base));
-    platform::SetTextColor(choice, palette().color(QPalette::Text));
+    platform::SetColours(choice, palette().color(QPalette::Base), palette().color(QPalette::Text));
     platform::SetSingleBorder(choice);
     choiceLabels_[i] = choice;
   }
@@ -172,7 +175,7 @@ void MultipleChoiceWindow::highlightChoice() {
   const QString& letter = chosen(currentQuestion());
   const int chosenIndex = letter.isEmpty() ? -1 : letter.front().unicode() - u'a';
   for (int i = 0; i < 3; ++i)
-    platform::SetBackground(choiceLabels_[static_cast<size_t>(i)],
+    platform::SetColours(choiceLabels_[static_cast<size_t>(i)],
                             i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
 }
 

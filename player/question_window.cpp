@@ -1,22 +1,61 @@
 #include "player/question_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/accessible_names.h"
+#include "platform/focus_ring.h"
 #include "platform/svg_icon.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
 
 namespace player {
 
+ChoiceLabel::ChoiceLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void ChoiceLabel::press() {
+  if (isEnabled()) emit chosen();
+}
+
 void ChoiceLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit chosen();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) press();
 }
+
+void ChoiceLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: press(); break;
+    default: QLabel::keyPressEvent(event);
+  }
+}
+
+namespace {
+
+// Qt's horizontal scroll bar leaves the left and right arrows unanswered;
+// here they step one question, as the scroll bar's own arrows do.
+class QuestionScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool forward = (event->key() == Qt::Key_Right) != isRightToLeft();
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+      triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+    else
+      QScrollBar::keyPressEvent(event);
+  }
+};
+
+}  // namespace
 
 QuestionWindow::QuestionWindow(PlayerServices& services, const char* name, const QString& caption,
                                Qt::WindowFlags flags)
@@ -26,6 +65,17 @@ QuestionWindow::QuestionWindow(PlayerServices& services, const char* name, const
   setWindowFlags(flags);
   setWindowTitle(caption);
   setWindowIcon(platform::SvgIcon(kPlayerIcon));
+  new platform::FocusRing(this);
+  // Page Up and Page Down move between the questions wherever the focus is;
+  // a text box does not claim them for itself.
+  const auto addStep = [this](Qt::Key key, QAbstractSlider::SliderAction step) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, [this, step] {
+      if (questionScrollBar_ && questionScrollBar_->isEnabled()) questionScrollBar_->triggerAction(step);
+    });
+  };
+  addStep(Qt::Key_PageUp, QAbstractSlider::SliderSingleStepSub);
+  addStep(Qt::Key_PageDown, QAbstractSlider::SliderSingleStepAdd);
 }
 
 QuestionWindow::~QuestionWindow() { closeAttachment(); }
@@ -64,11 +114,13 @@ void QuestionWindow::closeAttachment() {
 
 QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform::DesignedControl& design, int pageStep,
                                                  int maximum) {
-  questionScrollBar_ = new QScrollBar(Qt::Horizontal, parent);
+  questionScrollBar_ = new QuestionScrollBar(Qt::Horizontal, parent);
   platform::Place(questionScrollBar_, design);
   questionScrollBar_->setRange(1, maximum);
   questionScrollBar_->setSingleStep(1);
   questionScrollBar_->setPageStep(pageStep);
+  // Arrows, Home and End reach the questions once the scroll bar has the focus.
+  questionScrollBar_->setFocusPolicy(Qt::StrongFocus);
   return questionScrollBar_;
 }
 
@@ -91,12 +143,17 @@ ChoiceQuestionWindow::ChoiceQuestionWindow(PlayerServices& services, const char*
     : QuestionWindow(services, name, caption, flags), chosen_(static_cast<size_t>(slotCount)) {}
 
 ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platform::DesignedControl& design,
-                                                  Qt::Alignment alignment, const QString& choice) {
+                                                  Qt::Alignment alignment, const QString& choice, Qt::Key key,
+                                                  const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
+  platform::SpeakAsButton(label, spokenAs);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });
+  // A text box takes letters for itself before a shortcut sees them.
+  auto* shortcut = new QShortcut(QKeySequence(key), this);
+  connect(shortcut, &QShortcut::activated, label, &ChoiceLabel::press);
   return label;
 }
 
@@ -106,6 +163,7 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreButton_->setEnabled(false);
   scoreButton_->hide();
   scoreLabel_->hide();
+  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }
 

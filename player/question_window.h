@@ -23,11 +23,16 @@ namespace player {
 class HintLine;
 
 // A label that the student clicks to choose the answer it shows: the one
-// control of every answer, so that other ways of choosing join it here.
+// control of every answer, so that other ways of choosing join it here. It
+// takes the focus, and Space or Enter on it chooses as a click does.
 class ChoiceLabel : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  explicit ChoiceLabel(QWidget* parent);
+
+  // Chooses the answer, as a click does; nothing while the label is disabled.
+  // A screen reader's press action calls it too.
+  Q_INVOKABLE void press();
 
  signals:
   void chosen();
@@ -35,6 +40,7 @@ class ChoiceLabel : public QLabel {
  protected:
   // A left click counts when it is let go over the label.
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class QuestionWindow : public QMainWindow {
@@ -107,9 +113,11 @@ class ChoiceQuestionWindow : public QuestionWindow {
   ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption, Qt::WindowFlags flags,
                        int slotCount);
 
-  // A designed answer label, shown as written; its click chooses `choice`.
+  // A designed answer label, shown as written; its click, or the key `key`
+  // while no text box has the focus, chooses `choice`. A screen reader hears
+  // a button named `spokenAs` and the label's text.
   ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
-                              const QString& choice);
+                              const QString& choice, Qt::Key key, const QString& spokenAs = QString());
 
   // The score button and the score label, hidden until every question has a choice.
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -43,8 +44,7 @@ void StyleAnswer(QLabel* label, const QString& text, const QColor& textColour) {
   label->setText(text);
   label->setFont(platform::DesignFont(18, true));
   platform::SetSingleBorder(label);
-  platform::SetTextColor(label, textColour);
-  platform::SetBackground(label, platform::kWhite);
+  platform::SetColours(label, platform::kWhite, textColour);
 }
 
 QPushButton* GrownButton(QWidget* parent, const DesignedControl& design, const QString& caption) {
@@ -70,7 +70,7 @@ void TrueFalseWindow::buildControls() {
   auto* background = new QWidget(this);
   background->setObjectName(QStringLiteral("background"));
   background->setFixedSize(platform::Twips(kBackgroundWidth), platform::Twips(kBackgroundHeight));
-  platform::SetBackground(background, platform::kWindowGrey);
+  platform::SetColours(background, platform::kWindowGrey);
   setCentralWidget(background);
 
   scoreButton_ = GrownButton(background, kScoreButton, QStringLiteral("&Show score"));
@@ -86,11 +86,12 @@ void TrueFalseWindow::buildControls() {
   statementLabel_->setFont(platform::DesignFont(9.75, true));
   statementLabel_->setWordWrap(true);
   platform::SetSingleBorder(statementLabel_);
-  platform::SetBackground(statementLabel_, platform::kQuestionCyan);
+  platform::SetColours(statementLabel_, platform::kQuestionCyan);
+  platform::NameByText(statementLabel_, QStringLiteral("Statement"));
 
-  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue);
+  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
   StyleAnswer(trueLabel_, QStringLiteral("True"), platform::kTrueGreen);
-  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse);
+  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
   StyleAnswer(falseLabel_, QStringLiteral("False"), platform::kWarningRed);
 
   infoButton_ = GrownButton(background, kInfoButton, QStringLiteral("&More information"));
@@ -153,8 +154,9 @@ void TrueFalseWindow::showQuestion() {
 
 void TrueFalseWindow::highlightChoice() {
   const QString& choice = chosen(currentQuestion());
-  platform::SetBackground(trueLabel_, choice == kTrue ? platform::kChosenYellow : platform::kWhite);
-  platform::SetBackground(falseLabel_, choice == kFalse ? platform::kChosenYellow : platform::kWhite);
+  platform::SetColours(trueLabel_, choice == kTrue ? platform::kChosenYellow : platform::kWhite, platform::kTrueGreen);
+  platform::SetColours(falseLabel_, choice == kFalse ? platform::kChosenYellow : platform::kWhite,
+                       platform::kWarningRed);
 }
 
 bool TrueFalseWindow::isRight(int number, const QString& choice) const {

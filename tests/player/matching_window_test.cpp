@@ -371,4 +371,142 @@ TEST_F(MatchingWindowTest, TermsAndDefinitionsAreShownAsWrittenNotAsMarkup) {
   EXPECT_EQ(find("LblDefinition_0")->text(), " Water & <b>ice</b>");
 }
 
+// ---- the same moves as two single clicks ----
+
+// The state a drop or a pair of clicks leaves behind.
+struct Board {
+  QStringList boxes;
+  std::vector<bool> lettersEnabled;
+  bool scoreEnabled;
+  bool scoreShown;
+  bool operator==(const Board&) const = default;
+};
+void PrintTo(const Board& b, std::ostream* os) {
+  *os << "[" << b.boxes.join(',').toStdString() << "] score " << b.scoreEnabled << b.scoreShown;
+}
+
+class MatchingClickTest : public MatchingWindowTest {
+ protected:
+  // Control names: "letter 1", "box 0", "background", "LblTerm_0".
+  QWidget* control(const QString& name) const {
+    const QStringList parts = name.split(' ');
+    if (name == "background") return background();
+    if (parts[0] == "letter") return letter(parts[1].toInt());
+    if (parts[0] == "box") return box(parts[1].toInt());
+    return find<QWidget>(name);
+  }
+  void clickOn(const QString& name) {
+    // The background's top left corner is bare.
+    QTest::mouseClick(control(name), Qt::LeftButton, Qt::NoModifier, name == "background" ? QPoint(2, 2) : QPoint());
+  }
+  Board board() const {
+    Board b{boxes(), {}, score()->isEnabled(), scoreLabel()->isVisible()};
+    for (int r = 0; r < window->termCount(); ++r) b.lettersEnabled.push_back(letter(r)->isEnabled());
+    return b;
+  }
+  // Three rows, letters a and b placed in boxes 0 and 1, the score shown.
+  void openPartlyPlaced() {
+    open(MatchingQuiz(3), IdentityDraws(3));
+    drop(letter(0), box(0));
+    drop(letter(1), box(1));
+    drop(letter(2), box(2));
+    score()->click();
+    drop(box(2), background());
+  }
+};
+
+// Every row of the drop table, picked and placed by two clicks: the board
+// ends exactly as after the drop.
+TEST_F(MatchingClickTest, TwoClicksDoWhatTheDropDoes) {
+  const std::pair<const char*, const char*> moves[] = {
+      {"letter 2", "box 2"},     // letter onto an empty box
+      {"letter 2", "box 0"},     // letter onto a filled box: its letter comes back
+      {"box 0", "box 1"},        // box onto box: exchanged
+      {"box 2", "box 0"},        // an empty box onto a filled one
+      {"box 0", "box 0"},        // a box onto itself
+      {"box 0", "background"},   // taken off onto the background
+      {"box 1", "letter 0"},     // taken off onto a placed letter
+      {"box 1", "letter 2"},     // taken off onto a free letter
+      {"letter 2", "background"},  // a letter onto the background: nothing
+      {"box 0", "LblTerm_1"},    // onto a term: nothing
+      {"box 0", "LblDefinition_2"},
+  };
+  for (const auto& [picked, target] : moves) {
+    openPartlyPlaced();
+    drop(static_cast<QLabel*>(control(picked)), control(target));
+    const Board byDrop = board();
+    openPartlyPlaced();
+    clickOn(picked);
+    clickOn(target);
+    EXPECT_EQ(board(), byDrop) << picked << " then " << target;
+    EXPECT_EQ(window->pickedLabel(), nullptr) << picked << " then " << target;
+  }
+}
+
+TEST_F(MatchingClickTest, SpaceOnFocusedControlsPicksAndPlaces) {
+  openPartlyPlaced();
+  letter(2)->setFocus();
+  QTest::keyClick(letter(2), Qt::Key_Space);
+  EXPECT_EQ(window->pickedLabel(), letter(2));
+  box(2)->setFocus();
+  QTest::keyClick(box(2), Qt::Key_Space);
+  EXPECT_EQ(boxes(), QStringList({"a", "b", "c"}));
+  EXPECT_TRUE(score()->isEnabled());
+
+  box(0)->setFocus();
+  QTest::keyClick(box(0), Qt::Key_Space);
+  box(1)->setFocus();
+  QTest::keyClick(box(1), Qt::Key_Return);
+  EXPECT_EQ(boxes(), QStringList({"b", "a", "c"}));
+}
+
+TEST_F(MatchingClickTest, ThePickIsMarkedUntilPlacedOrDroppedWithEscape) {
+  openPartlyPlaced();
+  window->activateWindow();  // Escape works anywhere in the active window
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const QColor red = box(0)->palette().color(QPalette::Window);
+  clickOn("letter 2");
+  EXPECT_EQ(window->pickedLabel(), letter(2));
+  EXPECT_NE(letter(2)->palette().color(QPalette::Window), red);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(window->pickedLabel(), nullptr);
+  EXPECT_EQ(letter(2)->palette().color(QPalette::Window), red);
+  clickOn("box 2");  // after Escape a click only picks the box
+  EXPECT_EQ(boxes(), QStringList({"a", "b", ""}));
+  EXPECT_EQ(window->pickedLabel(), box(2));
+
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  clickOn("letter 2");
+  clickOn("letter 2");  // the same letter again drops the pick
+  EXPECT_EQ(window->pickedLabel(), nullptr);
+  EXPECT_TRUE(letter(2)->isEnabled());
+}
+
+TEST_F(MatchingClickTest, DeleteOnAFilledBoxGivesItsLetterBack) {
+  openPartlyPlaced();
+  box(1)->setFocus();
+  QTest::keyClick(box(1), Qt::Key_Delete);
+  EXPECT_EQ(boxes(), QStringList({"a", "", ""}));
+  EXPECT_TRUE(letter(1)->isEnabled());
+  EXPECT_FALSE(score()->isEnabled());
+  box(2)->setFocus();
+  QTest::keyClick(box(2), Qt::Key_Delete);  // an empty box: nothing
+  EXPECT_EQ(boxes(), QStringList({"a", "", ""}));
+}
+
+TEST_F(MatchingClickTest, ADragStillWorksAndClearsAPick) {
+  openPartlyPlaced();
+  std::vector<QLabel*> started;
+  window->setDragStarter([&](QLabel* source) { started.push_back(source); });
+  clickOn("letter 2");
+  QTest::mousePress(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(25, 25), box(0)->mapToGlobal(QPointF(25, 25)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box(0), &move);
+  QTest::mouseRelease(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(25, 25));
+  EXPECT_EQ(started, std::vector<QLabel*>{box(0)});
+  EXPECT_EQ(window->pickedLabel(), nullptr);
+  EXPECT_EQ(boxes(), QStringList({"a", "b", ""}));
+}
+
 }  // namespace

@@ -1,0 +1,242 @@
+// The keyboard reaches every answer and question of the choice windows, and
+// each key does exactly what the click it stands for does.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/focus_ring.h"
+#include "player/player_fixture.h"
+#include "player/question_windows.h"
+
+namespace {
+
+const QStringList kMultipleChoice = {"|multiple choice|",
+                                     "1. One?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "a",
+                                     "2. Two?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "b",
+                                     "3. Three?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "c",
+                                     "4. Four?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "a",
+                                     "5. Five?",
+                                     "a. x",
+                                     "b. y",
+                                     "c. z",
+                                     "b",
+                                     "|end|"};
+const QStringList kTrueFalse = {"|true false|", "1. One.", "t", "2. Two.", "f", "3. Three.", "t", "|end|"};
+
+// What a student sees of a choice window: where it stands, what each answer
+// label shows as chosen, and whether the score can be asked for.
+struct Seen {
+  QString caption;
+  int position;
+  QStringList backgrounds;
+  bool scoreOffered;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+  return out << seen.caption.toStdString() << " at " << seen.position << " ["
+             << seen.backgrounds.join(' ').toStdString() << "] score " << seen.scoreOffered;
+}
+
+struct KeyCase {
+  const char* what;
+  std::function<void()> byKeys;
+  std::function<void()> byClicks;
+};
+
+class QuestionKeysTest : public player_testing::PlayerWindowTest {
+ protected:
+  ~QuestionKeysTest() override { delete window.data(); }
+
+  void open(QWidget* (*create)(player::PlayerServices&), const QStringList& quiz) {
+    delete window.data();
+    useQuiz(quiz);
+    window = create(services);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  template <typename T>
+  T* find(const char* name) const {
+    return controlOf<T>(window, QLatin1String(name));
+  }
+  void click(const char* name) { QTest::mouseClick(find<QLabel>(name), Qt::LeftButton); }
+  // A key pressed while `name` has the focus.
+  void key(const char* name, Qt::Key key) {
+    QWidget* control = find<QWidget>(name);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, key);
+  }
+  Seen seen(std::initializer_list<const char*> answers) const {
+    Seen result{
+        window->windowTitle(), find<QScrollBar>("HScroll1")->value(), {}, !find<QWidget>("cmdScore")->isHidden()};
+    for (const char* name : answers) result.backgrounds << find<QLabel>(name)->palette().color(QPalette::Window).name();
+    return result;
+  }
+
+  // Each case in a fresh window by keys, then in another by clicks: both
+  // leave the window as the student sees it alike.
+  template <size_t N>
+  void expectKeysDoWhatClicksDo(QWidget* (*create)(player::PlayerServices&), const QStringList& quiz,
+                                const KeyCase (&cases)[N], std::initializer_list<const char*> answers) {
+    for (const KeyCase& c : cases) {
+      open(create, quiz);
+      c.byKeys();
+      const Seen byKeys = seen(answers);
+      open(create, quiz);
+      c.byClicks();
+      EXPECT_EQ(byKeys, seen(answers)) << c.what;
+    }
+  }
+
+  QPointer<QWidget> window;
+};
+
+TEST_F(QuestionKeysTest, MultipleChoiceKeysDoWhatClicksDo) {
+  const auto scroll = [this](int value) { return [this, value] { find<QScrollBar>("HScroll1")->setValue(value); }; };
+  const KeyCase cases[] = {
+      {"A anywhere chooses a", [this] { key("cmdInfo", Qt::Key_A); }, [this] { click("lblanswer1"); }},
+      {"C on the scroll bar chooses c", [this] { key("HScroll1", Qt::Key_C); }, [this] { click("lblanswer3"); }},
+      {"Space on a focused label", [this] { key("lblanswer2", Qt::Key_Space); }, [this] { click("lblanswer2"); }},
+      {"Enter on a focused label", [this] { key("lblanswer3", Qt::Key_Return); }, [this] { click("lblanswer3"); }},
+      {"B on the last question stays and highlights",
+       [this, scroll] {
+         scroll(5)();
+         key("Label1", Qt::Key_B);
+       },
+       [this, scroll] {
+         scroll(5)();
+         click("lblanswer2");
+       }},
+      {"every question by key offers the score",
+       [this] {
+         for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_A, Qt::Key_B}) key("cmdInfo", k);
+       },
+       [this] {
+         for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer3", "lblanswer1", "lblanswer2"}) click(l);
+       }},
+      {"Page Down from a label moves one question", [this] { key("lblanswer1", Qt::Key_PageDown); }, scroll(2)},
+      {"Page Up from a button moves back",
+       [this, scroll] {
+         scroll(4)();
+         key("cmdInfo", Qt::Key_PageUp);
+       },
+       scroll(3)},
+      {"Page Up on the first question stays", [this] { key("cmdInfo", Qt::Key_PageUp); }, scroll(1)},
+      {"Right arrow on the scroll bar", [this] { key("HScroll1", Qt::Key_Right); }, scroll(2)},
+      {"End on the scroll bar", [this] { key("HScroll1", Qt::Key_End); }, scroll(5)},
+      {"Home on the scroll bar",
+       [this, scroll] {
+         scroll(4)();
+         key("HScroll1", Qt::Key_Home);
+       },
+       scroll(1)},
+  };
+  expectKeysDoWhatClicksDo(player::CreateMultipleChoiceWindow, kMultipleChoice, cases,
+                           {"lblanswer1", "lblanswer2", "lblanswer3"});
+}
+
+TEST_F(QuestionKeysTest, TrueFalseKeysDoWhatClicksDo) {
+  const auto scroll = [this](int value) { return [this, value] { find<QScrollBar>("HScroll1")->setValue(value); }; };
+  const KeyCase cases[] = {
+      {"T chooses True", [this] { key("lblanswer2", Qt::Key_T); }, [this] { click("lblanswer1"); }},
+      {"F chooses False", [this] { key("Label1", Qt::Key_F); }, [this] { click("lblanswer2"); }},
+      {"Space on True", [this] { key("lblanswer1", Qt::Key_Space); }, [this] { click("lblanswer1"); }},
+      {"Enter on False", [this] { key("lblanswer2", Qt::Key_Enter); }, [this] { click("lblanswer2"); }},
+      {"F on the last statement",
+       [this, scroll] {
+         scroll(3)();
+         key("HScroll1", Qt::Key_F);
+       },
+       [this, scroll] {
+         scroll(3)();
+         click("lblanswer2");
+       }},
+      {"all by key offers the score",
+       [this] {
+         for (Qt::Key k : {Qt::Key_T, Qt::Key_F, Qt::Key_T}) key("HScroll1", k);
+       },
+       [this] {
+         for (const char* l : {"lblanswer1", "lblanswer2", "lblanswer1"}) click(l);
+       }},
+      {"Page Down", [this] { key("lblanswer2", Qt::Key_PageDown); }, scroll(2)},
+      {"Page Up",
+       [this, scroll] {
+         scroll(3)();
+         key("lblanswer1", Qt::Key_PageUp);
+       },
+       scroll(2)},
+      {"Left arrow on the scroll bar",
+       [this, scroll] {
+         scroll(3)();
+         key("HScroll1", Qt::Key_Left);
+       },
+       scroll(2)},
+      {"End on the scroll bar", [this] { key("HScroll1", Qt::Key_End); }, scroll(3)},
+  };
+  expectKeysDoWhatClicksDo(player::CreateTrueFalseWindow, kTrueFalse, cases, {"lblanswer1", "lblanswer2"});
+}
+
+TEST_F(QuestionKeysTest, AnswerLabelsAndScrollBarsAreInTheTabOrder) {
+  open(player::CreateMultipleChoiceWindow, kMultipleChoice);
+  for (const char* name : {"lblanswer1", "lblanswer2", "lblanswer3", "HScroll1"})
+    EXPECT_EQ(find<QWidget>(name)->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << name;
+  open(player::CreateTrueFalseWindow, kTrueFalse);
+  for (const char* name : {"lblanswer1", "lblanswer2", "HScroll1"})
+    EXPECT_EQ(find<QWidget>(name)->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << name;
+  for (auto* create : {player::CreateFillInBlankWindow, player::CreateEssayWindow}) {
+    open(create, {"|fill in the blank|", "1. A [ ] b.", "[x]", "|end|", "|essay|", "1. Why?", "|end|"});
+    EXPECT_EQ(find<QWidget>("HScroll1")->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
+        << window->objectName().toStdString();
+  }
+}
+
+// Letters go to the text box that has the focus; they choose nothing then.
+TEST_F(QuestionKeysTest, LettersInATextBoxAreTyped) {
+  open(player::CreateFillInBlankWindow, {"|fill in the blank|", "1. A [ ] b.", "[x]", "2. C [ ] d.", "[y]", "|end|"});
+  auto* answer = find<QLineEdit>("txtAnswer");
+  answer->setFocus();
+  QTest::keyClicks(answer, "tfa");
+  EXPECT_EQ(answer->text(), "tfa");
+  QTest::keyClick(answer, Qt::Key_PageDown);
+  EXPECT_EQ(find<QScrollBar>("HScroll1")->value(), 2);
+}
+
+TEST_F(QuestionKeysTest, TheFocusRingSurroundsTheFocusedControl) {
+  open(player::CreateTrueFalseWindow, kTrueFalse);
+  auto* ring = window->findChild<platform::FocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  for (const char* name : {"lblanswer1", "HScroll1", "lblanswer2"}) {
+    QWidget* control = find<QWidget>(name);
+    control->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring->target(), control) << name;
+    EXPECT_TRUE(ring->isVisible()) << name;
+    EXPECT_TRUE(ring->geometry().contains(control->geometry())) << name;
+    EXPECT_GT(ring->geometry().width(), control->width()) << name;
+  }
+}
+
+}  // namespace
