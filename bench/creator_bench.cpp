@@ -39,8 +39,8 @@ QString BigQuiz() {
 class AnsweringDialogs : public platform::DialogService {
  public:
   std::deque<QString> answers;
-  platform::MessageAnswer showMessage(const QString&, const QString&, platform::MessageButtons,
-                                      platform::MessageIcon, std::optional<platform::MessageAnswer>) override {
+  platform::MessageAnswer showMessage(const QString&, const QString&, platform::MessageButtons, platform::MessageIcon,
+                                      std::optional<platform::MessageAnswer>) override {
     return platform::MessageAnswer::No;
   }
   std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {

@@ -174,8 +174,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
-    return *status;
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake")) return *status;
   const QStringList files = parser.positionalArguments();
   const QString out = parser.value(QStringLiteral("output"));
   if (parser.isSet(QStringLiteral("import-gift")) || parser.isSet(QStringLiteral("export-gift"))) {

@@ -58,8 +58,8 @@ void TestRunSink::showMessageAt(const QString& text, int line) {
       showBoxes_ = false;
   } else if (boxesInSection_ == platform::kMessagesBeforeOffer + 1) {
     const QString offer = QStringLiteral("%1\n\n%2").arg(text, platform::kShowNoMoreOffer);
-    sectionSilenced_ =
-        dialogs_.showMessage(offer, kCreatorTitle, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+    sectionSilenced_ = dialogs_.showMessage(offer, kCreatorTitle, platform::MessageButtons::YesNo) ==
+                       platform::MessageAnswer::Yes;
   } else {
     dialogs_.showMessage(text, kCreatorTitle);
   }

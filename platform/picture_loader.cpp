@@ -24,8 +24,7 @@ LoadedPicture ReadWithQt(const QString& path, const QByteArray& format) {
     if (next.isNull()) break;
     if (next.width() * next.height() > image.width() * image.height()) image = next;
   }
-  if (image.isNull())
-    return Failure(QStringLiteral("The picture could not be read: %1.").arg(reader.errorString()));
+  if (image.isNull()) return Failure(QStringLiteral("The picture could not be read: %1.").arg(reader.errorString()));
   return {image, QString()};
 }
 
@@ -34,8 +33,7 @@ LoadedPicture ReadMetafile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly))
     return Failure(QStringLiteral("The picture could not be opened: %1.").arg(file.errorString()));
   const LoadedModule<MetafileModule> drawing = LoadMetafileModule();
-  if (!drawing.module)
-    return Failure(QStringLiteral("Windows metafiles cannot be drawn here. %1").arg(drawing.error));
+  if (!drawing.module) return Failure(QStringLiteral("Windows metafiles cannot be drawn here. %1").arg(drawing.error));
   QByteArray bytes = file.readAll();
   QImage image = drawing.module->renderMetafile(bytes);
   if (image.isNull()) return Failure(QStringLiteral("The file is not a Windows metafile that can be drawn."));

@@ -50,8 +50,7 @@ int DumpQuiz(const QString& path) {
 int main(int argc, char** argv) {
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay"))
-    return *status;
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay")) return *status;
   // The dump needs no display either.
   if (parser.isSet(QStringLiteral("dump"))) {
     QCoreApplication app(argc, argv);

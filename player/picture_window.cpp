@@ -21,7 +21,8 @@ constexpr int kPictureLeft = 120, kPictureTop = 120;
 }  // namespace
 
 PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmPicture"));
   setModal(true);
   setWindowIcon(platform::SvgIcon(kPlayerIcon));

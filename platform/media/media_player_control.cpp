@@ -27,8 +27,7 @@ const QSize kSmallestVideoWindow(320, 240);
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
 const QString kNoAudioShort = QStringLiteral("No sound");
-const QString kNoAudioDetail =
-    QStringLiteral("No audio output device was found, so this clip cannot be heard.");
+const QString kNoAudioDetail = QStringLiteral("No audio output device was found, so this clip cannot be heard.");
 const QString kNoSoundFontShort = QStringLiteral("No MIDI");
 const QString kNoSoundFontDetail = QStringLiteral(
     "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
@@ -187,12 +186,18 @@ MediaPlayerControl::~MediaPlayerControl() { close(); }
 
 void MediaPlayerControl::sendCommand(const QString& command) {
   const QString word = command.trimmed().toLower();
-  if (word == QLatin1String("open")) open();
-  else if (word == QLatin1String("close")) close();
-  else if (word == QLatin1String("prev")) windBack();
-  else if (word == QLatin1String("play")) play();
-  else if (word == QLatin1String("pause")) pause();
-  else if (word == QLatin1String("stop")) stop();
+  if (word == QLatin1String("open"))
+    open();
+  else if (word == QLatin1String("close"))
+    close();
+  else if (word == QLatin1String("prev"))
+    windBack();
+  else if (word == QLatin1String("play"))
+    play();
+  else if (word == QLatin1String("pause"))
+    pause();
+  else if (word == QLatin1String("stop"))
+    stop();
   updateButtons();
 }
 
@@ -204,10 +209,8 @@ bool MediaPlayerControl::isLoaded() const {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-      return true;
-    default:
-      return false;
+    case QMediaPlayer::EndOfMedia: return true;
+    default: return false;
   }
 }
 
@@ -294,8 +297,10 @@ void MediaPlayerControl::openMidi() {
   engine_ = Engine::Midi;
   loaded_ = true;
   hasSoundOutput_ = HasSoundOutput();
-  if (!tune_->hasSoundFont()) showStatus(kNoSoundFontShort, kNoSoundFontDetail);
-  else if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
+  if (!tune_->hasSoundFont())
+    showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+  else if (!hasSoundOutput_)
+    showStatus(kNoAudioShort, kNoAudioDetail);
 }
 
 // Whether Play can give something to hear or see, known before it is pressed:
@@ -349,8 +354,10 @@ void MediaPlayerControl::windBack() {
 
 void MediaPlayerControl::onMediaStatus() {
   const QMediaPlayer::MediaStatus status = mediaPlayer_->mediaStatus();
-  if (status == QMediaPlayer::EndOfMedia) finishClip();
-  else if (status == QMediaPlayer::InvalidMedia) onMediaError();
+  if (status == QMediaPlayer::EndOfMedia)
+    finishClip();
+  else if (status == QMediaPlayer::InvalidMedia)
+    onMediaError();
   updateButtons();
 }
 

@@ -45,7 +45,7 @@ class MediaPlayerControl : public MediaControl {
   // What the control holds now, for the windows' tests and its own buttons.
   bool isLoaded() const;
   bool isPlaying() const;
-  qint64 position() const;  // 0 at the clip's start (milliseconds; MIDI: ticks)
+  qint64 position() const;       // 0 at the clip's start (milliseconds; MIDI: ticks)
   QString statusText() const;    // what is missing, in a few words; empty when nothing is
   QString statusDetail() const;  // the same in a sentence, as the control's tip shows it
   QWidget* videoWindow() const;

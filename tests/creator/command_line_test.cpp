@@ -22,8 +22,8 @@ QJsonObject Json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out
 
 TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   TempQuizFolder folder;
-  const QString path = folder.write(QStringLiteral("q.thq"),
-                                    CrLfLines({"|Multiple choice|", "1. x", "|end|"}) + CrLfLines({"notes"}));
+  const QString path =
+      folder.write(QStringLiteral("q.thq"), CrLfLines({"|Multiple choice|", "1. x", "|end|"}) + CrLfLines({"notes"}));
   const ProgramRun json = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
   EXPECT_EQ(json.exitCode, 1);
   EXPECT_EQ(Json(json).value("messages").toArray(), QJsonArray{QStringLiteral("error in file")});
@@ -32,7 +32,8 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   const ProgramRun text = Quizmake({QStringLiteral("--check"), path});
   EXPECT_EQ(text.exitCode, 1);
   // A missing section names no line: the file alone stands before it.
-  EXPECT_TRUE(text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
+  EXPECT_TRUE(
+      text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
       << text.out.toStdString();
 }
 
@@ -61,10 +62,10 @@ TEST(QuizmakeCheck, AFloodOfMessagesIsCutAtAThousandPerSection) {
 // text, and as "findings" beside the unchanged "messages" in JSON.
 TEST(QuizmakeCheck, EveryMessageNamesItsLine) {
   TempQuizFolder folder;
-  const QString path = folder.write(
-      QStringLiteral("week 1.thq"),
-      CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "", "2. Sea?", "a. red", "b. blue",
-                 "c. green", "", "|end|", "|essay|", "1. Why?"}));
+  const QString path =
+      folder.write(QStringLiteral("week 1.thq"),
+                   CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "", "2. Sea?", "a. red",
+                              "b. blue", "c. green", "", "|end|", "|essay|", "1. Why?"}));
   const QString noRight = QStringLiteral("No right answer indicated for multiple choice question ");
   const QString noEnd = QStringLiteral("There appears to be no |end| statement after the essay question section.");
 
@@ -80,18 +81,16 @@ TEST(QuizmakeCheck, EveryMessageNamesItsLine) {
   EXPECT_EQ(json.exitCode, 1);
   const QJsonObject report = Json(json);
   EXPECT_EQ(report.value("messages").toArray(), (QJsonArray{noRight + " 1", noRight + " 2", noEnd}));
-  EXPECT_EQ(report.value("findings").toArray(),
-            (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}},
-                        QJsonObject{{"text", noRight + " 2"}, {"line", 11}},
-                        QJsonObject{{"text", noEnd}, {"line", 14}}}));
+  EXPECT_EQ(report.value("findings").toArray(), (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}},
+                                                            QJsonObject{{"text", noRight + " 2"}, {"line", 11}},
+                                                            QJsonObject{{"text", noEnd}, {"line", 14}}}));
 }
 
 TEST(QuizmakeCheck, AMessageAboutNoLineHasANullLine) {
   TempQuizFolder folder;
   const QString path = folder.write(QStringLiteral("q.thq"), CrLfLines({"|Essay|", "1. x", "|end|"}));
-  const QJsonArray findings = Json(Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path}))
-                                  .value("findings")
-                                  .toArray();
+  const QJsonArray findings =
+      Json(Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path})).value("findings").toArray();
   ASSERT_EQ(findings.size(), 1);
   EXPECT_EQ(findings[0].toObject().value("text").toString(), QStringLiteral("Error in essay questions"));
   EXPECT_TRUE(findings[0].toObject().value("line").isNull());

@@ -24,16 +24,38 @@ const QColor kChosen(255, 255, 192);
 const QColor kWhite(255, 255, 255);
 
 // Five questions whose right letters are a, b, c, a, b.
-const QStringList kFiveQuestions = {
-    "|multiple choice|",
-    "1. Which planet is closest to the Sun?", "     a. Mercury", "     b. Venus", "     c. Mars", "   a",
-    "url. pages/one.html", "mm. pic.bmp",
-    "2. Which is a star?", "     a. The Moon", "     b. The Sun", "     c. Jupiter", "   b", "url.     ",
-    "mm. bell.wav",
-    "3. Three?", "     a. x", "     b. y", "     c. z", "   c",
-    "4. Four?", "     a. x", "     b. y", "     c. z", "   a", "mm. tune.mid",
-    "5. Five?", "     a. x", "     b. y", "     c. z", "   b",
-    "|end|"};
+const QStringList kFiveQuestions = {"|multiple choice|",
+                                    "1. Which planet is closest to the Sun?",
+                                    "     a. Mercury",
+                                    "     b. Venus",
+                                    "     c. Mars",
+                                    "   a",
+                                    "url. pages/one.html",
+                                    "mm. pic.bmp",
+                                    "2. Which is a star?",
+                                    "     a. The Moon",
+                                    "     b. The Sun",
+                                    "     c. Jupiter",
+                                    "   b",
+                                    "url.     ",
+                                    "mm. bell.wav",
+                                    "3. Three?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   c",
+                                    "4. Four?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   a",
+                                    "mm. tune.mid",
+                                    "5. Five?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   b",
+                                    "|end|"};
 
 class MultipleChoiceWindowTest : public player_testing::PlayerWindowTest {
  protected:
@@ -173,8 +195,7 @@ TEST_F(MultipleChoiceWindowTest, EachQuestionShowsItsOwnAttachmentAndTheMediaClo
   EXPECT_FALSE(cmdPicture->isVisible());
   EXPECT_TRUE(mmControl->isVisible());
   EXPECT_EQ(mmControl->deviceType(), "WaveAudio");
-  EXPECT_EQ(mediaControl()->commands.mid(mediaControl()->commands.size() - 3),
-            (QStringList{"Close", "Open", "Prev"}));
+  EXPECT_EQ(mediaControl()->commands.mid(mediaControl()->commands.size() - 3), (QStringList{"Close", "Open", "Prev"}));
   emit mmControl->done(1);
   EXPECT_EQ(mediaControl()->commands.last(), "Prev");
 
