@@ -90,10 +90,10 @@ package:
 
 # Formats every C++ source in place; format-check only reports, and fails on
 # a file that is not formatted.
-format:
+format: deps
 	scripts/format.sh
 
-format-check:
+format-check: deps
 	scripts/format.sh --check
 
 deps:
