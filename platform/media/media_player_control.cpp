@@ -234,9 +234,9 @@ QWidget* MediaPlayerControl::videoWindow() const { return videoWindow_.get(); }
 
 void MediaPlayerControl::open() {
   close();
-  const QString type = deviceType_.trimmed();
-  if (!QFileInfo(fileName_).isFile()) {
-    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName_));
+  const QString type = deviceType().trimmed();
+  if (!QFileInfo(fileName()).isFile()) {
+    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName()));
   } else if (type.compare(QLatin1String(kWaveAudio), Qt::CaseInsensitive) == 0) {
     openQtMedia(false);
   } else if (type.compare(QLatin1String(kAviVideo), Qt::CaseInsensitive) == 0) {
@@ -244,7 +244,7 @@ void MediaPlayerControl::open() {
   } else if (type.compare(QLatin1String(kSequencer), Qt::CaseInsensitive) == 0) {
     openMidi();
   } else {
-    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType_));
+    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType()));
   }
 }
 
@@ -276,7 +276,7 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
-    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName_).fileName()));
+    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName()).fileName()));
     videoWindow_->resize(kSmallestVideoWindow);
     videoWindow_->installEventFilter(this);
     mediaPlayer_->setVideoOutput(videoWindow_.get());
@@ -284,14 +284,14 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   connect(mediaPlayer_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerControl::onMediaStatus);
   connect(mediaPlayer_, &QMediaPlayer::errorOccurred, this, &MediaPlayerControl::onMediaError);
   connect(mediaPlayer_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerControl::updateButtons);
-  mediaPlayer_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
+  mediaPlayer_->setSource(QUrl::fromLocalFile(QFileInfo(fileName()).absoluteFilePath()));
 }
 
 void MediaPlayerControl::openMidi() {
   if (!tune_) tune_ = std::make_unique<MidiTune>();
   tune_->loadFirstSoundFont(soundFonts_);
-  if (!tune_->open(fileName_)) {
-    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName_));
+  if (!tune_->open(fileName())) {
+    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName()));
     return;
   }
   engine_ = Engine::Midi;
@@ -364,8 +364,8 @@ void MediaPlayerControl::onMediaStatus() {
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName_)
-                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
+  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName())
+                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName(), reason);
   showStatus(kCannotOpenShort, detail);
   updateButtons();
 }

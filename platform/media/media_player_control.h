@@ -30,16 +30,6 @@ class MediaPlayerControl : public MediaControl {
   explicit MediaPlayerControl(QWidget* parent = nullptr, QStringList soundFonts = DefaultSoundFonts());
   ~MediaPlayerControl() override;
 
-  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
-  QString deviceType() const override { return deviceType_; }
-  void setFileName(const QString& fileName) override { fileName_ = fileName; }
-  QString fileName() const override { return fileName_; }
-  void setNotify(bool notify) override { notify_ = notify; }
-  void setWait(bool wait) override { wait_ = wait; }
-  void setShareable(bool shareable) override { shareable_ = shareable; }
-  bool notify() const override { return notify_; }
-  bool wait() const override { return wait_; }
-  bool shareable() const override { return shareable_; }
   void sendCommand(const QString& command) override;
 
   // What the control holds now, for the windows' tests and its own buttons.
@@ -70,9 +60,6 @@ class MediaPlayerControl : public MediaControl {
   void showStatus(const QString& shortText, const QString& detail);
   void updateButtons();
   bool eventFilter(QObject* watched, QEvent* event) override;
-
-  QString deviceType_, fileName_;
-  bool notify_ = false, wait_ = true, shareable_ = false;
 
   MediaButtons buttons_;
   QString status_;
