@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <deque>
 
 #include "creator/edit_commands.h"
 #include "creator/editor.h"
+#include "creator/quiz_file_io.h"
 #include "creator/text_edits.h"
 
 namespace {
@@ -36,8 +39,8 @@ QString BigQuiz() {
 class AnsweringDialogs : public platform::DialogService {
  public:
   std::deque<QString> answers;
-  platform::MessageAnswer showMessage(const QString&, const QString&, platform::MessageButtons,
-                                      platform::MessageIcon, std::optional<platform::MessageAnswer>) override {
+  platform::MessageAnswer showMessage(const QString&, const QString&, platform::MessageButtons, platform::MessageIcon,
+                                      std::optional<platform::MessageAnswer>) override {
     return platform::MessageAnswer::No;
   }
   std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
@@ -115,6 +118,64 @@ void BM_FindNextAcross1MB(benchmark::State& state) {
   if (creator.editor.selectedText() != QStringLiteral("Neptune")) state.SkipWithError("not found");
 }
 
+// Loading and saving 10 MB as Open and Save do it, each beside its floor:
+// the file read and decoded once, the text encoded and written once.
+QString TenMegabytes() {
+  QString text;
+  while (text.size() < 10'000'000) text += BigQuiz();
+  return creator::SavedFileText(text);  // CR LF line ends, as a save writes them
+}
+
+QString TenMegabyteFile(QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("ten.thq"));
+  creator::WriteQuizFile(path, TenMegabytes());
+  return path;
+}
+
+void BM_OpenFloor10MB(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = TenMegabyteFile(folder);
+  for (auto _ : state) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
+    benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()));
+  }
+}
+
+void BM_Open10MB(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = TenMegabyteFile(folder);
+  Creator creator;
+  for (auto _ : state) {
+    const creator::ReadResult read = creator::ReadQuizFile(path);
+    if (!read.text) state.SkipWithError("cannot read");
+    creator.editor.setFileText(*read.text);
+    QApplication::processEvents();
+  }
+}
+
+void BM_SaveFloor10MB(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString text = TenMegabytes();
+  for (auto _ : state) {
+    QFile file(folder.filePath(QStringLiteral("floor.thq")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) state.SkipWithError("cannot write");
+  }
+}
+
+void BM_Save10MB(benchmark::State& state) {
+  QTemporaryDir folder;
+  Creator creator;
+  creator.load(creator::NormaliseLineBreaks(TenMegabytes()));
+  for (auto _ : state)
+    if (!creator::WriteQuizFile(folder.filePath(QStringLiteral("saved.thq")), creator.editor.fileText()).ok)
+      state.SkipWithError("cannot write");
+}
+
+BENCHMARK(BM_OpenFloor10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replace10000In1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveTabs10000In1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNextAcross1MB)->Unit(benchmark::kMillisecond);

@@ -48,8 +48,8 @@ void EditCommands::updateEnabling() {
   const bool selected = editor_->selectionLength() != 0;
   const bool clipboardText = !ClipboardText().isEmpty();
   const std::pair<const char*, bool> rules[] = {
-      {"mnuCut", selected},  {"mnuDelete", selected}, {"mnuCopy", selected},    {"mnuPaste", clipboardText},
-      {"mnuFind", true},     {"mnuNext", true},       {"mnuReplace", true},
+      {"mnuCut", selected}, {"mnuDelete", selected}, {"mnuCopy", selected}, {"mnuPaste", clipboardText},
+      {"mnuFind", true},    {"mnuNext", true},       {"mnuReplace", true},
   };
   for (const auto& [name, enabled] : rules)
     if (QAction* action = item(name)) action->setEnabled(enabled);
@@ -99,8 +99,9 @@ void EditCommands::replace() {
   const int count = ReplaceAll(*editor_, needle, replacement);
   dialogs_.showMessage(QStringLiteral("%1 replacements) made").arg(quizfile::MessageNumber(count)), kCreatorTitle);
   if (count == 0) return;
-  const platform::MessageAnswer undo = dialogs_.showMessage(
-      QStringLiteral("Undo Replacements?"), kCreatorTitle, platform::MessageButtons::YesNo, platform::MessageIcon::None);
+  const platform::MessageAnswer undo = dialogs_.showMessage(QStringLiteral("Undo Replacements?"), kCreatorTitle,
+                                                            platform::MessageButtons::YesNo,
+                                                            platform::MessageIcon::None);
   if (undo != platform::MessageAnswer::Yes) return;
   // The text comes back from the copy, as one more step of the editor's own
   // undo history, and with it the selection it had.

@@ -13,6 +13,41 @@ namespace creator {
 
 namespace {
 
+// Which characters of a text are line breaks to be rewritten.
+enum class Breaks {
+  Lf,           // the editor's own text: LF only
+  AnyLineEnd,   // CR LF, a lone CR, LF
+  AsTheEditor,  // those, the line and paragraph separators too, and no-break spaces become blanks
+};
+
+bool IsSeparator(char16_t unit) { return unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator; }
+
+// One pass that copies `text` with each of its line breaks written as
+// `lineEnd`. Whole-file work: a chain of replacements would move the rest of
+// the text once per break.
+QString RewriteLineBreaks(QStringView text, QStringView lineEnd, Breaks breaks) {
+  QString result;
+  result.reserve(text.size() + (lineEnd.size() > 1 ? text.size() / 16 : 0));
+  const bool anyEnd = breaks != Breaks::Lf;
+  const bool asEditor = breaks == Breaks::AsTheEditor;
+  qsizetype runStart = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    const bool lineBreak = unit == u'\n' || (anyEnd && unit == u'\r') || (asEditor && IsSeparator(unit));
+    if (!lineBreak && !(asEditor && unit == QChar::Nbsp)) continue;
+    result.append(text.sliced(runStart, i - runStart));
+    if (!lineBreak) {
+      result.append(u' ');
+    } else {
+      result.append(lineEnd);
+      if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    }
+    runStart = i + 1;
+  }
+  result.append(text.sliced(runStart));
+  return result;
+}
+
 // The gutter only paints; the editor knows its lines.
 class LineNumberArea : public QWidget {
  public:
@@ -33,21 +68,9 @@ constexpr int kFindingHue = 0;
 
 }  // namespace
 
-QString NormaliseLineBreaks(const QString& text) {
-  QString result = text;
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  result.replace(u'\r', u'\n');
-  return result;
-}
+QString NormaliseLineBreaks(const QString& text) { return RewriteLineBreaks(text, u"\n", Breaks::AnyLineEnd); }
 
-QString SavedFileText(const QString& loaded) {
-  QString text = NormaliseLineBreaks(loaded);
-  text.replace(QChar::Nbsp, u' ');
-  text.replace(QChar::LineSeparator, u'\n');
-  text.replace(QChar::ParagraphSeparator, u'\n');
-  text.replace(u'\n', QStringLiteral("\r\n"));
-  return text;
-}
+QString SavedFileText(const QString& loaded) { return RewriteLineBreaks(loaded, u"\r\n", Breaks::AsTheEditor); }
 
 QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("RichTextBox1"));
@@ -124,11 +147,7 @@ int QuizEditor::find(const QString& needle, std::optional<int> start, std::optio
   return static_cast<int>(found);
 }
 
-QString QuizEditor::fileText() const {
-  QString result = text();
-  result.replace(u'\n', QStringLiteral("\r\n"));
-  return result;
-}
+QString QuizEditor::fileText() const { return RewriteLineBreaks(text(), u"\r\n", Breaks::Lf); }
 
 void QuizEditor::setFileText(const QString& text) { setText(NormaliseLineBreaks(text)); }
 

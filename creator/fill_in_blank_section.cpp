@@ -22,8 +22,7 @@ QString FillInBlankTemplate(int count) {
 
 // Checks the answer line of question `number` and reports what is missing.
 void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSink& sink) {
-  if (!answerLine.startsWith(u'['))
-    sink.showMessage(QStringLiteral("No answer for a question in the file."));
+  if (!answerLine.startsWith(u'[')) sink.showMessage(QStringLiteral("No answer for a question in the file."));
   if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
     sink.showMessage(
         QStringLiteral("You put no answer for fill in the blank question %1").arg(quizfile::MessageNumber(number)));

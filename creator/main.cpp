@@ -26,6 +26,7 @@
 #include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
+#include "platform/svg_icon.h"
 #include "quizfile/gift_mapping.h"
 
 namespace {
@@ -173,8 +174,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake"))
-    return *status;
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake")) return *status;
   const QStringList files = parser.positionalArguments();
   const QString out = parser.value(QStringLiteral("output"));
   if (parser.isSet(QStringLiteral("import-gift")) || parser.isSet(QStringLiteral("export-gift"))) {
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
   // plain-text window gains nothing from them, so the pool keeps one.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Every window of the program, the help viewer's too, carries its icon.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
+  QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   platform::ProcessLauncher launcher;

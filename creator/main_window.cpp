@@ -23,6 +23,7 @@
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/svg_icon.h"
 #include "quizfile/gift_mapping.h"
 #include "quizfile/text_rules.h"
 
@@ -41,8 +42,7 @@ const QString kGiftFilter = QStringLiteral("GIFT files|*.gift *.txt");
 const QString kGiftExtension = QStringLiteral("gift");
 const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortcut = QKeySequence()) {
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = QKeySequence()) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QLatin1String(name));
   action->setShortcut(shortcut);
@@ -106,7 +106,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   setObjectName(QStringLiteral("frmCreator"));
   // "[*]" shows as "*" while the text has unsaved changes.
   setWindowTitle(QStringLiteral("%1[*]").arg(kCreatorTitle));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quizmake.svg")));
+  setWindowIcon(platform::SvgIcon(QStringLiteral(":/icons/quizmake.svg")));
   // As the central widget the editor fills the client area at every size.
   setCentralWidget(editor_);
   buildResultsPanel();
@@ -145,10 +145,10 @@ void CreatorWindow::buildFileMenu() {
   menu->setObjectName(QStringLiteral("mnuFile"));
   connect(AddItem(menu, "mnuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
           this, &CreatorWindow::newFile);
-  connect(AddItem(menu, "mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)),
-          &QAction::triggered, this, &CreatorWindow::openFile);
-  connect(AddItem(menu, "mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, this, &CreatorWindow::save);
+  connect(AddItem(menu, "mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
+          this, &CreatorWindow::openFile);
+  connect(AddItem(menu, "mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
+          this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
   recentMenu_ = menu->addMenu(QStringLiteral("Recent files"));
@@ -221,8 +221,7 @@ void CreatorWindow::buildHelpMenu() {
   menu->setObjectName(QStringLiteral("mnuHelp"));
   connect(AddItem(menu, "mnuContents", QStringLiteral("&Contents")), &QAction::triggered, this,
           &CreatorWindow::showHelpContents);
-  connect(AddItem(menu, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this,
-          &CreatorWindow::showAbout);
+  connect(AddItem(menu, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, &CreatorWindow::showAbout);
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
@@ -253,9 +252,7 @@ bool CreatorWindow::confirmUnsavedChanges() {
   if (!editor_->document()->isModified()) return true;
   switch (dialogs_.showMessage(kUnsavedChangesQuestion, kCreatorTitle, MessageButtons::YesNoCancel,
                                MessageIcon::Exclamation, MessageAnswer::Yes)) {
-    case MessageAnswer::Yes:
-      save();
-      return !editor_->document()->isModified();
+    case MessageAnswer::Yes: save(); return !editor_->document()->isModified();
     case MessageAnswer::No: return true;
     default: return false;
   }
@@ -459,8 +456,8 @@ bool CreatorWindow::saveForTest() {
 }
 
 void CreatorWindow::checkSavedFile(TestRunSink& sink) {
-  questionCounts_ =
-      RunSectionChecks(currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
+  questionCounts_ = RunSectionChecks(
+      currentFile_, [this](quizfile::SectionKind kind) { return editorHoldsMarker(kind); }, sink);
   QList<int> lines;
   for (const quizfile::Finding& finding : sink.findings())
     if (finding.line != quizfile::kNoLine) lines.append(finding.line);
@@ -512,9 +509,8 @@ void CreatorWindow::showAbout() {
 }
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
-  if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."),
-                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question,
-                           MessageAnswer::No) != MessageAnswer::Yes) {
+  if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."), kCreatorTitle,
+                           MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No) != MessageAnswer::Yes) {
     event->ignore();
     return;
   }

@@ -52,8 +52,7 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
           QStringLiteral("Unrecognized line in Matching section. Character string %1 Check format.").arg(head));
   }
   if (definitions < terms)
-    sink.showMessage(
-        QStringLiteral("There are not enought definitions to match the terms in the matching section."));
+    sink.showMessage(QStringLiteral("There are not enought definitions to match the terms in the matching section."));
   return terms;
 }
 

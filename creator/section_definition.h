@@ -26,12 +26,12 @@ inline constexpr QLatin1String kCrLf("\r\n");
 
 struct SectionDefinition {
   quizfile::SectionKind kind;
-  QString menuItemName;     // e.g. "mnuMultiple"
-  QString refusal;          // shown when the quiz already holds the section
-  QString title;            // the title of the input box asking for the number of items
-  int minimum = 1;          // the number of items the Insert command accepts
+  QString menuItemName;  // e.g. "mnuMultiple"
+  QString refusal;       // shown when the quiz already holds the section
+  QString title;         // the title of the input box asking for the number of items
+  int minimum = 1;       // the number of items the Insert command accepts
   int maximum = 20;
-  QString summaryTail;      // e.g. " multiple choice questions in the file."
+  QString summaryTail;  // e.g. " multiple choice questions in the file."
   TemplateFunction makeTemplate = nullptr;
   CheckFunction check = nullptr;
 

@@ -10,6 +10,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
   QuestionCounts counts;
   for (const SectionDefinition& section : SectionsInTestOrder()) {
     if (!holdsMarker(section.kind)) continue;
+    sink.beginSection();
     if (const std::optional<int> count = section.check(savedPath, sink)) counts[section.kind] = *count;
   }
   return counts;

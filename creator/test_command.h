@@ -28,8 +28,7 @@ using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
 // Runs, in the Test command's order, the check of every kind whose marker
 // `holdsMarker` finds, over the quiz saved at `savedPath`. Starts from zero
 // counts; a kind whose check gives up counts 0.
-QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
-                                quizfile::MessageSink& sink);
+QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink);
 
 // Five lines, "There were " + count + the kind's tail, each ended by CR LF.
 QString TestSummary(const QuestionCounts& counts);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "creator/creator_title.h"
+#include "platform/dialog_message_sink.h"
 
 namespace creator {
 
@@ -50,13 +51,23 @@ void TestResultsPanel::choose(const QListWidgetItem* item) {
 void TestRunSink::showMessageAt(const QString& text, int line) {
   const bool first = findings_.isEmpty();
   findings_.append({text, line});
-  if (!showBoxes_) return;
-  if (!first) {
+  if (!showBoxes_ || sectionSilenced_) return;
+  ++boxesInSection_;
+  if (first) {
+    if (dialogs_.showMessageWithOption(text, kCreatorTitle, kListOnlyButton) == platform::MessageAnswer::Other)
+      showBoxes_ = false;
+  } else if (boxesInSection_ == platform::kMessagesBeforeOffer + 1) {
+    const QString offer = QStringLiteral("%1\n\n%2").arg(text, platform::kShowNoMoreOffer);
+    sectionSilenced_ = dialogs_.showMessage(offer, kCreatorTitle, platform::MessageButtons::YesNo) ==
+                       platform::MessageAnswer::Yes;
+  } else {
     dialogs_.showMessage(text, kCreatorTitle);
-    return;
   }
-  if (dialogs_.showMessageWithOption(text, kCreatorTitle, kListOnlyButton) == platform::MessageAnswer::Other)
-    showBoxes_ = false;
+}
+
+void TestRunSink::beginSection() {
+  boxesInSection_ = 0;
+  sectionSilenced_ = false;
 }
 
 }  // namespace creator

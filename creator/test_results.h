@@ -44,12 +44,17 @@ class TestRunSink : public quizfile::MessageSink {
   TestRunSink(platform::DialogService& dialogs, bool showBoxes) : dialogs_(dialogs), showBoxes_(showBoxes) {}
   void showMessage(const QString& text) override { showMessageAt(text, quizfile::kNoLine); }
   void showMessageAt(const QString& text, int line) override;
+  // Each check's sixth box offers to show no more for its section, as the
+  // player's boxes do; the first box of the run keeps its own offer.
+  void beginSection() override;
   const QList<quizfile::Finding>& findings() const { return findings_; }
 
  private:
   platform::DialogService& dialogs_;
   bool showBoxes_;
   QList<quizfile::Finding> findings_;
+  int boxesInSection_ = 0;
+  bool sectionSilenced_ = false;
 };
 
 }  // namespace creator

@@ -96,8 +96,8 @@ void RemoveTabs(QuizEditor& editor) {
 
 int ReplaceAll(QuizEditor& editor, const QString& needle, const QString& replacement) {
   // The document stores any line break as one; so must the rewrite.
-  const Rewrite rewrite = ReplaceOccurrences(editor.text(), DocumentText(editor), needle,
-                                             NormaliseLineBreaks(replacement));
+  const Rewrite rewrite =
+      ReplaceOccurrences(editor.text(), DocumentText(editor), needle, NormaliseLineBreaks(replacement));
   if (rewrite.count == 0) return 0;
   SetDocumentText(editor, rewrite.text);
   editor.setCaret(rewrite.caret);

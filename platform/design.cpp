@@ -14,9 +14,8 @@
 namespace platform {
 
 double LogicalDpi() {
-  const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                              ? QGuiApplication::primaryScreen()
-                              : nullptr;
+  const QScreen* screen =
+      qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
   return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 

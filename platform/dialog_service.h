@@ -15,7 +15,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel, Other };
 
 struct FileDialogRequest {
   QString title;
-  QString filter;            // "Description|*.ext", as the quiz programs write it
+  QString filter;  // "Description|*.ext", as the quiz programs write it
   QString initialFolder;
   QString defaultExtension;  // without the point
   QString fileName;          // proposed name or full path
@@ -27,8 +27,7 @@ class DialogService {
   // `defaultButton` is the one that Enter presses; without it the box's own
   // default (the first button) holds.
   virtual MessageAnswer showMessage(const QString& text, const QString& title,
-                                    MessageButtons buttons = MessageButtons::Ok,
-                                    MessageIcon icon = MessageIcon::None,
+                                    MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None,
                                     std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
   // A box with OK and a second button captioned `otherButton`; gives Other
   // when the user chose that button, else Ok. A service that has no such box
@@ -38,8 +37,7 @@ class DialogService {
     return showMessage(text, title);
   }
   // std::nullopt when the user cancels; OK with an empty box gives "".
-  virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                          const QString& proposed) = 0;
+  virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
   virtual void beep() = 0;
   // std::nullopt when the user cancels; a confirmed empty name comes back as "".
   virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;

@@ -18,18 +18,20 @@ class MediaControl : public QWidget {
  public:
   using QWidget::QWidget;
 
-  virtual void setDeviceType(const QString& deviceType) = 0;
-  virtual QString deviceType() const = 0;
-  virtual void setFileName(const QString& fileName) = 0;
-  virtual QString fileName() const = 0;
+  // The clip's settings are plain values that every control keeps alike;
+  // only the command words differ from one control to another.
+  void setDeviceType(const QString& deviceType) { deviceType_ = deviceType; }
+  QString deviceType() const { return deviceType_; }
+  void setFileName(const QString& fileName) { fileName_ = fileName; }
+  QString fileName() const { return fileName_; }
 
   // Kept as settings; they do not change how the control works here.
-  virtual void setNotify(bool notify) = 0;
-  virtual void setWait(bool wait) = 0;
-  virtual void setShareable(bool shareable) = 0;
-  virtual bool notify() const = 0;
-  virtual bool wait() const = 0;
-  virtual bool shareable() const = 0;
+  void setNotify(bool notify) { notify_ = notify; }
+  void setWait(bool wait) { wait_ = wait; }
+  void setShareable(bool shareable) { shareable_ = shareable; }
+  bool notify() const { return notify_; }
+  bool wait() const { return wait_; }
+  bool shareable() const { return shareable_; }
 
   // "Open", "Prev", "Close", "Play", "Pause", "Stop", taken without regard
   // to letter case. The control never starts playing by itself.
@@ -38,6 +40,10 @@ class MediaControl : public QWidget {
  Q_SIGNALS:
   // The clip played to its end; the argument is the notify code.
   void done(int notifyCode);
+
+ private:
+  QString deviceType_, fileName_;
+  bool notify_ = false, wait_ = true, shareable_ = false;
 };
 
 using MediaControlFactory = std::function<MediaControl*(QWidget* parent)>;

@@ -4,8 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-
-class QPrinter;
+#include <memory>
 
 namespace platform {
 
@@ -27,25 +26,20 @@ class PrintService {
   virtual PrintOutcome printLines(const QStringList& lines, const QString& documentName) = 0;
 };
 
-// Paints `lines` on `printer`, which must be set up already. Returns false when
-// the printer refuses the job or a page.
-bool RenderLines(QPrinter& printer, const QStringList& lines);
-
-// Writes the pages of `lines` as a PDF file at `path`.
-bool WriteLinesAsPdf(const QStringList& lines, const QString& path, const QString& documentName);
-
-// QPrinter on the system's default printer. Its questions and messages go
-// through `dialogs` with `title` on every box.
-class QtPrintService : public PrintService {
+// Prints through the printing module of a program in `binaryFolder`, loaded
+// at the first job. Without the module the user is told that nothing can be
+// printed here, as with a printer that refuses the job.
+class ModulePrintService : public PrintService {
  public:
-  QtPrintService(DialogService& dialogs, QString title) : dialogs_(dialogs), title_(std::move(title)) {}
+  ModulePrintService(DialogService& dialogs, QString title, QString binaryFolder);
+  ~ModulePrintService() override;
   PrintOutcome printLines(const QStringList& lines, const QString& documentName) override;
 
  private:
-  PrintOutcome offerPdf(const QStringList& lines, const QString& documentName);
-
   DialogService& dialogs_;
   QString title_;
+  QString binaryFolder_;
+  std::unique_ptr<PrintService> loaded_;
 };
 
 }  // namespace platform

@@ -32,8 +32,8 @@ void ShowAboutBox(QWidget* parent) {
   platform::SetTextColor(title, platform::kTitleRed);
   platform::PlaceAt(title, 240, 240, 6210, 600);
 
-  QLabel* lblVersion = CentredLabel(
-      QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor), &box);
+  QLabel* lblVersion =
+      CentredLabel(QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor), &box);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
   platform::PlaceAt(lblVersion, 240, 960, 6210, 300);
 

@@ -93,8 +93,7 @@ void ShowOk(PlayerServices& services, const QString& text) { services.dialogs.sh
 
 // The first start of this run. Returns the pending error number, or nullopt
 // when the sequence stops quietly (declined or cancelled).
-std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& browserCommand,
-                                     const QString& target) {
+std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& browserCommand, const QString& target) {
   QuizContext& context = services.context;
   platform::LaunchResult started = services.launcher.start(browserCommand, target);
   context.browserTask = started.taskId;
@@ -110,8 +109,10 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   if (!chosen) return std::nullopt;
   started = services.launcher.start(*chosen, target);
   context.browserTask = started.taskId;
-  if (started.errorNumber != 0) ShowOk(services, kDidNotWork);
-  else RememberBrowser(services, *chosen);
+  if (started.errorNumber != 0)
+    ShowOk(services, kDidNotWork);
+  else
+    RememberBrowser(services, *chosen);
   return started.errorNumber;
 }
 

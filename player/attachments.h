@@ -28,8 +28,7 @@ void ClearAttachment(const AttachmentControls& controls);
 
 // Shows the picture button or opens the clip of `mediaFile` (relative to the
 // quiz folder), after ClearAttachment.
-void PrepareAttachment(PlayerServices& services, const AttachmentControls& controls,
-                       const QString& mediaFile);
+void PrepareAttachment(PlayerServices& services, const AttachmentControls& controls, const QString& mediaFile);
 
 // The picture window, modal, showing QuizContext::pictureFile.
 void ShowPictureWindow(PlayerServices& services, QWidget* parent);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -259,7 +260,7 @@ void EssayWindow::printAnswers() {
   if (services().printer) {
     services().printer->printLines(lines, documentName);
   } else {
-    platform::QtPrintService printer(services().dialogs, kPlayerTitle);
+    platform::ModulePrintService printer(services().dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
     printer.printLines(lines, documentName);
   }
 }

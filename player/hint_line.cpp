@@ -23,8 +23,7 @@ bool HintLine::eventFilter(QObject* watched, QEvent* event) {
   if (watched == background_) {
     // Moves over a control with no hint of its own reach the background too;
     // only the bare background empties the line.
-    if (type == QEvent::MouseMove &&
-        !background_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    if (type == QEvent::MouseMove && !background_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
       line_->clear();
   } else if ((type == QEvent::Enter || type == QEvent::MouseMove) && hints_.contains(watched)) {
     line_->setText(hints_.value(watched));

@@ -13,11 +13,12 @@
 
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
-#include "platform/media_player_control.h"
+#include "platform/media_buttons.h"
 #include "platform/print_service.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
 #include "platform/program_launcher.h"
+#include "platform/svg_icon.h"
 #include "player/main_window.h"
 #include "quizfile/quiz_dump.h"
 
@@ -49,8 +50,7 @@ int DumpQuiz(const QString& path) {
 int main(int argc, char** argv) {
   QCommandLineParser parser;
   SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay"))
-    return *status;
+  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay")) return *status;
   // The dump needs no display either.
   if (parser.isSet(QStringLiteral("dump"))) {
     QCoreApplication app(argc, argv);
@@ -62,15 +62,22 @@ int main(int argc, char** argv) {
 
   // Every window of the program carries its icon, also those that do not set
   // one themselves: the true/false and fill-in windows, boxes, help and video.
-  QApplication::setWindowIcon(QIcon(player::kPlayerIcon));
+  QApplication::setWindowIcon(platform::SvgIcon(player::kPlayerIcon));
 
   player::QuizContext context;
   platform::QtDialogService dialogs;
   platform::HelpWindowService help;
   platform::ProcessLauncher launcher;
-  platform::QtPrintService printer(dialogs, player::kPlayerTitle);
-  player::PlayerServices services{context, dialogs, help, launcher, &platform::CreateMediaControl,
-                                  platform::ProgramDataFolder(), QString(), &printer, {}};
+  platform::ModulePrintService printer(dialogs, player::kPlayerTitle, QCoreApplication::applicationDirPath());
+  player::PlayerServices services{context,
+                                  dialogs,
+                                  help,
+                                  launcher,
+                                  platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
+                                  platform::ProgramDataFolder(),
+                                  QString(),
+                                  &printer,
+                                  {}};
 
   player::MainQuizWindow window(services);
   dialogs.setParent(&window);

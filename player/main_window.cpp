@@ -11,6 +11,7 @@
 
 #include "platform/design.h"
 #include "platform/program_data.h"
+#include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -38,7 +39,7 @@ void ShowHelpContents(PlayerServices& services, QWidget* owner) {
 MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   setObjectName(QStringLiteral("frmMainQuiz"));
   setWindowTitle(kPlayerTitle);
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   setCentralWidget(new QWidget(this));
   buildMenus();
   buildButtons();

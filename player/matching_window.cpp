@@ -18,6 +18,7 @@
 #include "platform/accessible_names.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/svg_icon.h"
 #include "player/attachments.h"
 #include "player/question_windows.h"
 #include "quizfile/matching.h"
@@ -41,7 +42,7 @@ struct ColumnDesign {
 };
 // In the order in which a row's labels are created.
 constexpr ColumnDesign kColumns[] = {
-    {kLblTerm, 480, 2055},     {kLblOrder, 0, 375},           {kLblHolder, 2760, 495},
+    {kLblTerm, 480, 2055},     {kLblOrder, 0, 375},          {kLblHolder, 2760, 495},
     {kLblDefOrder, 3600, 495}, {kLblDefinition, 4200, 4215},
 };
 
@@ -101,7 +102,6 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 MatchingWindow::MatchingWindow(PlayerServices& services)
     : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
-
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
   platform::SetColours(board, kWhite);
@@ -144,8 +144,8 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
 void MatchingWindow::createRowLabels(int row) {
   std::vector<QLabel*>* arrays[] = {&termLabels_, &numberLabels_, &answerBoxes_, &letterLabels_, &definitionLabels_};
   for (size_t c = 0; c < std::size(kColumns); ++c)
-    arrays[c]->push_back(
-        addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep, kColumns[c].width, kRowHeight));
+    arrays[c]->push_back(addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep,
+                                  kColumns[c].width, kRowHeight));
 }
 
 void MatchingWindow::buildDesignedRow() {
@@ -193,7 +193,8 @@ void MatchingWindow::load() {
     addRow(row, read.section.term(row + 1), read.section.definition(order[static_cast<size_t>(row + 1)]));
 
   correctLetters_.assign(static_cast<size_t>(termCount_), QString());
-  for (int j = 1; j <= termCount_; ++j) correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
+  for (int j = 1; j <= termCount_; ++j)
+    correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
 }
 
@@ -295,8 +296,8 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       auto* label = qobject_cast<QLabel*>(watched);
-      const bool draggable =
-          IsDraggable(label) && termCount_ > 0 && label->isEnabled() && (move->buttons() & Qt::LeftButton);
+      const bool draggable = IsDraggable(label) && termCount_ > 0 && label->isEnabled() &&
+                             (move->buttons() & Qt::LeftButton);
       if (!draggable ||
           (move->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
         return false;

@@ -176,7 +176,7 @@ void MultipleChoiceWindow::highlightChoice() {
   const int chosenIndex = letter.isEmpty() ? -1 : letter.front().unicode() - u'a';
   for (int i = 0; i < 3; ++i)
     platform::SetColours(choiceLabels_[static_cast<size_t>(i)],
-                            i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
+                         i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
 }
 
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "platform/design.h"
 #include "platform/picture_loader.h"
+#include "platform/svg_icon.h"
 #include "player/attachments.h"
 
 namespace player {
@@ -20,10 +21,11 @@ constexpr int kPictureLeft = 120, kPictureTop = 120;
 }  // namespace
 
 PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmPicture"));
   setModal(true);
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   const QString name = services.context.pictureFile;
   setWindowTitle(QStringLiteral("%1: %2").arg(kPlayerTitle, name));
   move(platform::Twips(kLeft), platform::Twips(kTop));

@@ -1,7 +1,6 @@
 #include "player/question_window.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "platform/accessible_names.h"
 #include "platform/focus_ring.h"
+#include "platform/svg_icon.h"
 #include "player/hint_line.h"
 #include "player/question_window_menus.h"
 
@@ -64,7 +64,7 @@ QuestionWindow::QuestionWindow(PlayerServices& services, const char* name, const
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(flags);
   setWindowTitle(caption);
-  setWindowIcon(QIcon(kPlayerIcon));
+  setWindowIcon(platform::SvgIcon(kPlayerIcon));
   new platform::FocusRing(this);
   // Page Up and Page Down move between the questions wherever the focus is;
   // a text box does not claim them for itself.

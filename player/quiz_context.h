@@ -7,11 +7,11 @@
 namespace player {
 
 struct QuizContext {
-  QString quizPath;     // the chosen quiz file, as the open dialog returned it
-  QString quizFolder;   // quizPath up to and including its last separator
-  QString fileTitle;    // the rest of quizPath
-  QString pictureFile;  // the picture of the question shown last with one
-  QString infoTarget;   // the more-information target resolved last
+  QString quizPath;              // the chosen quiz file, as the open dialog returned it
+  QString quizFolder;            // quizPath up to and including its last separator
+  QString fileTitle;             // the rest of quizPath
+  QString pictureFile;           // the picture of the question shown last with one
+  QString infoTarget;            // the more-information target resolved last
   qint64 browserTask = 0;        // the browser started last; 0 while none
   bool browserDeclined = false;  // the user would not locate a browser
 };

@@ -22,8 +22,8 @@ QString DecodeQuizText(const QByteArray& bytes);
 inline constexpr qint64 kMaxQuizFileBytes = 64 * 1024 * 1024;
 
 struct OpenError {
-  int number = 0;      // one of ErrorNumber
-  QString reason;      // a sentence for people, e.g. "No such file or directory"
+  int number = 0;  // one of ErrorNumber
+  QString reason;  // a sentence for people, e.g. "No such file or directory"
 };
 
 class QuizLineReader {

@@ -1,12 +1,19 @@
 #pragma once
 // How readers and checks report what they find. The windows show each message
 // in a message box; the command line collects them.
+//
+// A quiz from anywhere can hold millions of faults, so neither may flood: the
+// windows offer with the sixth box of a section to show no more for it, and a
+// collection keeps the first kCollectedMessageLimit of each section and then
+// one line telling how many more there were.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace quizfile {
+
+inline constexpr int kCollectedMessageLimit = 1000;
 
 // The line of a message that names no line of the file (a missing section,
 // a file that cannot be opened). Lines of the file count from 1.
@@ -23,6 +30,9 @@ class MessageSink {
     Q_UNUSED(line);
     showMessage(text);
   }
+  // Another section's reading or check begins here; what limits the messages
+  // of one section starts again. A sink used for one reading needs no call.
+  virtual void beginSection() {}
 };
 
 // One message with the line of the file it is about (kNoLine for none).
@@ -32,15 +42,20 @@ struct Finding {
   bool operator==(const Finding&) const = default;
 };
 
+// The line that stands for the messages past the limit of a section.
+QString MoreMessagesLine(qsizetype count);
+
 class CollectingMessageSink : public MessageSink {
  public:
   void showMessage(const QString& text) override { showMessageAt(text, kNoLine); }
-  void showMessageAt(const QString& text, int line) override {
-    messages.append(text);
-    findings.append({text, line});
-  }
+  void showMessageAt(const QString& text, int line) override;
+  void beginSection() override;
   QStringList messages;     // the texts alone
   QList<Finding> findings;  // the same messages with their lines
+
+ private:
+  qsizetype inSection_ = 0;
+  qsizetype moreLine_ = -1;  // index of the section's "more" line, once there is one
 };
 
 }  // namespace quizfile

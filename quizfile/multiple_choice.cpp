@@ -60,8 +60,10 @@ class SectionBodyReader {
     const QString head = HeadBeforeFirstPoint(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line, section);
     if (current_) {
-      if (head == u"url") section.slot(*current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
-      else if (head == u"mm") section.slot(*current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+      if (head == u"url")
+        section.slot(*current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+      else if (head == u"mm")
+        section.slot(*current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
     }
     return true;
   }
@@ -91,7 +93,8 @@ class SectionBodyReader {
     question.choiceB = *choices[1];
     question.choiceC = *choices[2];
     const QChar letter = answer.isEmpty() ? QChar() : answer.front().toLower();
-    if (letter == u'a' || letter == u'b' || letter == u'c') question.rightLetter = letter;
+    if (letter == u'a' || letter == u'b' || letter == u'c')
+      question.rightLetter = letter;
     else
       sink_.showMessage(kNoRightAnswer.arg(MessageNumber(number)));
 
@@ -124,9 +127,9 @@ class SectionBodyReader {
 };
 
 QJsonObject QuestionJson(const MultipleChoiceQuestion& question) {
-  return {{"text", question.text},       {"choiceA", question.choiceA}, {"choiceB", question.choiceB},
-          {"choiceC", question.choiceC}, {"rightLetter", question.rightLetter},
-          {"infoUrl", question.infoUrl}, {"mediaFile", question.mediaFile}};
+  return {{"text", question.text},          {"choiceA", question.choiceA},         {"choiceB", question.choiceB},
+          {"choiceC", question.choiceC},    {"rightLetter", question.rightLetter}, {"infoUrl", question.infoUrl},
+          {"mediaFile", question.mediaFile}};
 }
 
 }  // namespace

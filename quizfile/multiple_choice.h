@@ -12,8 +12,8 @@ namespace quizfile {
 
 // One question of the section, stored in the slot its number names.
 struct MultipleChoiceQuestion {
-  QString text;         // after the question line's first point, trimmed
-  QString choiceA;      // the whole trimmed choice line, "a." included
+  QString text;     // after the question line's first point, trimmed
+  QString choiceA;  // the whole trimmed choice line, "a." included
   QString choiceB;
   QString choiceC;
   QString rightLetter;  // "a", "b" or "c"; empty when the file gave no valid letter

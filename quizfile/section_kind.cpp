@@ -34,17 +34,11 @@ const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindInde
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
-bool HoldsMarker(const QString& line, SectionKind kind) {
-  return line.contains(MarkerOf(kind), Qt::CaseSensitive);
-}
+bool HoldsMarker(const QString& line, SectionKind kind) { return line.contains(MarkerOf(kind), Qt::CaseSensitive); }
 
-bool HoldsEnd(const QString& line) {
-  return line.contains(QStringView(kEndMarker), Qt::CaseSensitive);
-}
+bool HoldsEnd(const QString& line) { return line.contains(QStringView(kEndMarker), Qt::CaseSensitive); }
 
-bool ScanResult::contains(SectionKind kind) const {
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
+bool ScanResult::contains(SectionKind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 ScanResult ScanQuizSections(const QString& quizPath) {
   ScanResult result;

@@ -13,13 +13,9 @@ QString TrimBlanks(QStringView text) {
   return text.mid(first, last - first).toString();
 }
 
-QString MessageNumber(int value) {
-  return value < 0 ? QString::number(value) : u' ' + QString::number(value);
-}
+QString MessageNumber(int value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
 
-QString CaptionNumber(int value) {
-  return value == 0 ? QString() : QString::number(value);
-}
+QString CaptionNumber(int value) { return value == 0 ? QString() : QString::number(value); }
 
 namespace {
 

@@ -13,8 +13,7 @@ namespace quizfile {
 namespace {
 
 const QString kNoPoint = QStringLiteral("no . where one expected");
-const QString kNoAnswer =
-    QStringLiteral("Mistake in question file. No right answer indicated for this question.");
+const QString kNoAnswer = QStringLiteral("Mistake in question file. No right answer indicated for this question.");
 
 // Walks the body of a section once the marker has been found. The current
 // question is 0 until a question line with a usable slot number has been read;
@@ -47,8 +46,10 @@ class TrueFalseBodyReader {
     const QString head = HeadBeforeFirstPoint(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line);
     if (current_ == 0) return line;
-    if (head == u"url") section_.slot(current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
-    else if (head == u"mm") section_.slot(current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+    if (head == u"url")
+      section_.slot(current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+    else if (head == u"mm")
+      section_.slot(current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
     return line;
   }
 
@@ -65,8 +66,10 @@ class TrueFalseBodyReader {
     TrueFalseQuestion& question = section_.slot(number);
     question.text = TextAfterFirstPoint(line);
     const QString answer = TrueFalseAnswer(answerLine);
-    if (answer.isEmpty()) sink_.showMessage(kNoAnswer);
-    else question.answer = answer;
+    if (answer.isEmpty())
+      sink_.showMessage(kNoAnswer);
+    else
+      question.answer = answer;
     // Repeated numbers can count past the table; the window never offers more
     // slots than there are.
     section_.questionCount = std::min(section_.questionCount + 1, TrueFalseSection::kMaxQuestions);

@@ -20,6 +20,13 @@ SHARE="$PREFIX/usr/share"
 echo "== installed"
 (cd "$PREFIX" && find . -type f | sort | sed 's|^\./|  /|')
 
+echo "== the plugin modules, where the installed programs look for them"
+LIBDIR=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+for module in media printing metafile; do
+  file="$PREFIX/usr/$LIBDIR/brightquill/brightquill-$module.so"
+  check "module $module" yes "$(test -f "$file" && echo yes || echo no)"
+done
+
 echo "== desktop-file-validate"
 desktop-file-validate "$SHARE"/applications/*.desktop && echo "  no complaints" || failed=1
 echo "== appstreamcli validate"

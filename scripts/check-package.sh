@@ -56,6 +56,13 @@ expect "quizplay --dump $SAMPLE" sh -c "quizplay --dump $SAMPLE | grep -q Multip
 expect "quizmake --check $SAMPLE exits 0" sh -c "quizmake --check $SAMPLE >/dev/null"
 expect "quizplay --version without a display" sh -c 'test "$(quizplay --version)" = "quizplay 1.0"'
 expect "quizplay --bogus exits 2 without a display" sh -c 'quizplay --bogus 2>/dev/null; test $? -eq 2'
+# The plugin modules the player loads when a window first needs one; every
+# library they need must come with the package's dependencies.
+MODULES=$(dpkg-deb -c "$DEB" | awk '{print $6}' | grep '/brightquill/brightquill-.*\.so$' | sed 's|^\.||' | tr '\n' ' ')
+echo "== modules: $MODULES"
+expect "the media, printing and metafile modules are in the package" test "$(echo $MODULES | wc -w)" -eq 3
+expect "the modules are installed" sh -c "for m in $MODULES; do test -f \$m || exit 1; done"
+expect "the modules' libraries are all installed" sh -c "! ldd $MODULES | grep -q 'not found'"
 expect "man pages" test -f /usr/share/man/man1/quizplay.1.gz -a -f /usr/share/man/man1/quizmake.1.gz
 expect "xdg-mime: the player is the quiz type's default" \
   sh -c 'test "$(xdg-mime query default application/x-brightquill-quiz)" = org.brightquill.quizplay.desktop'

@@ -22,8 +22,8 @@ QJsonObject Json(const ProgramRun& run) { return QJsonDocument::fromJson(run.out
 
 TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   TempQuizFolder folder;
-  const QString path = folder.write(QStringLiteral("q.thq"),
-                                    CrLfLines({"|Multiple choice|", "1. x", "|end|"}) + CrLfLines({"notes"}));
+  const QString path =
+      folder.write(QStringLiteral("q.thq"), CrLfLines({"|Multiple choice|", "1. x", "|end|"}) + CrLfLines({"notes"}));
   const ProgramRun json = Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path});
   EXPECT_EQ(json.exitCode, 1);
   EXPECT_EQ(Json(json).value("messages").toArray(), QJsonArray{QStringLiteral("error in file")});
@@ -32,18 +32,40 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
   const ProgramRun text = Quizmake({QStringLiteral("--check"), path});
   EXPECT_EQ(text.exitCode, 1);
   // A missing section names no line: the file alone stands before it.
-  EXPECT_TRUE(text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
+  EXPECT_TRUE(
+      text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
       << text.out.toStdString();
+}
+
+// Each section's check prints its first 1,000 messages and then one line
+// with how many more there were.
+TEST(QuizmakeCheck, AFloodOfMessagesIsCutAtAThousandPerSection) {
+  TempQuizFolder folder;
+  QStringList lines = testing_doubles::FloodingMultipleChoice(2000);
+  lines << "|true false|";
+  for (int i = 0; i < 1500; ++i) lines << QStringLiteral("%1. Sure?").arg(i % 30 + 1) << "maybe";
+  lines << "|end|";
+  const QString path = folder.write(QStringLiteral("flood.thq"), CrLfLines(lines));
+  const ProgramRun run = Quizmake({QStringLiteral("--check"), path});
+  EXPECT_EQ(run.exitCode, 1);
+  const QList<QByteArray> out = run.out.split('\n');
+  ASSERT_GT(out.size(), 2002);
+  EXPECT_TRUE(out[999].contains(": No ")) << out[999].toStdString();
+  EXPECT_TRUE(out[1000].contains(": ... and ") && out[1000].endsWith(" more messages for this quiz section."))
+      << out[1000].toStdString();
+  EXPECT_TRUE(out[2001].endsWith(": ... and 500 more messages for this quiz section.")) << out[2001].toStdString();
+  EXPECT_TRUE(out[2002].startsWith("There were  2000 multiple choice questions"));
+  EXPECT_EQ(run.out.count(" more messages for this quiz section."), 2);
 }
 
 // Each message carries the line it is about: as "FILE:LINE: " before the
 // text, and as "findings" beside the unchanged "messages" in JSON.
 TEST(QuizmakeCheck, EveryMessageNamesItsLine) {
   TempQuizFolder folder;
-  const QString path = folder.write(
-      QStringLiteral("week 1.thq"),
-      CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "", "2. Sea?", "a. red", "b. blue",
-                 "c. green", "", "|end|", "|essay|", "1. Why?"}));
+  const QString path =
+      folder.write(QStringLiteral("week 1.thq"),
+                   CrLfLines({"|multiple choice|", "1. Sky?", "a. red", "b. blue", "c. green", "", "2. Sea?", "a. red",
+                              "b. blue", "c. green", "", "|end|", "|essay|", "1. Why?"}));
   const QString noRight = QStringLiteral("No right answer indicated for multiple choice question ");
   const QString noEnd = QStringLiteral("There appears to be no |end| statement after the essay question section.");
 
@@ -59,18 +81,16 @@ TEST(QuizmakeCheck, EveryMessageNamesItsLine) {
   EXPECT_EQ(json.exitCode, 1);
   const QJsonObject report = Json(json);
   EXPECT_EQ(report.value("messages").toArray(), (QJsonArray{noRight + " 1", noRight + " 2", noEnd}));
-  EXPECT_EQ(report.value("findings").toArray(),
-            (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}},
-                        QJsonObject{{"text", noRight + " 2"}, {"line", 11}},
-                        QJsonObject{{"text", noEnd}, {"line", 14}}}));
+  EXPECT_EQ(report.value("findings").toArray(), (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}},
+                                                            QJsonObject{{"text", noRight + " 2"}, {"line", 11}},
+                                                            QJsonObject{{"text", noEnd}, {"line", 14}}}));
 }
 
 TEST(QuizmakeCheck, AMessageAboutNoLineHasANullLine) {
   TempQuizFolder folder;
   const QString path = folder.write(QStringLiteral("q.thq"), CrLfLines({"|Essay|", "1. x", "|end|"}));
-  const QJsonArray findings = Json(Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path}))
-                                  .value("findings")
-                                  .toArray();
+  const QJsonArray findings =
+      Json(Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path})).value("findings").toArray();
   ASSERT_EQ(findings.size(), 1);
   EXPECT_EQ(findings[0].toObject().value("text").toString(), QStringLiteral("Error in essay questions"));
   EXPECT_TRUE(findings[0].toObject().value("line").isNull());

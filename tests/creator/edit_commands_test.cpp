@@ -31,8 +31,8 @@ class EditCommandsTest : public ::testing::Test {
  protected:
   EditCommandsTest() {
     const std::pair<const char*, const char*> items[] = {
-        {"mnuCut", "&Cut"},   {"mnuCopy", "C&opy"},          {"mnuPaste", "&Paste"},       {"mnuDelete", "&Delete"},
-        {"mnuBar", nullptr},  {"mnuFind", "&Find"},          {"mnuNext", "Find &Next"},    {"mnuReplace", "&Replace"},
+        {"mnuCut", "&Cut"},  {"mnuCopy", "C&opy"}, {"mnuPaste", "&Paste"},    {"mnuDelete", "&Delete"},
+        {"mnuBar", nullptr}, {"mnuFind", "&Find"}, {"mnuNext", "Find &Next"}, {"mnuReplace", "&Replace"},
     };
     menu.setObjectName(QStringLiteral("mnuEdit"));
     for (const auto& [name, caption] : items) {
@@ -88,7 +88,8 @@ TEST_F(EditCommandsTest, EnablingFollowsSelectionAndClipboardEachTimeTheMenuOpen
     editor.select(0, row.selected ? 8 : 0);
     setClipboard(QString::fromLatin1(row.clipboard));
     openMenu();
-    for (const char* name : {"mnuCut", "mnuCopy", "mnuDelete"}) EXPECT_EQ(item(name)->isEnabled(), row.cutCopyDelete) << name;
+    for (const char* name : {"mnuCut", "mnuCopy", "mnuDelete"})
+      EXPECT_EQ(item(name)->isEnabled(), row.cutCopyDelete) << name;
     EXPECT_EQ(item("mnuPaste")->isEnabled(), row.paste);
     for (const char* name : {"mnuFind", "mnuNext", "mnuReplace"}) EXPECT_TRUE(item(name)->isEnabled()) << name;
   }

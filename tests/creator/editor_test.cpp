@@ -34,20 +34,19 @@ const char* const kText = "one cat\nConcatenate\ncat";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EditorSearch,
-    ::testing::Values(
-        SearchCase{"NeitherNoSelectionSearchesWholeText", kText, 23, 0, "cat", {}, {}, 4, 4, 3},
-        SearchCase{"NeitherWithSelectionSearchesOnlyInside", kText, 8, 11, "cat", {}, {}, 11, 11, 3},
-        SearchCase{"NeitherWithSelectionMissesOutside", kText, 0, 3, "cat", {}, {}, -1, 0, 3},
-        SearchCase{"MatchMustEndInsideTheSelection", kText, 8, 5, "cat", {}, {}, -1, 8, 5},
-        SearchCase{"StartOnlyRunsToTheEnd", kText, 0, 0, "cat", 5, {}, 11, 11, 3},
-        SearchCase{"StartOnlyIgnoresTheSelection", kText, 0, 3, "cat", 12, {}, 20, 20, 3},
-        SearchCase{"StartPastLastMatchFindsNothing", kText, 2, 0, "cat", 21, {}, -1, 2, 0},
-        SearchCase{"EndOnlyRunsFromTheCaret", kText, 5, 0, "cat", {}, 23, 11, 11, 3},
-        SearchCase{"EndOnlyStopsAtTheEnd", kText, 5, 0, "cat", {}, 13, -1, 5, 0},
-        SearchCase{"LetterCaseIsIgnored", kText, 0, 0, "CONCAT", {}, {}, 8, 8, 6},
-        SearchCase{"MatchesInsideWords", "Concatenate", 0, 0, "cat", {}, {}, 3, 3, 3},
-        SearchCase{"LineBreakCountsAsOnePosition", "a\nb\nc", 0, 0, "c", {}, {}, 4, 4, 1},
-        SearchCase{"NotFoundLeavesTheSelection", kText, 1, 2, "dog", {}, {}, -1, 1, 2}),
+    ::testing::Values(SearchCase{"NeitherNoSelectionSearchesWholeText", kText, 23, 0, "cat", {}, {}, 4, 4, 3},
+                      SearchCase{"NeitherWithSelectionSearchesOnlyInside", kText, 8, 11, "cat", {}, {}, 11, 11, 3},
+                      SearchCase{"NeitherWithSelectionMissesOutside", kText, 0, 3, "cat", {}, {}, -1, 0, 3},
+                      SearchCase{"MatchMustEndInsideTheSelection", kText, 8, 5, "cat", {}, {}, -1, 8, 5},
+                      SearchCase{"StartOnlyRunsToTheEnd", kText, 0, 0, "cat", 5, {}, 11, 11, 3},
+                      SearchCase{"StartOnlyIgnoresTheSelection", kText, 0, 3, "cat", 12, {}, 20, 20, 3},
+                      SearchCase{"StartPastLastMatchFindsNothing", kText, 2, 0, "cat", 21, {}, -1, 2, 0},
+                      SearchCase{"EndOnlyRunsFromTheCaret", kText, 5, 0, "cat", {}, 23, 11, 11, 3},
+                      SearchCase{"EndOnlyStopsAtTheEnd", kText, 5, 0, "cat", {}, 13, -1, 5, 0},
+                      SearchCase{"LetterCaseIsIgnored", kText, 0, 0, "CONCAT", {}, {}, 8, 8, 6},
+                      SearchCase{"MatchesInsideWords", "Concatenate", 0, 0, "cat", {}, {}, 3, 3, 3},
+                      SearchCase{"LineBreakCountsAsOnePosition", "a\nb\nc", 0, 0, "c", {}, {}, 4, 4, 1},
+                      SearchCase{"NotFoundLeavesTheSelection", kText, 1, 2, "dog", {}, {}, -1, 1, 2}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST(Editor, FileTextWritesCrLfAndLoadingAcceptsEveryLineEnd) {
@@ -57,10 +56,30 @@ TEST(Editor, FileTextWritesCrLfAndLoadingAcceptsEveryLineEnd) {
   EXPECT_EQ(editor.fileText(), QStringLiteral("a\r\nb\r\nc\r\nd"));
 }
 
+// The one pass that converts line breaks, at the edges a pass could miss.
+TEST(Editor, NormaliseLineBreaksMakesEachBreakOneLf) {
+  const std::pair<QString, QString> cases[] = {
+      {"", ""},
+      {"a", "a"},
+      {"\r", "\n"},
+      {"a\r", "a\n"},
+      {"\r\n", "\n"},
+      {"\r\r\n", "\n\n"},
+      {"\n\r", "\n\n"},
+      {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+      {"\u2028", "\u2028"},
+      {"\u00a0", "\u00a0"},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(creator::NormaliseLineBreaks(text), expected) << text.toStdString();
+}
+
 // quizmake --check relies on this to check what a save would write.
 TEST(Editor, SavedFileTextIsWhatTheEditorSavesAfterLoading) {
-  for (const QString& loaded : {QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("|multiple\u00a0choice|\n\t1. x\n"),
-                                QStringLiteral("x\u2028y\u2029z\r\n\r\n"), QStringLiteral("caf\u00e9")}) {
+  for (const QString& loaded :
+       {QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("|multiple\u00a0choice|\n\t1. x\n"),
+        QStringLiteral("x\u2028y\u2029z\r\n\r\n"), QStringLiteral("caf\u00e9"), QStringLiteral("ends in CR\r"),
+        QStringLiteral("\r\r\n\n\r"), QString(), QStringLiteral("\u00a0\r\n\u00a0")}) {
     QuizEditor editor;
     editor.setFileText(loaded);
     EXPECT_EQ(creator::SavedFileText(loaded), editor.fileText()) << loaded.toStdString();

@@ -32,14 +32,15 @@ QString NoAnswerFor(int n) { return QStringLiteral("You put no answer for fill i
 TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
   const SectionDefinition section = FillInBlankDefinition();
   EXPECT_NE(section.check, nullptr);
-  EXPECT_EQ(section.makeTemplate(2), "|fill in the blank|\r\n"
-                                  "1.    [         ]  \r\n"
-                                  "[         ]\r\n"
-                                  "\r\n"
-                                  "2.    [         ]  \r\n"
-                                  "[         ]\r\n"
-                                  "\r\n"
-                                  "|end|\r\n");
+  EXPECT_EQ(section.makeTemplate(2),
+            "|fill in the blank|\r\n"
+            "1.    [         ]  \r\n"
+            "[         ]\r\n"
+            "\r\n"
+            "2.    [         ]  \r\n"
+            "[         ]\r\n"
+            "\r\n"
+            "|end|\r\n");
   EXPECT_TRUE(section.makeTemplate(30).contains("\r\n30.    [         ]  \r\n[         ]\r\n\r\n|end|\r\n"));
 }
 
@@ -88,21 +89,35 @@ TEST(FillInBlankCheck, ReportsEachFaultInItsOrderAndStoresTheCountAsItShould) {
   };
   const QString noAnswer = QStringLiteral("No answer for a question in the file.");
   const Case cases[] = {
-      {"answered", {"|fill in the blank|", "1. A [ ].", "[a]", "url.www.example.org", "2. B [ ].", "[b]", "|end|"},
-       2, {}},
+      {"answered",
+       {"|fill in the blank|", "1. A [ ].", "[a]", "url.www.example.org", "2. B [ ].", "[b]", "|end|"},
+       2,
+       {}},
       {"no bracket and empty", {"|fill in the blank|", "4. A [ ].", "", "|end|"}, 1, {noAnswer, NoAnswerFor(4)}},
       {"no bracket", {"|fill in the blank|", "1. A [ ].", "Paris", "|end|"}, 1, {noAnswer}},
-      {"file ends", {"|fill in the blank|", "1. A [ ].", "[a]", "", "2. B [ ].", "[b]", "more"}, std::nullopt,
+      {"file ends",
+       {"|fill in the blank|", "1. A [ ].", "[a]", "", "2. B [ ].", "[b]", "more"},
+       std::nullopt,
        {"No |end| statement after fill in the blank questions."}},
-      {"next section", {"|fill in the blank|", "1. A [ ].", "[a]", "|essay|", "1. Write.", "|end|"}, 1,
+      {"next section",
+       {"|fill in the blank|", "1. A [ ].", "[a]", "|essay|", "1. Write.", "|end|"},
+       1,
        {"There appears to be no |end| statement after the fill in the blank questions."}},
-      {"bar in a question", {"|fill in the blank|", "1. A [ ].", "[a]", "2. The symbol | is a [ ].", "[bar]", "|end|"},
-       1, {"There appears to be no |end| statement after the fill in the blank questions."}},
-      {"no point", {"|fill in the blank|", "4. A [ ].", "[a]", "just words", "|end|"}, std::nullopt,
+      {"bar in a question",
+       {"|fill in the blank|", "1. A [ ].", "[a]", "2. The symbol | is a [ ].", "[bar]", "|end|"},
+       1,
+       {"There appears to be no |end| statement after the fill in the blank questions."}},
+      {"no point",
+       {"|fill in the blank|", "4. A [ ].", "[a]", "just words", "|end|"},
+       std::nullopt,
        {"no . where one expected in fill in the blank position 4. Leaving test."}},
-      {"marker in capitals", {"|Fill in the Blank|", "1. A [ ].", "[a]", "|end|"}, std::nullopt,
+      {"marker in capitals",
+       {"|Fill in the Blank|", "1. A [ ].", "[a]", "|end|"},
+       std::nullopt,
        {"error in  fill in the blank questions"}},
-      {"marker on the last line", {"text", "|fill in the blank|"}, std::nullopt,
+      {"marker on the last line",
+       {"text", "|fill in the blank|"},
+       std::nullopt,
        {"error in  fill in the blank questions"}},
   };
   for (const Case& c : cases) {

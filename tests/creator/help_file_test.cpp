@@ -14,10 +14,27 @@ TEST(CreatorHelpFile, DescribesEveryCommandAndEveryKindOfSection) {
   QTextDocument document;
   document.setHtml(QString::fromUtf8(file.readAll()));
   const QString text = document.toPlainText();
-  for (const char* command : {"New", "Open", "Save", "Save as", "Exit", "Cut", "Copy", "Paste", "Delete", "Find",
-                              "Find Next", "Replace", "Multiple Choice questions", "True False questions",
-                              "Matching questions", "Essay questions", "Fill-in-the-Blank questions", "Test",
-                              "Contents", "About", "You have not entered any questions.",
+  for (const char* command : {"New",
+                              "Open",
+                              "Save",
+                              "Save as",
+                              "Exit",
+                              "Cut",
+                              "Copy",
+                              "Paste",
+                              "Delete",
+                              "Find",
+                              "Find Next",
+                              "Replace",
+                              "Multiple Choice questions",
+                              "True False questions",
+                              "Matching questions",
+                              "Essay questions",
+                              "Fill-in-the-Blank questions",
+                              "Test",
+                              "Contents",
+                              "About",
+                              "You have not entered any questions.",
                               "I must save file first. OK to save?"})
     EXPECT_TRUE(text.contains(QLatin1String(command))) << command;
   for (const quizfile::SectionKindInfo& kind : quizfile::AllSectionKinds())

@@ -33,8 +33,8 @@ struct Item {
 QList<Item> ItemsOf(const QMenu* menu) {
   QList<Item> items;
   for (const QAction* action : menu->actions())
-    items.append({action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
-                  action->shortcut()});
+    items.append(
+        {action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(), action->shortcut()});
   return items;
 }
 
@@ -392,9 +392,8 @@ TEST_F(CreatorWindowTest, NewAndOpenAskAboutUnsavedChanges) {
     const bool goesOn = c.answer != MessageAnswer::Cancel;
     if (goesOn && QByteArray(c.command) == "mnuOpen") dialogs.expectOpen(other);
     trigger(c.command);
-    const testing_doubles::DialogRecord& question =
-        *std::find_if(dialogs.records.rbegin(), dialogs.records.rend(),
-                      [](const auto& record) { return record.text == kUnsaved; });
+    const testing_doubles::DialogRecord& question = *std::find_if(
+        dialogs.records.rbegin(), dialogs.records.rend(), [](const auto& record) { return record.text == kUnsaved; });
     EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(question.defaultButton, MessageAnswer::Yes);
     EXPECT_EQ(question.title, creator::kCreatorTitle);
@@ -404,7 +403,8 @@ TEST_F(CreatorWindowTest, NewAndOpenAskAboutUnsavedChanges) {
     EXPECT_EQ(window->isWindowModified(), !goesOn);
     const QString expectedFile = !goesOn ? current : QByteArray(c.command) == "mnuOpen" ? other : QString();
     EXPECT_EQ(window->currentFile(), expectedFile);
-    EXPECT_EQ(caption(), expectedFile.isEmpty() ? creator::kCreatorTitle : creator::kCreatorTitle + " - " + expectedFile);
+    EXPECT_EQ(caption(),
+              expectedFile.isEmpty() ? creator::kCreatorTitle : creator::kCreatorTitle + " - " + expectedFile);
   }
 }
 

@@ -20,8 +20,10 @@ const QString kTooFewDefinitions =
 TEST(MatchingTemplate, WritesTermsLettersUrlAndEndEachEndedByCrLf) {
   const SectionDefinition section = MatchingDefinition();
   EXPECT_NE(section.check, nullptr);
-  EXPECT_EQ(section.makeTemplate(3), "|matching|\r\n1. \r\n2. \r\n3. \r\n\r\na. \r\nb. \r\nc. \r\n\r\nurl. \r\n|end|\r\n");
-  EXPECT_TRUE(section.makeTemplate(9).contains("9. \r\n\r\na. ") && section.makeTemplate(9).contains("i. \r\n\r\nurl. "));
+  EXPECT_EQ(section.makeTemplate(3),
+            "|matching|\r\n1. \r\n2. \r\n3. \r\n\r\na. \r\nb. \r\nc. \r\n\r\nurl. \r\n|end|\r\n");
+  EXPECT_TRUE(section.makeTemplate(9).contains("9. \r\n\r\na. ") &&
+              section.makeTemplate(9).contains("i. \r\n\r\nurl. "));
 }
 
 struct InsertCase {
@@ -72,7 +74,8 @@ QStringList Skeleton(int terms, int definitions, bool withEnd = true) {
   for (int i = 1; i <= terms; ++i) lines << QString::number(i) + ". Term";
   lines << "";
   for (int i = 0; i < definitions; ++i) lines << QString(QChar(u'a' + i)) + ". Definition";
-  lines << "" << "url. ";
+  lines << ""
+        << "url. ";
   if (withEnd) lines << "|end|";
   return lines;
 }
@@ -102,14 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {"Unrecognized line in Matching section. Character string Pa Check format.", kTooFewDefinitions}},
         CheckCase{"MissingEndBeforeAnotherSection",
-                  Skeleton(3, 3, false) << "|true false|" << "1. True?" << "|end|",
+                  Skeleton(3, 3, false) << "|true false|"
+                                        << "1. True?"
+                                        << "|end|",
                   3,
                   {"There appears to be no |end| statement after the matching questions."}},
-        CheckCase{"MissingEndAtTheEndOfTheFile", Skeleton(3, 3, false), std::nullopt,
+        CheckCase{"MissingEndAtTheEndOfTheFile",
+                  Skeleton(3, 3, false),
+                  std::nullopt,
                   {"No |end| statement after matching questions."}},
-        CheckCase{"MarkerOnTheLastLine", QStringList{"Week 1", "|matching|"}, std::nullopt,
-                  {"error in  matching questions"}},
-        CheckCase{"MarkerInOtherLetterCase", QStringList{"|Matching|", "1. A", "|end|"}, std::nullopt,
+        CheckCase{
+            "MarkerOnTheLastLine", QStringList{"Week 1", "|matching|"}, std::nullopt, {"error in  matching questions"}},
+        CheckCase{"MarkerInOtherLetterCase",
+                  QStringList{"|Matching|", "1. A", "|end|"},
+                  std::nullopt,
                   {"error in  matching questions"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

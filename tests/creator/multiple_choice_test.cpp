@@ -61,13 +61,12 @@ TEST_P(MultipleChoiceInsert, AsksUntilInRangeAndInsertsAtTheTop) {
   EXPECT_EQ(input.proposed, QStringLiteral("5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, MultipleChoiceInsert,
-    ::testing::Values(InsertCase{"Three", {"3"}, 3}, InsertCase{"Twenty", {"20"}, 20},
-                      InsertCase{"RefusedThenAccepted", {"0", "21", "many", "", "1"}, 1},
-                      InsertCase{"TwoAndAHalfRoundsToTwo", {"2.5"}, 2},
-                      InsertCase{"ThreeAndAHalfRoundsToFour", {"3.5 please"}, 4}),
-    [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, MultipleChoiceInsert,
+                         ::testing::Values(InsertCase{"Three", {"3"}, 3}, InsertCase{"Twenty", {"20"}, 20},
+                                           InsertCase{"RefusedThenAccepted", {"0", "21", "many", "", "1"}, 1},
+                                           InsertCase{"TwoAndAHalfRoundsToTwo", {"2.5"}, 2},
+                                           InsertCase{"ThreeAndAHalfRoundsToFour", {"3.5 please"}, 4}),
+                         [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST(MultipleChoiceInsertRefusal, MarkerInCapitalsIsFound) {
   creator::QuizEditor editor;
@@ -107,24 +106,32 @@ QString Filled(const QStringList& tail) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MultipleChoiceCheck,
     ::testing::Values(
-        CheckCase{"UntouchedSkeleton", Skeleton(5),
-                  {kNoRight + " 1", kNoRight + " 2", kNoRight + " 3", kNoRight + " 4", kNoRight + " 5"}, 5},
+        CheckCase{"UntouchedSkeleton",
+                  Skeleton(5),
+                  {kNoRight + " 1", kNoRight + " 2", kNoRight + " 3", kNoRight + " 4", kNoRight + " 5"},
+                  5},
         CheckCase{"FilledIn", Filled({"url. www.sky.org", "", "|end|"}), {}, 1},
         CheckCase{"NoMarker", CrLfLines({"1. Sky?", "|end|"}), {"error in file"}, std::nullopt},
         CheckCase{"MarkerInCapitalsOnly", CrLfLines({"|Multiple Choice|", "|end|"}), {"error in file"}, std::nullopt},
         CheckCase{"FileEndsWithoutEnd", Filled({"url. x", "mm. y"}), {kNoEnd}, std::nullopt},
         CheckCase{"FileEndsInsideAQuestion", Filled({"2. Grass?", "a. green", "b. red"}), {kNoEnd}, std::nullopt},
-        CheckCase{"NextSectionWithoutEnd", Filled({"|true false|", "1. x", "|end|"}),
-                  {"There appears to be no |end| statement after the multiple choice questions."}, 1},
-        CheckCase{"LineWithoutPoint", Filled({"oops", "|end|"}),
-                  {"no . where one expected. Multiple choice question  1 Cannot finish testing file."}, std::nullopt},
+        CheckCase{"NextSectionWithoutEnd",
+                  Filled({"|true false|", "1. x", "|end|"}),
+                  {"There appears to be no |end| statement after the multiple choice questions."},
+                  1},
+        CheckCase{"LineWithoutPoint",
+                  Filled({"oops", "|end|"}),
+                  {"no . where one expected. Multiple choice question  1 Cannot finish testing file."},
+                  std::nullopt},
         CheckCase{"MissingChoicesNameTheQuestion",
                   CrLfLines({"|multiple choice|", "7. Q", "", "a. one", "b. two", "x", "|end|"}),
                   {"No answer a. for multiple choice question  7", "No answer b. for multiple choice question  7",
                    "No answer c. for multiple choice question  7", kNoRight + " 7"},
                   1},
         CheckCase{"AnswerLineHoldingEndStopsThere",
-                  CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a |end|", "oops"}), {}, 1}),
+                  CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a |end|", "oops"}),
+                  {},
+                  1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST(QuizFileMessagesTest, SaveFailuresNameThePathOnceAndSayWhyPlainly) {
     if (c.rootMayWrite && geteuid() == 0) continue;
     ASSERT_FALSE(written.ok);
     const QString message = creator::SaveFailureMessage(path, written.reason);
-    EXPECT_EQ(message.toStdString(), ("Cannot save the quiz file " + path + ": " + QLatin1String(c.reason) +
-                                      ". The file was not saved.")
-                                         .toStdString());
+    EXPECT_EQ(message.toStdString(),
+              ("Cannot save the quiz file " + path + ": " + QLatin1String(c.reason) + ". The file was not saved.")
+                  .toStdString());
     EXPECT_EQ(message.count(path), 1);
   }
 }
@@ -115,7 +115,8 @@ class FileSizeLimit : public ::testing::Test {
 
 TEST_F(FileSizeLimit, ASaveOverTheLimitSaysTheFileIsTooLarge) {
   TempQuizFolder folder;
-  const creator::FileResult result = creator::WriteQuizFile(folder.path(QStringLiteral("quiz.thq")), QString(10000, u'x'));
+  const creator::FileResult result =
+      creator::WriteQuizFile(folder.path(QStringLiteral("quiz.thq")), QString(10000, u'x'));
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, QStringLiteral("File too large"));
 }

@@ -44,33 +44,33 @@ TEST_P(HighlighterFormats, EachLineKindHasItsOwnFormat) {
   EXPECT_EQ(*format, highlighter.format(*GetParam().expected));
 }
 
-const char* const kMultipleChoice = "|multiple choice|\n1. Sky?\n     a. red\n     b. blue\n     c. green\n   b\nurl. x\nmm. y\n|end|";
+const char* const kMultipleChoice =
+    "|multiple choice|\n1. Sky?\n     a. red\n     b. blue\n     c. green\n   b\nurl. x\nmm. y\n|end|";
 
 INSTANTIATE_TEST_SUITE_P(
     LineKinds, HighlighterFormats,
-    ::testing::Values(
-        FormatCase{"Marker", kMultipleChoice, 0, 3, QuizFormat::Marker},
-        FormatCase{"EndMarker", kMultipleChoice, 8, 1, QuizFormat::Marker},
-        FormatCase{"QuestionHead", kMultipleChoice, 1, 1, QuizFormat::QuestionHead},
-        FormatCase{"QuestionTextIsPlain", kMultipleChoice, 1, 4, std::nullopt},
-        FormatCase{"ChoiceLetter", kMultipleChoice, 2, 5, QuizFormat::ChoiceLetter},
-        FormatCase{"ChoiceTextIsPlain", kMultipleChoice, 2, 8, std::nullopt},
-        FormatCase{"MultipleChoiceAnswer", kMultipleChoice, 5, 3, QuizFormat::Answer},
-        FormatCase{"UrlLine", kMultipleChoice, 6, 5, QuizFormat::Attachment},
-        FormatCase{"MmLine", kMultipleChoice, 7, 0, QuizFormat::Attachment},
-        FormatCase{"TrueFalseAnswer", "|true false|\n1. Blue?\nT\n|end|", 2, 0, QuizFormat::Answer},
-        FormatCase{"NoAnswerOutsideASection", "1. Blue?\nT", 1, 0, std::nullopt},
-        FormatCase{"MatchingDefinitionLetter", "|matching|\n1. cat\n\na. animal\n|end|", 3, 0,
-                   QuizFormat::ChoiceLetter},
-        FormatCase{"MatchingLineAfterATermIsNoAnswer", "|matching|\n1. cat\n2. dog\n|end|", 2, 0,
-                   QuizFormat::QuestionHead},
-        FormatCase{"GapInAQuestion", "|fill in the blank|\n1.    [         ]  sky\n[blue]\n|end|", 1, 8,
-                   QuizFormat::Gap},
-        FormatCase{"TextBesideAGapIsPlain", "|fill in the blank|\n1.    [         ]  sky\n[blue]\n|end|", 1, 20,
-                   std::nullopt},
-        FormatCase{"GapOnTheAnswerLine", "|fill in the blank|\n1. The [ ] is blue.\n[sky]\n|end|", 2, 2,
-                   QuizFormat::Gap},
-        FormatCase{"EssayQuestion", "|essay|\n1. Why?\nurl. \n\n|end|", 1, 0, QuizFormat::QuestionHead}),
+    ::testing::Values(FormatCase{"Marker", kMultipleChoice, 0, 3, QuizFormat::Marker},
+                      FormatCase{"EndMarker", kMultipleChoice, 8, 1, QuizFormat::Marker},
+                      FormatCase{"QuestionHead", kMultipleChoice, 1, 1, QuizFormat::QuestionHead},
+                      FormatCase{"QuestionTextIsPlain", kMultipleChoice, 1, 4, std::nullopt},
+                      FormatCase{"ChoiceLetter", kMultipleChoice, 2, 5, QuizFormat::ChoiceLetter},
+                      FormatCase{"ChoiceTextIsPlain", kMultipleChoice, 2, 8, std::nullopt},
+                      FormatCase{"MultipleChoiceAnswer", kMultipleChoice, 5, 3, QuizFormat::Answer},
+                      FormatCase{"UrlLine", kMultipleChoice, 6, 5, QuizFormat::Attachment},
+                      FormatCase{"MmLine", kMultipleChoice, 7, 0, QuizFormat::Attachment},
+                      FormatCase{"TrueFalseAnswer", "|true false|\n1. Blue?\nT\n|end|", 2, 0, QuizFormat::Answer},
+                      FormatCase{"NoAnswerOutsideASection", "1. Blue?\nT", 1, 0, std::nullopt},
+                      FormatCase{"MatchingDefinitionLetter", "|matching|\n1. cat\n\na. animal\n|end|", 3, 0,
+                                 QuizFormat::ChoiceLetter},
+                      FormatCase{"MatchingLineAfterATermIsNoAnswer", "|matching|\n1. cat\n2. dog\n|end|", 2, 0,
+                                 QuizFormat::QuestionHead},
+                      FormatCase{"GapInAQuestion", "|fill in the blank|\n1.    [         ]  sky\n[blue]\n|end|", 1, 8,
+                                 QuizFormat::Gap},
+                      FormatCase{"TextBesideAGapIsPlain", "|fill in the blank|\n1.    [         ]  sky\n[blue]\n|end|",
+                                 1, 20, std::nullopt},
+                      FormatCase{"GapOnTheAnswerLine", "|fill in the blank|\n1. The [ ] is blue.\n[sky]\n|end|", 2, 2,
+                                 QuizFormat::Gap},
+                      FormatCase{"EssayQuestion", "|essay|\n1. Why?\nurl. \n\n|end|", 1, 0, QuizFormat::QuestionHead}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(HighlighterFormats, EveryKindDiffersAndAGapSetsItsTextColourWithItsBackground) {

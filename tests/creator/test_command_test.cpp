@@ -18,11 +18,12 @@ const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?")
 const QString kNoRight = QStringLiteral("No right answer indicated for multiple choice question ");
 
 QString Summary(int multipleChoice) {
-  return QStringLiteral("There were  %1 multiple choice questions in the file.\r\n"
-                        "There were  0 matching questions in the file.\r\n"
-                        "There were  0 true / false questions in the file.\r\n"
-                        "There were  0 fill in the blank questions in the file.\r\n"
-                        "There were  0 essay questions in the file.\r\n")
+  return QStringLiteral(
+             "There were  %1 multiple choice questions in the file.\r\n"
+             "There were  0 matching questions in the file.\r\n"
+             "There were  0 true / false questions in the file.\r\n"
+             "There were  0 fill in the blank questions in the file.\r\n"
+             "There were  0 essay questions in the file.\r\n")
       .arg(multipleChoice);
 }
 
@@ -31,29 +32,33 @@ TEST(TestSummary, FiveLinesInTestOrderEachWithItsLeadingBlankAndCrLf) {
   counts[SectionKind::MultipleChoice] = 4;
   counts[SectionKind::TrueFalse] = 6;
   counts[SectionKind::Essay] = 12;
-  EXPECT_EQ(creator::TestSummary(counts),
-            QStringLiteral("There were  4 multiple choice questions in the file.\r\n"
-                           "There were  0 matching questions in the file.\r\n"
-                           "There were  6 true / false questions in the file.\r\n"
-                           "There were  0 fill in the blank questions in the file.\r\n"
-                           "There were  12 essay questions in the file.\r\n"));
+  EXPECT_EQ(creator::TestSummary(counts), QStringLiteral("There were  4 multiple choice questions in the file.\r\n"
+                                                         "There were  0 matching questions in the file.\r\n"
+                                                         "There were  6 true / false questions in the file.\r\n"
+                                                         "There were  0 fill in the blank questions in the file.\r\n"
+                                                         "There were  12 essay questions in the file.\r\n"));
 }
 
 TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
   testing_doubles::TempQuizFolder folder;
-  const QString path = folder.write(QStringLiteral("q.thq"), testing_doubles::CrLfLines({"|multiple choice|",
-                                                                                          "1. Q", "a.", "b.", "c.", "a",
-                                                                                          "|end|"}));
+  const QString path =
+      folder.write(QStringLiteral("q.thq"),
+                   testing_doubles::CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a", "|end|"}));
   std::vector<SectionKind> asked;
   quizfile::CollectingMessageSink sink;
   const creator::QuestionCounts counts = creator::RunSectionChecks(
-      path, [&](SectionKind kind) { asked.push_back(kind); return kind == SectionKind::MultipleChoice; }, sink);
+      path,
+      [&](SectionKind kind) {
+        asked.push_back(kind);
+        return kind == SectionKind::MultipleChoice;
+      },
+      sink);
   EXPECT_EQ(counts[SectionKind::MultipleChoice], 1);
   EXPECT_EQ(asked, (std::vector<SectionKind>{SectionKind::MultipleChoice, SectionKind::Matching, SectionKind::TrueFalse,
                                              SectionKind::FillInBlank, SectionKind::Essay}));
 
-  const creator::QuestionCounts none =
-      creator::RunSectionChecks(path, [](SectionKind) { return false; }, sink);
+  const creator::QuestionCounts none = creator::RunSectionChecks(
+      path, [](SectionKind) { return false; }, sink);
   EXPECT_EQ(none, creator::QuestionCounts());
   EXPECT_TRUE(sink.messages.isEmpty());
 }
@@ -61,9 +66,7 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
 class TestCommand : public CreatorWindowTest {
  protected:
   // Yes to saving, then the save dialog answers `path`.
-  void expectSaveTo(const QString& path) {
-    dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(path);
-  }
+  void expectSaveTo(const QString& path) { dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(path); }
   void runTest() { trigger("mnuTest"); }
 };
 
@@ -197,7 +200,8 @@ TEST_F(TestCommand, AFilledInSkeletonTestsClean) {
 // own order.
 TEST(CreatorKinds, HoldEveryKindOnceInScanOrderWithDistinctPlaces) {
   EXPECT_EQ(testing_doubles::KindsOf(creator::CreatorKinds()), testing_doubles::KindsInScanOrder());
-  for (int creator::CreatorKind::*position : {&creator::CreatorKind::insertPosition, &creator::CreatorKind::testPosition}) {
+  for (int creator::CreatorKind::*position :
+       {&creator::CreatorKind::insertPosition, &creator::CreatorKind::testPosition}) {
     std::vector<int> places;
     for (const creator::CreatorKind* kind : creator::CreatorKindsBy(position)) places.push_back(kind->*position);
     for (int place = 0; place < static_cast<int>(places.size()); ++place) EXPECT_EQ(places[place], place);

@@ -54,9 +54,8 @@ TEST_F(TestResults, TheOneButtonSendsTheRestToTheListOnly) {
   EXPECT_EQ(dialogs.records[3].otherButton, QStringLiteral("Show the rest in the results list only"));
   EXPECT_TRUE(summaryBox().startsWith(QStringLiteral("There were  2 multiple choice")));
   EXPECT_TRUE(window->testResults()->isVisibleTo(window.get()));
-  EXPECT_EQ(Rows(list()).mid(0, 3),
-            (QStringList{"Line 6: " + kNoRight + " 1", "Line 13: " + kNoRight + " 2",
-                         "There were  2 multiple choice questions in the file."}));
+  EXPECT_EQ(Rows(list()).mid(0, 3), (QStringList{"Line 6: " + kNoRight + " 1", "Line 13: " + kNoRight + " 2",
+                                                 "There were  2 multiple choice questions in the file."}));
   EXPECT_EQ(list().count(), 2 + 5);
   EXPECT_EQ(editor().markedLines(), (QList<int>{kFirstAnswerLine, kSecondAnswerLine}));
 }
@@ -122,14 +121,16 @@ TEST_F(TestResults, TheSaveQuestionSaysWhenTheTextIsUnchangedSinceItsSave) {
   dialogs.expectMessage(QString(), MessageAnswer::Other).expectMessage();
   trigger("mnuTest");
 
-  const QString unchanged =
-      kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") + path + QStringLiteral(" was last opened or saved.");
-  dialogs.expectMessage(unchanged, MessageAnswer::No).expectMessage(QStringLiteral("I cannot test file until it is saved."));
+  const QString unchanged = kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") + path +
+                            QStringLiteral(" was last opened or saved.");
+  dialogs.expectMessage(unchanged, MessageAnswer::No)
+      .expectMessage(QStringLiteral("I cannot test file until it is saved."));
   trigger("mnuTest");
 
   editor().setCaret(0);
   editor().setSelectedText(QStringLiteral(" "));
-  dialogs.expectMessage(kSaveFirst, MessageAnswer::No).expectMessage(QStringLiteral("I cannot test file until it is saved."));
+  dialogs.expectMessage(kSaveFirst, MessageAnswer::No)
+      .expectMessage(QStringLiteral("I cannot test file until it is saved."));
   trigger("mnuTest");
 }
 
@@ -191,8 +192,7 @@ TEST_F(TestResults, PlayWithoutAPlayerAnywhereSaysSo) {
   qputenv("PATH", folder.folder().toUtf8());  // a folder without programs
   editor().setText(QStringLiteral("notes"));
   expectSaveTo(folder.path(QStringLiteral("q.thq")));
-  dialogs.expectMessage(
-      QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."));
+  dialogs.expectMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."));
   trigger("mnuPlay");
   qputenv("PATH", path);
   EXPECT_TRUE(launcher.starts.empty());
@@ -273,6 +273,35 @@ TEST_F(TestResults, UndoRedoAndSelectAllWorkTheEditor) {
   EXPECT_EQ(editor().text(), QStringLiteral("abc"));
   trigger("mnuSelectAll");
   EXPECT_EQ(editor().selectedText(), QStringLiteral("abc"));
+}
+
+}  // namespace
+
+namespace {
+
+// The run's first box offers the results list; a section's sixth box offers
+// to show no more for it; the two never fall on one box, and the next check
+// starts with boxes again.
+TEST(TestRunSinkFlood, TheSixthBoxOfASectionOffersToShowNoMore) {
+  testing_doubles::ScriptedDialogs dialogs;
+  creator::TestRunSink sink(dialogs, true);
+  sink.beginSection();
+  for (int i = 0; i < 5; ++i) dialogs.expectMessage();
+  dialogs.expectMessage(QString(), platform::MessageAnswer::Yes);
+  for (int i = 1; i <= 10; ++i) sink.showMessageAt(QStringLiteral("fault %1").arg(i), i);
+  ASSERT_EQ(dialogs.records.size(), 6u);
+  EXPECT_EQ(dialogs.records[0].otherButton, creator::kListOnlyButton);
+  EXPECT_EQ(dialogs.records[5].text, "fault 6\n\nShow no more messages for this quiz section");
+  EXPECT_EQ(dialogs.records[5].buttons, platform::MessageButtons::YesNo);
+  EXPECT_TRUE(dialogs.records[5].otherButton.isEmpty());
+  EXPECT_EQ(sink.findings().size(), 10);  // the results list keeps them all
+
+  sink.beginSection();
+  dialogs.expectMessages({"next 1", "next 2"});
+  for (int i = 1; i <= 2; ++i) sink.showMessageAt(QStringLiteral("next %1").arg(i), i);
+  ASSERT_EQ(dialogs.records.size(), 8u);
+  EXPECT_TRUE(dialogs.records[6].otherButton.isEmpty());
+  EXPECT_EQ(dialogs.records[7].buttons, platform::MessageButtons::Ok);
 }
 
 }  // namespace

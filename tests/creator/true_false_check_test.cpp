@@ -22,7 +22,8 @@ struct CheckRun {
 CheckRun Check(const QStringList& lines) {
   testing_doubles::TempQuizFolder folder;
   quizfile::CollectingMessageSink sink;
-  const std::optional<int> count = creator::TrueFalseDefinition().check(folder.write("quiz.thq", CrLfLines(lines)), sink);
+  const std::optional<int> count =
+      creator::TrueFalseDefinition().check(folder.write("quiz.thq", CrLfLines(lines)), sink);
   return {count, sink.messages};
 }
 
@@ -34,8 +35,8 @@ CheckRun CheckText(const QString& text) {
 }
 
 TEST(TrueFalseTemplate, TwoItemsLineByLine) {
-  EXPECT_EQ(Skeleton(2), CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "",
-                                    "|end|"}));
+  EXPECT_EQ(Skeleton(2),
+            CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "", "|end|"}));
   EXPECT_NE(creator::TrueFalseDefinition().check, nullptr);
 }
 
@@ -125,16 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"|true false|", "1. One", "t", "|essay|", "1. Write.", "|end|"},
                   1,
                   {"There appears to be no |end| statement after the true / false questions."}},
-        CheckCase{"MarkerInCapitals", {"|True False|", "1. One", "t", "|end|"}, std::nullopt,
+        CheckCase{"MarkerInCapitals",
+                  {"|True False|", "1. One", "t", "|end|"},
+                  std::nullopt,
                   {"error in  true false questions"}},
         CheckCase{"MarkerOnTheLastLine", {"intro", "|true false|"}, std::nullopt, {"error in  true false questions"}},
-        CheckCase{"MissingEnd", {"|true false|", "1. One", "t", "", ""}, std::nullopt,
+        CheckCase{"MissingEnd",
+                  {"|true false|", "1. One", "t", "", ""},
+                  std::nullopt,
                   {"No |end| statement after the true / false questions."}},
         CheckCase{"LineWithoutAPoint",
                   {"|true false|", "1. One", "t", "2. Two", "f", "no point", "|end|"},
                   std::nullopt,
                   {"no . where one expected at True false question  2"}},
-        CheckCase{"EndOnAnAnswerLine", {"|true false|", "1. One", "maybe |end|", "2. Two", "f"}, 1,
+        CheckCase{"EndOnAnAnswerLine",
+                  {"|true false|", "1. One", "maybe |end|", "2. Two", "f"},
+                  1,
                   {"No right answer indicated for true /false question  1"}},
         CheckCase{"NumbersBeyondThePlayersTable",
                   {"|true false|", "31. Thirty-one", "t", "-2. Minus two", "x", "|end|"},

@@ -24,24 +24,16 @@ class RecordingHelp : public platform::HelpService {
 class RecordingMediaControl : public platform::MediaControl {
   Q_OBJECT
  public:
-  using platform::MediaControl::MediaControl;
-  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
-  QString deviceType() const override { return deviceType_; }
-  void setFileName(const QString& fileName) override { fileName_ = fileName; }
-  QString fileName() const override { return fileName_; }
-  void setNotify(bool notify) override { notify_ = notify; }
-  void setWait(bool wait) override { wait_ = wait; }
-  void setShareable(bool shareable) override { shareable_ = shareable; }
-  bool notify() const override { return notify_; }
-  bool wait() const override { return wait_; }
-  bool shareable() const override { return shareable_; }
+  // Starts from the opposite of the real control's settings, so that a test
+  // sees whether the window set each one itself.
+  explicit RecordingMediaControl(QWidget* parent = nullptr) : platform::MediaControl(parent) {
+    setNotify(true);
+    setWait(false);
+    setShareable(true);
+  }
   void sendCommand(const QString& command) override { commands.append(command); }
 
   QStringList commands;
-
- private:
-  QString deviceType_, fileName_;
-  bool notify_ = true, wait_ = false, shareable_ = true;
 };
 
 // Creates RecordingMediaControls and keeps a pointer to each one made.

@@ -20,8 +20,8 @@ const char* KindName(DialogKind kind) {
 
 ScriptedDialogs::~ScriptedDialogs() {
   EXPECT_TRUE(script_.empty()) << script_.size() << " scripted dialog(s) never came; the next was a "
-                               << KindName(script_.front().kind) << " \""
-                               << script_.front().expectedText.toStdString() << "\"";
+                               << KindName(script_.front().kind) << " \"" << script_.front().expectedText.toStdString()
+                               << "\"";
 }
 
 ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, platform::MessageAnswer answer) {
@@ -76,23 +76,36 @@ platform::MessageAnswer ScriptedDialogs::showMessage(const QString& text, const 
   // An unscripted question is answered the way that changes nothing.
   if (!step || step->answer == platform::MessageAnswer::Ok)
     return buttons == platform::MessageButtons::YesNoCancel ? platform::MessageAnswer::Cancel
-                                                           : platform::MessageAnswer::No;
+                                                            : platform::MessageAnswer::No;
   return step->answer;
 }
 
 platform::MessageAnswer ScriptedDialogs::showMessageWithOption(const QString& text, const QString& title,
                                                                const QString& otherButton) {
-  records.push_back({DialogKind::Message, title, text, platform::MessageButtons::Ok, platform::MessageIcon::None,
-                     std::nullopt, {}, {}, otherButton});
+  records.push_back({DialogKind::Message,
+                     title,
+                     text,
+                     platform::MessageButtons::Ok,
+                     platform::MessageIcon::None,
+                     std::nullopt,
+                     {},
+                     {},
+                     otherButton});
   const std::optional<Step> step = takeStep(DialogKind::Message, text);
   return step && step->answer == platform::MessageAnswer::Other ? platform::MessageAnswer::Other
                                                                 : platform::MessageAnswer::Ok;
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
-                                                 const QString& proposed) {
-  records.push_back({DialogKind::Input, title, prompt, platform::MessageButtons::Ok, platform::MessageIcon::None,
-                     std::nullopt, proposed, {}, {}});
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+  records.push_back({DialogKind::Input,
+                     title,
+                     prompt,
+                     platform::MessageButtons::Ok,
+                     platform::MessageIcon::None,
+                     std::nullopt,
+                     proposed,
+                     {},
+                     {}});
   const std::optional<Step> step = takeStep(DialogKind::Input, prompt);
   return step ? step->input : std::nullopt;
 }

@@ -20,9 +20,9 @@ struct DialogRecord {
   platform::MessageButtons buttons = platform::MessageButtons::Ok;
   platform::MessageIcon icon = platform::MessageIcon::None;
   std::optional<platform::MessageAnswer> defaultButton;  // message box
-  QString proposed;  // input box
-  platform::FileDialogRequest request;  // file dialogs
-  QString otherButton;  // the second button of a message box beside OK, if any
+  QString proposed;                                      // input box
+  platform::FileDialogRequest request;                   // file dialogs
+  QString otherButton;                                   // the second button of a message box beside OK, if any
 };
 
 class ScriptedDialogs : public platform::DialogService {

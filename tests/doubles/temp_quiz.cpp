@@ -23,4 +23,13 @@ QString CrLfLines(const QStringList& lines) {
   return text;
 }
 
+QStringList FloodingMultipleChoice(int blocks) {
+  QStringList lines{QStringLiteral("|multiple choice|")};
+  for (int i = 0; i < blocks; ++i)
+    lines << QStringLiteral("%1. Which?").arg(i % 30 + 1) << QStringLiteral("x") << QStringLiteral("y")
+          << QStringLiteral("z") << QStringLiteral("?");
+  lines << QStringLiteral("|end|");
+  return lines;
+}
+
 }  // namespace testing_doubles

@@ -23,4 +23,9 @@ class TempQuizFolder {
 // Joins lines with CR LF, the creator's line end, and ends the last one too.
 QString CrLfLines(const QStringList& lines);
 
+// A multiple-choice section of `blocks` question blocks whose choice and
+// answer lines are all wrong: several messages per block, from the player's
+// reader and from the creator's check alike.
+QStringList FloodingMultipleChoice(int blocks);
+
 }  // namespace testing_doubles

@@ -9,8 +9,8 @@
 #include "quizfile/line_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QString text = quizfile::DecodeQuizText(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                                        static_cast<qsizetype>(size)));
+  const QString text = quizfile::DecodeQuizText(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   const QString saved = creator::SavedFileText(text);
   const QByteArray savedBytes = saved.toUtf8();
   const QString path = fuzzing::WriteInput(reinterpret_cast<const uint8_t*>(savedBytes.constData()),

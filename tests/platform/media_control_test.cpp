@@ -1,4 +1,4 @@
-#include "platform/media_player_control.h"
+#include "platform/media/media_player_control.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -102,9 +102,8 @@ TEST(QtDialogBoxSize, ShortBoxesAreWideEnoughForTheirTitle) {
   platform::DialogService& dialogs = qtDialogs;
   const QString title = QStringLiteral("Brightquill Creator");
   const int message = WidthOfModalBox([&] { dialogs.showMessage(QStringLiteral("Text not found"), title); });
-  const int yesNo = WidthOfModalBox([&] {
-    dialogs.showMessage(QStringLiteral("Undo Replacements?"), title, platform::MessageButtons::YesNo);
-  });
+  const int yesNo = WidthOfModalBox(
+      [&] { dialogs.showMessage(QStringLiteral("Undo Replacements?"), title, platform::MessageButtons::YesNo); });
   const int input = WidthOfModalBox([&] { dialogs.inputBox(QStringLiteral("Find what:"), title, QString()); });
   for (int width : {message, yesNo, input}) EXPECT_GT(width, TitleTextWidth(title) + 60);
 }
@@ -178,8 +177,8 @@ TEST(QtDialogOptionBox, GivesOtherForTheSecondButtonAndOkForOk) {
       else
         QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
     });
-    const platform::MessageAnswer answer =
-        dialogs.showMessageWithOption(QStringLiteral("No answer"), QStringLiteral("T"), QStringLiteral("Show the rest"));
+    const platform::MessageAnswer answer = dialogs.showMessageWithOption(
+        QStringLiteral("No answer"), QStringLiteral("T"), QStringLiteral("Show the rest"));
     EXPECT_EQ(answer, pressOther ? platform::MessageAnswer::Other : platform::MessageAnswer::Ok);
   }
 }

@@ -25,7 +25,6 @@ const QString kLocateQuestion = QStringLiteral(
     "I could not find a web browser. Do you want to locate your browser file? Click No if "
     "you do not have internet access.");
 
-
 // A folder on PATH holding stand-ins for the given programs.
 QString WriteProgramsOnPath(const QTemporaryDir& folder, const QStringList& names) {
   for (const QString& name : names) {
@@ -65,22 +64,23 @@ class AttachmentsTest : public ::testing::Test {
   const QString defaultBrowser = QDir(programsOnPath.path()).filePath(QStringLiteral("xdg-open"));
   ScopedEnv configHome{"XDG_CONFIG_HOME", userConfig.path()};
   ScopedEnv configDirs{"XDG_CONFIG_DIRS", systemConfig.path()};
-  ScopedEnv path{"PATH", WriteProgramsOnPath(programsOnPath, {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")})};
+  ScopedEnv path{"PATH",
+                 WriteProgramsOnPath(programsOnPath, {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")})};
   player::QuizContext context;
   ScriptedDialogs dialogs;
   RecordingHelp help;
   RecordingLauncher launcher;
   RecordingMediaFactory media;
-  player::PlayerServices services{context,          dialogs, help, launcher, media.factory(),
-                                  programFolder.path(), QString(), nullptr, {}};
+  player::PlayerServices services{context,   dialogs, help, launcher, media.factory(), programFolder.path(),
+                                  QString(), nullptr, {}};
 };
 
 struct AttachmentCase {
   const char* name;
-  const char* mediaFile;    // as the quiz names it
-  const char* existing;     // the file written into the quiz folder, or nullptr
+  const char* mediaFile;  // as the quiz names it
+  const char* existing;   // the file written into the quiz folder, or nullptr
   bool picture;
-  const char* deviceType;   // nullptr: no media control
+  const char* deviceType;  // nullptr: no media control
   bool videoHint;
 };
 
@@ -116,17 +116,17 @@ TEST_P(AttachmentTableTest, ShowsThePictureButtonOrOpensAndWindsBackTheClip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AttachmentTableTest,
-    ::testing::Values(
-        AttachmentCase{"BitmapWithBackslash", "pictures\\sun.bmp", "pictures/sun.bmp", true, nullptr, false},
-        AttachmentCase{"Icon", "star.ico", "star.ico", true, nullptr, false},
-        AttachmentCase{"Metafile", "map.wmf", "map.wmf", true, nullptr, false},
-        AttachmentCase{"CapitalBmpIsNoPicture", "sun.BMP", "sun.BMP", false, nullptr, false},
-        AttachmentCase{"Wave", "bell.wav", "bell.wav", false, "WaveAudio", false},
-        AttachmentCase{"Midi", "tunes/scale.mid", "tunes/scale.mid", false, "Sequencer", false},
-        AttachmentCase{"MissingMidi", "tunes/gone.mid", nullptr, false, nullptr, false},
-        AttachmentCase{"Video", "orbit.avi", "orbit.avi", false, "AviVideo", true},
-        AttachmentCase{"OtherType", "notes.txt", "notes.txt", false, nullptr, false},
-        AttachmentCase{"Empty", "", nullptr, false, nullptr, false}),
+    ::testing::Values(AttachmentCase{"BitmapWithBackslash", "pictures\\sun.bmp", "pictures/sun.bmp", true, nullptr,
+                                     false},
+                      AttachmentCase{"Icon", "star.ico", "star.ico", true, nullptr, false},
+                      AttachmentCase{"Metafile", "map.wmf", "map.wmf", true, nullptr, false},
+                      AttachmentCase{"CapitalBmpIsNoPicture", "sun.BMP", "sun.BMP", false, nullptr, false},
+                      AttachmentCase{"Wave", "bell.wav", "bell.wav", false, "WaveAudio", false},
+                      AttachmentCase{"Midi", "tunes/scale.mid", "tunes/scale.mid", false, "Sequencer", false},
+                      AttachmentCase{"MissingMidi", "tunes/gone.mid", nullptr, false, nullptr, false},
+                      AttachmentCase{"Video", "orbit.avi", "orbit.avi", false, "AviVideo", true},
+                      AttachmentCase{"OtherType", "notes.txt", "notes.txt", false, nullptr, false},
+                      AttachmentCase{"Empty", "", nullptr, false, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AttachmentsTest, SetUpHidesTheControlAndKeepsItsSettings) {
@@ -306,14 +306,14 @@ const QStringList kBoth{QStringLiteral("xdg-open"), QStringLiteral("x-www-browse
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserSettingTest,
-    ::testing::Values(SettingCase{"UserOnly", "/opt/mine\r\n", nullptr, kBoth, "/opt/mine"},
-                      SettingCase{"SystemOnly", nullptr, "/opt/school\r\n", kBoth, "/opt/school"},
-                      SettingCase{"UserBeforeSystem", "/opt/mine\r\n", "/opt/school\r\n", kBoth, "/opt/mine"},
-                      SettingCase{"EmptyUserSettingGivesTheDefault", "", "/opt/school\r\n", kBoth, "PATH/xdg-open"},
-                      SettingCase{"NoSettingXdgOpen", nullptr, nullptr, kBoth, "PATH/xdg-open"},
-                      SettingCase{"NoXdgOpenXWwwBrowser", nullptr, nullptr, {QStringLiteral("x-www-browser")},
-                                  "PATH/x-www-browser"},
-                      SettingCase{"NeitherOnPathXdgOpenByName", nullptr, nullptr, {}, "xdg-open"}),
+    ::testing::Values(
+        SettingCase{"UserOnly", "/opt/mine\r\n", nullptr, kBoth, "/opt/mine"},
+        SettingCase{"SystemOnly", nullptr, "/opt/school\r\n", kBoth, "/opt/school"},
+        SettingCase{"UserBeforeSystem", "/opt/mine\r\n", "/opt/school\r\n", kBoth, "/opt/mine"},
+        SettingCase{"EmptyUserSettingGivesTheDefault", "", "/opt/school\r\n", kBoth, "PATH/xdg-open"},
+        SettingCase{"NoSettingXdgOpen", nullptr, nullptr, kBoth, "PATH/xdg-open"},
+        SettingCase{"NoXdgOpenXWwwBrowser", nullptr, nullptr, {QStringLiteral("x-www-browser")}, "PATH/x-www-browser"},
+        SettingCase{"NeitherOnPathXdgOpenByName", nullptr, nullptr, {}, "xdg-open"}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AttachmentsTest, ALocatedBrowserIsWrittenForTheUserAndTheSystemSettingIsLeft) {

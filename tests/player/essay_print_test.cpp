@@ -7,7 +7,7 @@
 
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
-#include "platform/print_service.h"
+#include "platform/printing/qt_print_service.h"
 #include "player/essay_print_layout.h"
 
 using namespace player;
@@ -37,15 +37,17 @@ const QString kTwoBreaks = QString(40, u'd') + u' ' + QString(40, u'e') + u' ' +
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapPrintTextTest,
     ::testing::Values(
-        WrapCase{"Short", "Why?", {kIndent + "Why?"}},
-        WrapCase{"Empty", "", {kIndent}},
+        WrapCase{"Short", "Why?", {kIndent + "Why?"}}, WrapCase{"Empty", "", {kIndent}},
         WrapCase{"LastBlankIsCharacter70", kBlankAt70, {kIndent + kBlankAt70.left(70), kIndent + QString(30, u'b')}},
         WrapCase{"Exactly75EndingInABlank", kEndsInBlank, {kIndent + kEndsInBlank, kIndent}},
-        WrapCase{"NoBlankBreaksAfterThe75th", kNoBlank,
+        WrapCase{"NoBlankBreaksAfterThe75th",
+                 kNoBlank,
                  {kIndent + QString(75, u'x'), kIndent + QString(75, u'x'), kIndent + QString(10, u'x')}},
-        WrapCase{"RestIsWrappedAgain", kTwoBreaks,
+        WrapCase{"RestIsWrappedAgain",
+                 kTwoBreaks,
                  {kIndent + kTwoBreaks.left(41), kIndent + kTwoBreaks.mid(41, 41), kIndent + QString(40, u'f')}},
-        WrapCase{"TypedLineBreaksCountAsCharacters", QString(70, u'g') + "\n" + QString(10, u'h'),
+        WrapCase{"TypedLineBreaksCountAsCharacters",
+                 QString(70, u'g') + "\n" + QString(10, u'h'),
                  {kIndent + QString(70, u'g') + "\n" + QString(4, u'h'), kIndent + QString(6, u'h')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -77,8 +79,8 @@ QString PdfText(const QString& pdf) {
 
 TEST(PrintService, PdfPagesHoldTheLinesInOrderAndANewPageStartsOnlyWhenOneIsFull) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is missing";
-  QStringList lines = EssayPrintLines("moon.thq", {" Describe the Moon."}, {"Grey dust\nand no air."}, QDate(1997, 9, 5),
-                                      QLocale(QLocale::English, QLocale::UnitedStates));
+  QStringList lines = EssayPrintLines("moon.thq", {" Describe the Moon."}, {"Grey dust\nand no air."},
+                                      QDate(1997, 9, 5), QLocale(QLocale::English, QLocale::UnitedStates));
   for (int i = 1; i <= 150; ++i) lines << kIndent + QStringLiteral("extra line %1").arg(i);
   testing_doubles::TempQuizFolder folder;
   const QString pdf = folder.path("answers.pdf");
@@ -102,8 +104,8 @@ TEST(PrintService, AFileThatCannotBeWrittenIsReportedAsFailure) {
 
 TEST(PrintService, WithoutAPrinterOffersThePagesAsAPdfFile) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up here";
-  const QString offer =
-      QStringLiteral("There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?");
+  const QString offer = QStringLiteral(
+      "There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?");
   testing_doubles::TempQuizFolder folder;
   testing_doubles::ScriptedDialogs dialogs;
   platform::QtPrintService service(dialogs, QStringLiteral("Brightquill"));

@@ -200,8 +200,8 @@ TEST_P(EssayWindowWithoutQuestions, NoControlReachesASlot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EssayWindowWithoutQuestions,
     ::testing::Values(EmptyCase{"MarkerOnTheLastLine", "intro\r\n|essay|", {"error in file"}, "Essay questions"},
-                      EmptyCase{"NoQuestionLines", CrLfLines({"|essay|", "just text", "|end|"}), {},
-                                "Essay Question 1 of "}),
+                      EmptyCase{
+                          "NoQuestionLines", CrLfLines({"|essay|", "just text", "|end|"}), {}, "Essay Question 1 of "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -310,8 +310,8 @@ TEST_F(EssayDraftWindowTest, ADraftThatCannotBeWrittenIsReportedOnceInTheWindow)
   open();
   type("Hot");
   QLabel* status = nullptr;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return (status = window_->findChild<QLabel*>("lblDraftStatus")) != nullptr; },
-                              5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return (status = window_->findChild<QLabel*>("lblDraftStatus")) != nullptr; }, 5000));
   ASSERT_TRUE(status);
   EXPECT_TRUE(status->text().startsWith("Your answers cannot be kept in a draft")) << status->text().toStdString();
   type(" and bright");

@@ -27,7 +27,8 @@ namespace {
 QString QuizWith(const QStringList& answers) {
   QStringList lines{"|fill in the blank|"};
   for (int i = 0; i < answers.size(); ++i)
-    lines << QStringLiteral("%1. Sentence %1 is [         ].").arg(i + 1) << "[" + answers[i] + "]" << "";
+    lines << QStringLiteral("%1. Sentence %1 is [         ].").arg(i + 1) << "[" + answers[i] + "]"
+          << "";
   lines << "|end|";
   return CrLfLines(lines);
 }
@@ -63,7 +64,7 @@ TEST_F(FillInBlankWindowTest, IgnoresLetterCaseAndOuterBlanksButNotInnerOnes) {
     const char* typed;
     const char* verdict;
   };
-  const Case cases[] = {{1, "paris", "Correct!"}, {1, "PARIS", "Correct!"}, {1, " Paris ", "Correct!"},
+  const Case cases[] = {{1, "paris", "Correct!"}, {1, "PARIS", "Correct!"},    {1, " Paris ", "Correct!"},
                         {1, "Pari", "Wrong"},     {2, "new york", "Correct!"}, {2, "New  York", "Wrong"}};
   for (const Case& c : cases) {
     control<QScrollBar>("HScroll1")->setValue(c.sentence);

@@ -220,7 +220,8 @@ TEST_F(MatchingWindowTest, BoxDroppedOnTermsNumbersDefinitionsScoreOrButtonsKeep
   drop(letter(1), box(1));
   score()->click();  // so that lblScore is there to be dropped on
   // cmdInfo is disabled here: Qt does not give it the drag at all.
-  for (const char* name : {"LblTerm_0", "LblOrder_1", "LblDefinition_1", "lblScore", "cmdScore", "Command1", "cmdInfo"}) {
+  for (const char* name :
+       {"LblTerm_0", "LblOrder_1", "LblDefinition_1", "lblScore", "cmdScore", "Command1", "cmdInfo"}) {
     drop(box(0), find<QWidget>(name));
     EXPECT_EQ(box(0)->text(), "a") << name;
   }
@@ -323,8 +324,8 @@ QStringList TenTerms() {
 INSTANTIATE_TEST_SUITE_P(
     States, MatchingInertWindowTest,
     ::testing::Values(InertCase{"TooManyTerms", TenTerms(), "Error in file. Read in too many terms.", true},
-                      InertCase{"NoTerms", {"|matching|", "a. Alone", "url. ", "|end|"}, quizfile::kNoTermsMessage,
-                                false}),
+                      InertCase{
+                          "NoTerms", {"|matching|", "a. Alone", "url. ", "|end|"}, quizfile::kNoTermsMessage, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchingWindowTest, HelpShowsTheContentsAndExitClosesWithoutAQuestion) {
@@ -419,16 +420,16 @@ class MatchingClickTest : public MatchingWindowTest {
 // ends exactly as after the drop.
 TEST_F(MatchingClickTest, TwoClicksDoWhatTheDropDoes) {
   const std::pair<const char*, const char*> moves[] = {
-      {"letter 2", "box 2"},     // letter onto an empty box
-      {"letter 2", "box 0"},     // letter onto a filled box: its letter comes back
-      {"box 0", "box 1"},        // box onto box: exchanged
-      {"box 2", "box 0"},        // an empty box onto a filled one
-      {"box 0", "box 0"},        // a box onto itself
-      {"box 0", "background"},   // taken off onto the background
-      {"box 1", "letter 0"},     // taken off onto a placed letter
-      {"box 1", "letter 2"},     // taken off onto a free letter
+      {"letter 2", "box 2"},       // letter onto an empty box
+      {"letter 2", "box 0"},       // letter onto a filled box: its letter comes back
+      {"box 0", "box 1"},          // box onto box: exchanged
+      {"box 2", "box 0"},          // an empty box onto a filled one
+      {"box 0", "box 0"},          // a box onto itself
+      {"box 0", "background"},     // taken off onto the background
+      {"box 1", "letter 0"},       // taken off onto a placed letter
+      {"box 1", "letter 2"},       // taken off onto a free letter
       {"letter 2", "background"},  // a letter onto the background: nothing
-      {"box 0", "LblTerm_1"},    // onto a term: nothing
+      {"box 0", "LblTerm_1"},      // onto a term: nothing
       {"box 0", "LblDefinition_2"},
   };
   for (const auto& [picked, target] : moves) {

@@ -24,16 +24,38 @@ const QColor kChosen(255, 255, 192);
 const QColor kWhite(255, 255, 255);
 
 // Five questions whose right letters are a, b, c, a, b.
-const QStringList kFiveQuestions = {
-    "|multiple choice|",
-    "1. Which planet is closest to the Sun?", "     a. Mercury", "     b. Venus", "     c. Mars", "   a",
-    "url. pages/one.html", "mm. pic.bmp",
-    "2. Which is a star?", "     a. The Moon", "     b. The Sun", "     c. Jupiter", "   b", "url.     ",
-    "mm. bell.wav",
-    "3. Three?", "     a. x", "     b. y", "     c. z", "   c",
-    "4. Four?", "     a. x", "     b. y", "     c. z", "   a", "mm. tune.mid",
-    "5. Five?", "     a. x", "     b. y", "     c. z", "   b",
-    "|end|"};
+const QStringList kFiveQuestions = {"|multiple choice|",
+                                    "1. Which planet is closest to the Sun?",
+                                    "     a. Mercury",
+                                    "     b. Venus",
+                                    "     c. Mars",
+                                    "   a",
+                                    "url. pages/one.html",
+                                    "mm. pic.bmp",
+                                    "2. Which is a star?",
+                                    "     a. The Moon",
+                                    "     b. The Sun",
+                                    "     c. Jupiter",
+                                    "   b",
+                                    "url.     ",
+                                    "mm. bell.wav",
+                                    "3. Three?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   c",
+                                    "4. Four?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   a",
+                                    "mm. tune.mid",
+                                    "5. Five?",
+                                    "     a. x",
+                                    "     b. y",
+                                    "     c. z",
+                                    "   b",
+                                    "|end|"};
 
 class MultipleChoiceWindowTest : public player_testing::PlayerWindowTest {
  protected:
@@ -173,8 +195,7 @@ TEST_F(MultipleChoiceWindowTest, EachQuestionShowsItsOwnAttachmentAndTheMediaClo
   EXPECT_FALSE(cmdPicture->isVisible());
   EXPECT_TRUE(mmControl->isVisible());
   EXPECT_EQ(mmControl->deviceType(), "WaveAudio");
-  EXPECT_EQ(mediaControl()->commands.mid(mediaControl()->commands.size() - 3),
-            (QStringList{"Close", "Open", "Prev"}));
+  EXPECT_EQ(mediaControl()->commands.mid(mediaControl()->commands.size() - 3), (QStringList{"Close", "Open", "Prev"}));
   emit mmControl->done(1);
   EXPECT_EQ(mediaControl()->commands.last(), "Prev");
 
@@ -215,6 +236,19 @@ TEST_F(MultipleChoiceWindowTest, ASectionWithoutQuestionsOffersNoSlot) {
   auto* scroll = find<QScrollBar>("HScroll1");
   EXPECT_FALSE(scroll->isEnabled());
   EXPECT_EQ(scroll->minimum(), 1);
+}
+
+// A quiz full of faults: five boxes, then the sixth offers to show no more,
+// and with Yes the window opens without another box.
+TEST_F(MultipleChoiceWindowTest, AFloodOfMessagesStopsWhenTheStudentSaysSo) {
+  for (int i = 0; i < 5; ++i) dialogs.expectMessage();
+  dialogs.expectMessage(QString(), platform::MessageAnswer::Yes);
+  open(FloodingMultipleChoice(500));
+  ASSERT_EQ(dialogs.records.size(), 6u);
+  EXPECT_TRUE(dialogs.last().text.endsWith("\n\nShow no more messages for this quiz section"));
+  EXPECT_EQ(dialogs.last().buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(dialogs.records[4].buttons, platform::MessageButtons::Ok);
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MultipleChoiceWindowTest, NoSectionAndFailedShowNoQuestion) {

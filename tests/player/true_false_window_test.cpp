@@ -55,9 +55,9 @@ class TrueFalseWindowTest : public player_testing::PlayerWindowTest {
   QPointer<QWidget> window_;
 };
 
-const QStringList kThreeStatements{"|true false|", "1. The Sun is a star.",  "t", "url. sun.html",
-                                   "2. The Moon makes light.", "f", "url.    ", "3. Mars is red.",
-                                   "true", "|end|"};
+const QStringList kThreeStatements{
+    "|true false|", "1. The Sun is a star.", "t",    "url. sun.html", "2. The Moon makes light.", "f",
+    "url.    ",     "3. Mars is red.",       "true", "|end|"};
 
 TEST_F(TrueFalseWindowTest, ChoosingMovesOnAndTheLastStatementStaysHighlighted) {
   open(kThreeStatements);
@@ -199,8 +199,10 @@ TEST_F(TrueFalseWindowTest, MediaControlIsWoundBackWhenDoneAndClosedWithTheWindo
     ASSERT_NE(control, nullptr);
     emit control->done(1);
     EXPECT_EQ(control->commands.last(), "Prev");
-    if (byExit) child<QAction>("mnuExit")->trigger();
-    else window_->close();
+    if (byExit)
+      child<QAction>("mnuExit")->trigger();
+    else
+      window_->close();
     EXPECT_EQ(control->commands.last(), "close");
     EXPECT_EQ(control->commands.count("close"), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -228,9 +230,8 @@ TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRouti
   folder.write("pictures/sun.bmp", "BM");
   folder.write("bell.wav", "RIFF");
   folder.write("orbit.avi", "RIFF");
-  open({"|true false|", "1. The Sun is a star.", "t", "url. pages/sun.html", "mm. pictures/sun.bmp",
-        "2. Listen.", "t", "mm. bell.wav", "3. Watch.", "t", "mm. orbit.avi", "4. Missing.", "f", "mm. gone.mid",
-        "|end|"});
+  open({"|true false|", "1. The Sun is a star.", "t", "url. pages/sun.html", "mm. pictures/sun.bmp", "2. Listen.", "t",
+        "mm. bell.wav", "3. Watch.", "t", "mm. orbit.avi", "4. Missing.", "f", "mm. gone.mid", "|end|"});
   auto* picture = child<QPushButton>("cmdPicture");
   auto* control = media();
   EXPECT_TRUE(picture->isVisible());

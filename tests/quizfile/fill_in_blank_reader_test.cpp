@@ -41,10 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, FillInBlankAnswerRule,
                          ::testing::Values(AnswerCase{"[Paris]", "Paris", false},
                                            AnswerCase{"  [ New York ]  ", "New York", false},
                                            AnswerCase{"[Paris] (capital)", "Paris  (capital)", false},
-                                           AnswerCase{"Paris", "Paris", true},
-                                           AnswerCase{"x [y]", "x  y", true},
-                                           AnswerCase{"[         ]", "", false},
-                                           AnswerCase{"[a]]b[", "a ]b[", false}));
+                                           AnswerCase{"Paris", "Paris", true}, AnswerCase{"x [y]", "x  y", true},
+                                           AnswerCase{"[         ]", "", false}, AnswerCase{"[a]]b[", "a ]b[", false}));
 
 TEST(FillInBlankReader, TakesABlankLineAfterAQuestionAsItsAnswer) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [  ].", "", "[Paris]", "|end|"});
@@ -68,8 +66,8 @@ TEST(FillInBlankReader, FailsOnMoreThanThirtyQuestionLines) {
 }
 
 TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering) {
-  const Outcome out = ReadQuiz({"|fill in the blank|", "1. One [ ].", "[a]", "url.www.example.org", "mm.x.wav",
-                                "", "3. Three [ ].", "[c]", "5. Five [ ].", "[e]", "|end|"});
+  const Outcome out = ReadQuiz({"|fill in the blank|", "1. One [ ].", "[a]", "url.www.example.org", "mm.x.wav", "",
+                                "3. Three [ ].", "[c]", "5. Five [ ].", "[e]", "|end|"});
   ASSERT_EQ(out.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
   EXPECT_EQ(out.result.section.questionCount, 3);
@@ -79,8 +77,8 @@ TEST(FillInBlankReader, IgnoresUrlAndOtherUnnumberedLinesAndKeepsGapsInNumbering
 }
 
 TEST(FillInBlankReader, CountsButDoesNotStoreNumbersOutsideTheTable) {
-  const Outcome out = ReadQuiz({"|fill in the blank|", "0. Zero [ ].", "[z]", "31. Far [ ].", "[f]",
-                                "-4. Minus [ ].", "[m]", "2. Two [ ].", "[b]", "|end|"});
+  const Outcome out = ReadQuiz({"|fill in the blank|", "0. Zero [ ].", "[z]", "31. Far [ ].", "[f]", "-4. Minus [ ].",
+                                "[m]", "2. Two [ ].", "[b]", "|end|"});
   ASSERT_EQ(out.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(out.messages.isEmpty());
   EXPECT_EQ(out.result.section.questionCount, 4);

@@ -34,7 +34,6 @@ QJsonObject DumpOf(const QString& text) {
   return DumpQuiz(path, ScanQuizSections(path));
 }
 
-
 // Every reader and the scan go through the one line reader, so the sample
 // quiz reads the same whichever line ends it was saved with.
 TEST(LineEnds, EveryReaderReadsTheSampleAlikeWithAnyLineEnds) {

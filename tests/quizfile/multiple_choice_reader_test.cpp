@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, Q("Two", "a. x", "b. y", "c. z", "b")},
                     {4, Q("Four", "a. x", "b. y", "c. z", "c")}}},
         ReaderCase{"CapitalAnswerLetterAndLabelsKept",
-                   {kMarker, "  7.  Which?  ", "     a.  first ", "     b. second", "     c. third", "   B is right",
-                    "d. ignored", "|end|"},
+                   {kMarker, "  7.  Which?  ", "     a.  first ", "     b. second", "     c. third",
+                    "   B is right", "d. ignored", "|end|"},
                    ReadOutcome::Read,
                    {},
                    1,
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {{1, Q("One", "a. x", "b. y", "c. z", "a", "pages\\second.html", "pic.bmp")}}},
         ReaderCase{"RepeatedNumberKeepsTargetAndLetterWithoutANewOne",
-                   {kMarker, "1. Old", "a. x", "b. y", "c. z", "c", "url. page.html", "1. New", "a. p", "b. q",
-                    "c. r", "", "|end|"},
+                   {kMarker, "1. Old", "a. x", "b. y", "c. z", "c", "url. page.html", "1. New", "a. p", "b. q", "c. r",
+                    "", "|end|"},
                    ReadOutcome::Read,
                    {kNoRight + " 1"},
                    2,
@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MultipleChoiceReader, KeepsTheFirstThirtyQuestionLinesAndSaysSoOnce) {
   QStringList lines{kMarker};
-  for (int i = 1; i <= 32; ++i) lines << QStringLiteral("%1. Q%1").arg(i > 30 ? 1 : i) << "a." << "b." << "c." << "a";
+  for (int i = 1; i <= 32; ++i)
+    lines << QStringLiteral("%1. Q%1").arg(i > 30 ? 1 : i) << "a."
+          << "b."
+          << "c."
+          << "a";
   lines << "|end|";
   const auto [reading, messages] = ReadQuizLines(ReadMultipleChoiceSection, lines);
   EXPECT_EQ(reading.outcome, ReadOutcome::Read);
@@ -168,7 +172,8 @@ TEST(MultipleChoiceReader, AFileThatCannotBeOpenedIsReportedAndShowsNoQuestions)
   EXPECT_EQ(reading.outcome, ReadOutcome::Failed);
   EXPECT_EQ(reading.section.questionCount, 0);
   ASSERT_EQ(sink.messages.size(), 1);
-  EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": ")) << sink.messages[0].toStdString();
+  EXPECT_TRUE(sink.messages[0].startsWith("Cannot open the quiz file " + path + ": "))
+      << sink.messages[0].toStdString();
 }
 
 }  // namespace

@@ -48,15 +48,20 @@ TEST(LineReader, EndOfFileIsReachedWhenNothingFollowsTheLineRead) {
 }
 
 TEST(LineReader, DecodesUtf8AndFallsBackToWindows1252) {
-  EXPECT_EQ(DecodeQuizText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), QString::fromUtf8("café"));
+  EXPECT_EQ(DecodeQuizText(QByteArray("\xEF\xBB\xBF"
+                                      "caf\xC3\xA9")),
+            QString::fromUtf8("café"));
   // 0x93 and 0x94 are curly quotes and 0xE9 is é in Windows-1252.
-  EXPECT_EQ(DecodeQuizText(QByteArray("\x93" "caf\xE9" "\x94")), QString::fromUtf8("“café”"));
+  EXPECT_EQ(DecodeQuizText(QByteArray("\x93"
+                                      "caf\xE9"
+                                      "\x94")),
+            QString::fromUtf8("“café”"));
 }
 
 TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
   const QString text = QString::fromUtf8("|essay|\r\n1. Qu’est-ce ?\r\n");
-  const QByteArray little = QByteArray("\xFF\xFE") +
-                            QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  const QByteArray little =
+      QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   QByteArray big("\xFE\xFF");
   for (QChar c : text) big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
   EXPECT_EQ(DecodeQuizText(little), text);
@@ -68,9 +73,9 @@ TEST(LineReader, DecodesUtf16ByItsByteOrderMark) {
 TEST(LineReader, FindsTheSectionsOfAUtf16Quiz) {
   const QString text = QStringLiteral("|true false|\r\n1. Sun.\r\ntrue\r\n|end|\r\n");
   TempQuizFolder folder;
-  const QString path = folder.writeBytes(QStringLiteral("unicode.thq"),
-                                         QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
-                                                                             text.size() * 2));
+  const QString path = folder.writeBytes(
+      QStringLiteral("unicode.thq"),
+      QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
   EXPECT_EQ(ScanQuizSections(path).kinds, std::vector<SectionKind>{SectionKind::TrueFalse});
 }
 
@@ -86,7 +91,8 @@ TEST(LineReader, RefusesAQuizOverTheLimitNamingItsSizeAndTheLimit) {
   EXPECT_EQ(error.number, kOutOfMemory);
   EXPECT_EQ(error.reason, QStringLiteral("The quiz file is 64.1 MB, larger than the 64 MB a quiz may have"));
   EXPECT_TRUE(reader.atEnd());
-  EXPECT_EQ(TooLargeReason(100 * 1024 * 1024), QStringLiteral("The quiz file is 100.0 MB, larger than the 64 MB a quiz may have"));
+  EXPECT_EQ(TooLargeReason(100 * 1024 * 1024),
+            QStringLiteral("The quiz file is 100.0 MB, larger than the 64 MB a quiz may have"));
 }
 
 TEST(LineReader, ReportsAMissingFileAsError53) {

@@ -28,25 +28,23 @@ TEST(TextRules, CaptionNumberWritesNothingForZero) {
 
 TEST(TextRules, LeadingNumberReadsTheNumberAReplyBeginsWith) {
   const std::pair<const char16_t*, double> cases[] = {
-      {u"7 items", 7},  {u"2.5", 2.5}, {u"abc", 0},    {u"", 0},       {u"  19.6", 19.6},
-      {u"-3", -3},      {u"20.4x", 20.4}, {u".5", 0.5}, {u"1e1", 10},  {u"3e", 3},
-      {u"+4", 4},       {u"5,5", 5},   {u"- 3", 0},    {u"0.9", 0.9},
+      {u"7 items", 7}, {u"2.5", 2.5}, {u"abc", 0}, {u"", 0},   {u"  19.6", 19.6}, {u"-3", -3}, {u"20.4x", 20.4},
+      {u".5", 0.5},    {u"1e1", 10},  {u"3e", 3},  {u"+4", 4}, {u"5,5", 5},       {u"- 3", 0}, {u"0.9", 0.9},
   };
   for (const auto& [reply, expected] : cases)
     EXPECT_DOUBLE_EQ(LeadingNumber(reply), expected) << QString::fromUtf16(reply).toStdString();
 }
 
 TEST(TextRules, RoundHalfEvenSendsHalvesToTheEvenNeighbour) {
-  const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {4.5, 4}, {19.6, 20}, {0.5, 0},
-                                          {1.5, 2}, {-2.5, -2}, {2.49, 2}, {7, 7}, {-1.6, -2}};
+  const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4},   {4.5, 4},  {19.6, 20}, {0.5, 0},
+                                          {1.5, 2}, {-2.5, -2}, {2.49, 2}, {7, 7},     {-1.6, -2}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;
 }
 
 TEST(TextRules, HeadNumberAcceptsAnOptionalSignAndDecimalDigits) {
   const std::pair<const char16_t*, std::optional<int>> cases[] = {
-      {u"3", 3},      {u" 12 ", 12},  {u"-2", -2},         {u"+5", 5},          {u"007", 7},
-      {u"url", {}},   {u"", {}},      {u"3a", {}},         {u"1 2", {}},        {u"-", {}},
-      {u"Question 4", {}}, {u"\t3", {}}, {u"99999999999", {}},
+      {u"3", 3},   {u" 12 ", 12}, {u"-2", -2}, {u"+5", 5},          {u"007", 7},  {u"url", {}},         {u"", {}},
+      {u"3a", {}}, {u"1 2", {}},  {u"-", {}},  {u"Question 4", {}}, {u"\t3", {}}, {u"99999999999", {}},
   };
   for (const auto& [head, expected] : cases)
     EXPECT_EQ(HeadNumber(head), expected) << QString::fromUtf16(head).toStdString();

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrueFalseAnswerRule,
 
 TEST(TrueFalseReader, ReadsStatementsWithTheirTargetsAndAttachments) {
   const Read read = ReadLines({"Some text before", "|true false|", "1. The Sun is a star.", "  true  ",
-                               "url. pages/sun.html", "mm. pictures/sun.bmp", "", "2. The Moon shines. By itself.",
-                               "f", "url. ", "mm. ", "|end|", "3. After the end.", "t"});
+                               "url. pages/sun.html", "mm. pictures/sun.bmp", "", "2. The Moon shines. By itself.", "f",
+                               "url. ", "mm. ", "|end|", "3. After the end.", "t"});
   ASSERT_EQ(read.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(read.messages.isEmpty());
   EXPECT_EQ(read.result.section.questionCount, 2);
@@ -71,8 +71,8 @@ TEST(TrueFalseReader, BlankLineBeforeTheAnswerIsTakenAsTheAnswerAndTheRealOneFai
 }
 
 TEST(TrueFalseReader, CountsQuestionLinesNotTheHighestNumber) {
-  const Read read = ReadLines({"|true false|", "1. One", "t", "3. Is 2.5 more than 2.05?", "t", "5. Five", "f",
-                               "4.", "f", "|end|"});
+  const Read read =
+      ReadLines({"|true false|", "1. One", "t", "3. Is 2.5 more than 2.05?", "t", "5. Five", "f", "4.", "f", "|end|"});
   EXPECT_EQ(read.result.section.questionCount, 4);
   EXPECT_TRUE(read.result.section.slot(2).text.isEmpty());
   EXPECT_EQ(read.result.section.slot(3).text, "Is 2.5 more than 2.05?");
@@ -93,8 +93,8 @@ TEST(TrueFalseReader, LaterNumberOverwritesTextAndAnswerButKeepsTargetsUnlessGiv
 }
 
 TEST(TrueFalseReader, KeywordsNeedExactLetterCase) {
-  const Read read = ReadLines({"|true false|", "1. One", "t", "URL. sun.html", "Mm. sun.wav", "url.sun.html",
-                               "2. Two", "f", "url. two.html", "url.", "Note. ignored", "|end|"});
+  const Read read = ReadLines({"|true false|", "1. One", "t", "URL. sun.html", "Mm. sun.wav", "url.sun.html", "2. Two",
+                               "f", "url. two.html", "url.", "Note. ignored", "|end|"});
   EXPECT_TRUE(read.messages.isEmpty());
   EXPECT_EQ(read.result.section.slot(1).infoUrl, "sun.html");
   EXPECT_TRUE(read.result.section.slot(1).mediaFile.isEmpty());
@@ -146,9 +146,21 @@ TEST(TrueFalseReader, NextSectionsMarkerWithoutEndFailsTheRead) {
 // Numbers that name no slot are passed over with their answer line, their
 // "url." and "mm." lines land nowhere, and the count never passes 30.
 TEST(TrueFalseReader, NeverWritesOutsideTheThirtySlots) {
-  QStringList lines{"|true false|", "url. before.html", "0. Zero", "t", "mm. zero.wav", "31. Too far", "t",
-                    "url. far.html", "-2. Negative", "f", "1. One", "t"};
-  for (int repeat = 0; repeat < 35; ++repeat) lines << "2. Two" << "f";
+  QStringList lines{"|true false|",
+                    "url. before.html",
+                    "0. Zero",
+                    "t",
+                    "mm. zero.wav",
+                    "31. Too far",
+                    "t",
+                    "url. far.html",
+                    "-2. Negative",
+                    "f",
+                    "1. One",
+                    "t"};
+  for (int repeat = 0; repeat < 35; ++repeat)
+    lines << "2. Two"
+          << "f";
   lines << "|end|";
   const Read read = ReadLines(lines);
   EXPECT_TRUE(read.messages.isEmpty());

@@ -1,4 +1,4 @@
-#include "platform/media_player_control.h"
+#include "platform/media/media_player_control.h"
 
 #include <fluidsynth.h>
 
@@ -6,12 +6,10 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -25,14 +23,11 @@ namespace {
 constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
-constexpr int kStatusIconSize = 14;
-constexpr double kStatusWordPointSize = 7.5;
 
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
 const QString kNoAudioShort = QStringLiteral("No sound");
-const QString kNoAudioDetail =
-    QStringLiteral("No audio output device was found, so this clip cannot be heard.");
+const QString kNoAudioDetail = QStringLiteral("No audio output device was found, so this clip cannot be heard.");
 const QString kNoSoundFontShort = QStringLiteral("No MIDI");
 const QString kNoSoundFontDetail = QStringLiteral(
     "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
@@ -180,50 +175,7 @@ QStringList DefaultSoundFonts() {
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
     : MediaControl(parent), soundFonts_(std::move(soundFonts)) {
-  setAccessibleName(QStringLiteral("Media control"));
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  // Should the style's buttons need more room, the row grows beyond its place.
-  row->setSizeConstraint(QLayout::SetMinimumSize);
-
-  auto addButton = [this, row](const char* name, const QString& label, QStyle::StandardPixmap icon) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(icon));
-    button->setToolTip(label);
-    button->setAccessibleName(label);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setMinimumSize(20, 20);
-    row->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, label] { sendCommand(label); });
-    return button;
-  };
-  previousButton_ = addButton("cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
-  playButton_ = addButton("cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
-  pauseButton_ = addButton("cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-  stopButton_ = addButton("cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
-
-  // A warning sign and a word or two at the row's end, the whole sentence as
-  // their tip; the word is small so that the row keeps near its place.
-  statusLabel_ = new QLabel(this);
-  statusLabel_->setObjectName(QStringLiteral("lblMediaStatus"));
-  statusLabel_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kStatusIconSize));
-  statusLabel_->setAlignment(Qt::AlignCenter);
-  statusLabel_->setFixedWidth(kStatusIconSize + 2);
-  statusLabel_->hide();
-  row->addWidget(statusLabel_);
-  statusWordLabel_ = new QLabel(this);
-  statusWordLabel_->setObjectName(QStringLiteral("lblMediaStatusWord"));
-  // Small and regular whatever the window's own font, which is bold.
-  QFont wordFont = statusWordLabel_->font();
-  wordFont.setPointSizeF(kStatusWordPointSize);
-  wordFont.setBold(false);
-  statusWordLabel_->setFont(wordFont);
-  statusWordLabel_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-  statusWordLabel_->hide();
-  row->addWidget(statusWordLabel_);
-
+  buttons_ = AddMediaButtons(this);
   tuneWatch_ = new QTimer(this);
   tuneWatch_->setInterval(kTuneWatchMs);
   connect(tuneWatch_, &QTimer::timeout, this, &MediaPlayerControl::onTuneTick);
@@ -234,12 +186,18 @@ MediaPlayerControl::~MediaPlayerControl() { close(); }
 
 void MediaPlayerControl::sendCommand(const QString& command) {
   const QString word = command.trimmed().toLower();
-  if (word == QLatin1String("open")) open();
-  else if (word == QLatin1String("close")) close();
-  else if (word == QLatin1String("prev")) windBack();
-  else if (word == QLatin1String("play")) play();
-  else if (word == QLatin1String("pause")) pause();
-  else if (word == QLatin1String("stop")) stop();
+  if (word == QLatin1String("open"))
+    open();
+  else if (word == QLatin1String("close"))
+    close();
+  else if (word == QLatin1String("prev"))
+    windBack();
+  else if (word == QLatin1String("play"))
+    play();
+  else if (word == QLatin1String("pause"))
+    pause();
+  else if (word == QLatin1String("stop"))
+    stop();
   updateButtons();
 }
 
@@ -251,10 +209,8 @@ bool MediaPlayerControl::isLoaded() const {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-      return true;
-    default:
-      return false;
+    case QMediaPlayer::EndOfMedia: return true;
+    default: return false;
   }
 }
 
@@ -278,9 +234,9 @@ QWidget* MediaPlayerControl::videoWindow() const { return videoWindow_.get(); }
 
 void MediaPlayerControl::open() {
   close();
-  const QString type = deviceType_.trimmed();
-  if (!QFileInfo(fileName_).isFile()) {
-    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName_));
+  const QString type = deviceType().trimmed();
+  if (!QFileInfo(fileName()).isFile()) {
+    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName()));
   } else if (type.compare(QLatin1String(kWaveAudio), Qt::CaseInsensitive) == 0) {
     openQtMedia(false);
   } else if (type.compare(QLatin1String(kAviVideo), Qt::CaseInsensitive) == 0) {
@@ -288,7 +244,7 @@ void MediaPlayerControl::open() {
   } else if (type.compare(QLatin1String(kSequencer), Qt::CaseInsensitive) == 0) {
     openMidi();
   } else {
-    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType_));
+    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType()));
   }
 }
 
@@ -320,7 +276,7 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
-    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName_).fileName()));
+    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName()).fileName()));
     videoWindow_->resize(kSmallestVideoWindow);
     videoWindow_->installEventFilter(this);
     mediaPlayer_->setVideoOutput(videoWindow_.get());
@@ -328,21 +284,23 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   connect(mediaPlayer_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerControl::onMediaStatus);
   connect(mediaPlayer_, &QMediaPlayer::errorOccurred, this, &MediaPlayerControl::onMediaError);
   connect(mediaPlayer_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerControl::updateButtons);
-  mediaPlayer_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
+  mediaPlayer_->setSource(QUrl::fromLocalFile(QFileInfo(fileName()).absoluteFilePath()));
 }
 
 void MediaPlayerControl::openMidi() {
   if (!tune_) tune_ = std::make_unique<MidiTune>();
   tune_->loadFirstSoundFont(soundFonts_);
-  if (!tune_->open(fileName_)) {
-    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName_));
+  if (!tune_->open(fileName())) {
+    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName()));
     return;
   }
   engine_ = Engine::Midi;
   loaded_ = true;
   hasSoundOutput_ = HasSoundOutput();
-  if (!tune_->hasSoundFont()) showStatus(kNoSoundFontShort, kNoSoundFontDetail);
-  else if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
+  if (!tune_->hasSoundFont())
+    showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+  else if (!hasSoundOutput_)
+    showStatus(kNoAudioShort, kNoAudioDetail);
 }
 
 // Whether Play can give something to hear or see, known before it is pressed:
@@ -396,16 +354,18 @@ void MediaPlayerControl::windBack() {
 
 void MediaPlayerControl::onMediaStatus() {
   const QMediaPlayer::MediaStatus status = mediaPlayer_->mediaStatus();
-  if (status == QMediaPlayer::EndOfMedia) finishClip();
-  else if (status == QMediaPlayer::InvalidMedia) onMediaError();
+  if (status == QMediaPlayer::EndOfMedia)
+    finishClip();
+  else if (status == QMediaPlayer::InvalidMedia)
+    onMediaError();
   updateButtons();
 }
 
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName_)
-                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName_, reason);
+  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName())
+                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName(), reason);
   showStatus(kCannotOpenShort, detail);
   updateButtons();
 }
@@ -426,24 +386,16 @@ void MediaPlayerControl::finishClip() {
 
 void MediaPlayerControl::showStatus(const QString& shortText, const QString& detail) {
   status_ = shortText;
-  const QString tip = shortText.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(shortText, detail);
-  statusLabel_->setToolTip(tip);
-  statusLabel_->setAccessibleName(shortText);
-  statusLabel_->setAccessibleDescription(detail);
-  statusLabel_->setVisible(!shortText.isEmpty());
-  statusWordLabel_->setText(shortText);
-  statusWordLabel_->setToolTip(tip);
-  statusWordLabel_->setVisible(!shortText.isEmpty());
-  setToolTip(tip);
+  ShowMediaStatus(this, buttons_, shortText, detail);
 }
 
 void MediaPlayerControl::updateButtons() {
   const bool loaded = isLoaded();
   const bool playing = isPlaying();
-  previousButton_->setEnabled(loaded);
-  playButton_->setEnabled(loaded && !playing && canPlay());
-  pauseButton_->setEnabled(playing);
-  stopButton_->setEnabled(loaded);
+  buttons_.prev->setEnabled(loaded);
+  buttons_.play->setEnabled(loaded && !playing && canPlay());
+  buttons_.pause->setEnabled(playing);
+  buttons_.stop->setEnabled(loaded);
 }
 
 // Closing the video's window pauses the clip, so that no sound goes on from a
@@ -455,7 +407,5 @@ bool MediaPlayerControl::eventFilter(QObject* watched, QEvent* event) {
   }
   return MediaControl::eventFilter(watched, event);
 }
-
-MediaControl* CreateMediaControl(QWidget* parent) { return new MediaPlayerControl(parent); }
 
 }  // namespace platform

@@ -8,13 +8,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/media_buttons.h"
 #include "platform/media_control.h"
 
 class QAudioOutput;
-class QLabel;
 class QMediaPlayer;
 class QTimer;
-class QToolButton;
 class QVideoWidget;
 
 namespace platform {
@@ -31,22 +30,12 @@ class MediaPlayerControl : public MediaControl {
   explicit MediaPlayerControl(QWidget* parent = nullptr, QStringList soundFonts = DefaultSoundFonts());
   ~MediaPlayerControl() override;
 
-  void setDeviceType(const QString& deviceType) override { deviceType_ = deviceType; }
-  QString deviceType() const override { return deviceType_; }
-  void setFileName(const QString& fileName) override { fileName_ = fileName; }
-  QString fileName() const override { return fileName_; }
-  void setNotify(bool notify) override { notify_ = notify; }
-  void setWait(bool wait) override { wait_ = wait; }
-  void setShareable(bool shareable) override { shareable_ = shareable; }
-  bool notify() const override { return notify_; }
-  bool wait() const override { return wait_; }
-  bool shareable() const override { return shareable_; }
   void sendCommand(const QString& command) override;
 
   // What the control holds now, for the windows' tests and its own buttons.
   bool isLoaded() const;
   bool isPlaying() const;
-  qint64 position() const;  // 0 at the clip's start (milliseconds; MIDI: ticks)
+  qint64 position() const;       // 0 at the clip's start (milliseconds; MIDI: ticks)
   QString statusText() const;    // what is missing, in a few words; empty when nothing is
   QString statusDetail() const;  // the same in a sentence, as the control's tip shows it
   QWidget* videoWindow() const;
@@ -72,15 +61,7 @@ class MediaPlayerControl : public MediaControl {
   void updateButtons();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  QString deviceType_, fileName_;
-  bool notify_ = false, wait_ = true, shareable_ = false;
-
-  QToolButton* previousButton_;
-  QToolButton* playButton_;
-  QToolButton* pauseButton_;
-  QToolButton* stopButton_;
-  QLabel* statusLabel_;
-  QLabel* statusWordLabel_;
+  MediaButtons buttons_;
   QString status_;
 
   Engine engine_ = Engine::None;
@@ -93,7 +74,5 @@ class MediaPlayerControl : public MediaControl {
   std::unique_ptr<MidiTune> tune_;
   QTimer* tuneWatch_;  // FluidSynth tells of a tune's end only when asked
 };
-
-MediaControl* CreateMediaControl(QWidget* parent);
 
 }  // namespace platform

@@ -1,0 +1,136 @@
+// Reading and checking generated quizzes of 1, 10, 60 and 100 MB (60: the
+// largest under the 64 MB limit; 100 is refused), of long lines
+// and of many short lines, each beside its floor in the same run:
+//   quizplay --dump FILE   (the five readers, as the windows read)
+//   quizmake --check FILE  (the five checks and the Test summary)
+//   read_floor FILE        (the file read and decoded once)
+// Each is a process of its own, so that its peak memory (maximum resident
+// set) is its own. Prints seconds and MiB, with the ratios the targets name.
+//
+//   reading_bench BIN_DIR [SIZES_MB...]
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  double seconds = 0;
+  double peakMiB = 0;
+};
+
+// Runs `words` with its output thrown away; the best of `repeats` runs. The
+// peak comes from GNU time, a small process of its own: a child spawned from
+// the bench itself would inherit the bench's own peak in its count.
+Run Measure(const std::vector<std::string>& words, int repeats) {
+  const QTemporaryDir scratch;
+  const std::string peakFile = QFile::encodeName(scratch.filePath(QStringLiteral("peak"))).toStdString();
+  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", peakFile};
+  timed.insert(timed.end(), words.begin(), words.end());
+  Run best{1e9, 0};
+  for (int r = 0; r < repeats; ++r) {
+    std::vector<char*> argv;
+    for (const std::string& word : timed) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return {};
+    waitpid(pid, nullptr, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QFile peak(QString::fromStdString(peakFile));
+    const double peakMiB =
+        peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().split('\n').last().toDouble() / 1024 : 0;
+    if (seconds < best.seconds) best = {seconds, peakMiB};
+  }
+  return best;
+}
+
+// Valid questions over and over, numbered 1 to 30 so that only the first 30
+// count; long lines: question texts of about 2,000 characters; short lines:
+// true/false questions of a few characters each.
+QByteArray Quiz(bool longLines, qint64 bytes) {
+  QByteArray quiz;
+  quiz.reserve(bytes + 4096);
+  quiz += longLines ? "|multiple choice|\r\n" : "|true false|\r\n";
+  const QByteArray longText(2000, 'x');
+  for (int i = 0; quiz.size() < bytes; ++i) {
+    const QByteArray number = QByteArray::number(i % 30 + 1);
+    if (longLines)
+      quiz += number + ". " + longText + "?\r\na. one\r\nb. two\r\nc. three\r\na\r\n";
+    else
+      quiz += number + ". Is it?\r\nT\r\n";
+  }
+  quiz += "|end|\r\n";
+  return quiz;
+}
+
+void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, double fileMiB, int mb) {
+  std::printf("  %-16s %8.3f s  %7.1f MiB (x%4.1f file)   x%6.1f floor", what, run.seconds, run.peakMiB,
+              run.peakMiB / fileMiB, run.seconds / floor.seconds);
+  if (tenMb) std::printf("   x%5.1f 10 MB (x%d linear)", run.seconds / tenMb->seconds, mb / 10);
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s BIN_DIR [SIZES_MB...]\n", argv[0]);
+    return 2;
+  }
+  const std::string bin = argv[1];
+  std::vector<int> sizes;
+  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {1, 10, 60, 100};
+
+  QTemporaryDir folder;
+  std::map<std::pair<bool, std::string>, Run> tenMb;
+  for (bool longLines : {true, false}) {
+    for (int mb : sizes) {
+      const QString path = folder.filePath(QStringLiteral("bench.thq"));
+      QFile out(path);
+      if (!out.open(QIODevice::WriteOnly) || out.write(Quiz(longLines, qint64(mb) * 1000 * 1000)) < 0) return 2;
+      out.close();
+      const std::string file = QFile::encodeName(path).toStdString();
+      const int repeats = mb > 10 ? 1 : 3;
+      const double fileMiB = QFileInfo(path).size() / 1048576.0;
+      std::printf("%d MB of %s (%.1f MiB file):\n", mb, longLines ? "long lines" : "short lines", fileMiB);
+      const Run floor = Measure({bin + "/read_floor", file}, repeats);
+      const Run dump = Measure({bin + "/quizplay", "--dump", file}, repeats);
+      const Run check = Measure({bin + "/quizmake", "--check", file}, repeats);
+      const auto ten = [&](const char* what) {
+        const auto found = tenMb.find({longLines, what});
+        return mb > 10 && found != tenMb.end() ? &found->second : nullptr;
+      };
+      Row("floor", floor, floor, nullptr, fileMiB, mb);
+      Row("quizplay --dump", dump, floor, ten("dump"), fileMiB, mb);
+      Row("quizmake --check", check, floor, ten("check"), fileMiB, mb);
+      if (mb == 10) {
+        tenMb[{longLines, "dump"}] = dump;
+        tenMb[{longLines, "check"}] = check;
+      }
+    }
+  }
+  std::printf(
+      "Targets: 10 MB under 0.1 s and within x5 the floor; 100 MB within x11 of 10 MB; peak under 2x the file.\n");
+  return 0;
+}
