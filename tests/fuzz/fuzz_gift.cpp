@@ -21,8 +21,7 @@ void ReadQuizBack(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(bytes));
   imported.report.lines();
   if (!imported.quizText) return 0;
