@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/window_caption.h"
@@ -84,9 +85,8 @@ void FillInBlankWindow::buildControls() {
   setCentralWidget(background_);
 
   // Sentences and answers from the quiz are shown as written, never as markup.
-  sentenceLabel_ = platform::Label(background_, kSentence, Qt::AlignLeft | Qt::AlignTop);
+  sentenceLabel_ = platform::ScrollingTextLabel(background_, kSentence);
   sentenceLabel_->setFont(platform::DesignFont(9.75, true));
-  sentenceLabel_->setWordWrap(true);
   platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
                        QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
@@ -113,7 +113,8 @@ void FillInBlankWindow::buildControls() {
   nextButton_->setAutoDefault(true);
   connect(nextButton_, &QPushButton::clicked, this, &FillInBlankWindow::goToNextQuestion);
 
-  correctAnswerLabel_ = platform::Label(background_, kCorrectAnswer);
+  // A long answer wraps, and scrolls once it needs more than the label.
+  correctAnswerLabel_ = platform::ScrollingTextLabel(background_, kCorrectAnswer, Qt::AlignLeft | Qt::AlignVCenter);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
   platform::NameByText(correctAnswerLabel_, QStringLiteral("Right answer"));
 

@@ -17,6 +17,7 @@
 
 #include "platform/accessible_names.h"
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
@@ -40,7 +41,8 @@ struct ColumnDesign {
   int left;
   int width;
 };
-// In the order in which a row's labels are created.
+// In the order in which a row's labels are created: term, number, answer
+// box, letter, definition.
 constexpr ColumnDesign kColumns[] = {
     {kLblTerm, 480, 2055},     {kLblOrder, 0, 375},          {kLblHolder, 2760, 495},
     {kLblDefOrder, 3600, 495}, {kLblDefinition, 4200, 4215},
@@ -124,15 +126,16 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   load();
 }
 
-QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int top, int width, int height) {
-  auto* label = new QLabel(centralWidget());
-  label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
-  label->setProperty("arrayName", QLatin1String(arrayName));
-  label->setProperty("arrayIndex", index);
+template <typename Label>
+Label* MatchingWindow::addLabel(Label* label, size_t column, int row) {
+  const ColumnDesign& design = kColumns[column];
+  label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(design.arrayName)).arg(row));
+  label->setProperty("arrayName", QLatin1String(design.arrayName));
+  label->setProperty("arrayIndex", row);
   // Terms and definitions are shown as the teacher wrote them, never read as markup.
   label->setTextFormat(Qt::PlainText);
-  StyleLabel(label, arrayName);
-  PlaceAt(label, left, top, width, height);
+  StyleLabel(label, design.arrayName);
+  PlaceAt(label, design.left, kRowTop + row * kRowStep, design.width, kRowHeight);
   if (IsDraggable(label)) {
     label->installEventFilter(this);
     label->setFocusPolicy(Qt::StrongFocus);
@@ -142,10 +145,12 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
 }
 
 void MatchingWindow::createRowLabels(int row) {
-  std::vector<QLabel*>* arrays[] = {&termLabels_, &numberLabels_, &answerBoxes_, &letterLabels_, &definitionLabels_};
-  for (size_t c = 0; c < std::size(kColumns); ++c)
-    arrays[c]->push_back(addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep,
-                                  kColumns[c].width, kRowHeight));
+  // Terms and definitions may be longer than a row holds: they scroll.
+  termLabels_.push_back(addLabel(new platform::ScrollingLabel(centralWidget()), 0, row));
+  numberLabels_.push_back(addLabel(new QLabel(centralWidget()), 1, row));
+  answerBoxes_.push_back(addLabel(new QLabel(centralWidget()), 2, row));
+  letterLabels_.push_back(addLabel(new QLabel(centralWidget()), 3, row));
+  definitionLabels_.push_back(addLabel(new platform::ScrollingLabel(centralWidget()), 4, row));
 }
 
 void MatchingWindow::buildDesignedRow() {
