@@ -201,6 +201,31 @@ void MatchingWindow::load() {
   for (int j = 1; j <= termCount_; ++j)
     correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
+  growRowsForTheirTexts();
+}
+
+// A row whose term or definition needs more lines than the designed row
+// grows into the room left above the buttons, shared alike by all rows, and
+// the rows below move down; what still does not fit scrolls in its label.
+// The number, the answer box and the letter keep their size, centred in the row.
+void MatchingWindow::growRowsForTheirTexts() {
+  const int rows = static_cast<int>(termLabels_.size());
+  const int designedHeight = Twips(kRowHeight);
+  const int spare = Twips(kButtonTop - kRowStep + kRowHeight) - Twips(kRowTop + rows * kRowStep);
+  const int tallest = designedHeight + std::max(0, spare / rows);
+  int grown = 0;
+  for (int row = 0; row < rows; ++row) {
+    const auto r = static_cast<size_t>(row);
+    const int needed = std::max(termLabels_[r]->heightForWidth(termLabels_[r]->width()),
+                                definitionLabels_[r]->heightForWidth(definitionLabels_[r]->width()));
+    const int height = std::clamp(needed, designedHeight, tallest);
+    const int top = Twips(kRowTop + row * kRowStep) + grown;
+    for (QLabel* label : {termLabels_[r], definitionLabels_[r]})
+      label->setGeometry(label->x(), top, label->width(), height);
+    for (QLabel* label : {numberLabels_[r], answerBoxes_[r], letterLabels_[r]})
+      label->move(label->x(), top + (height - designedHeight) / 2);
+    grown += height - designedHeight;
+  }
 }
 
 // definitionOrder, numbered from 1 (element 0 unused). Every step draws from

@@ -66,6 +66,7 @@ class MatchingWindow : public QuestionWindow {
   Label* addLabel(Label* label, size_t column, int row);
   void createRowLabels(int row);
   void addRow(int row, const QString& term, const QString& definition);
+  void growRowsForTheirTexts();
 
   QLabel* draggedLabel(const QMimeData* data) const;
   QWidget* dropTargetAt(QPointF position) const;
