@@ -167,6 +167,9 @@ void EssayWindow::load() {
   questionScrollBar()->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBox_->setFocus();
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
   connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);

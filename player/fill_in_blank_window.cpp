@@ -159,6 +159,9 @@ void FillInBlankWindow::load() {
   }
   section_ = read.section;
   hasSection_ = true;
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBox_->setFocus();
   // With no question the range stays 1 to 1.
   offerQuestions(section_.questionCount);
   currentQuestion_ = 1;

@@ -153,6 +153,9 @@ void MultipleChoiceWindow::load() {
     return;
   }
   startQuestions();
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  choiceLabels_[0]->setFocus();
 }
 
 void MultipleChoiceWindow::showQuestion() {

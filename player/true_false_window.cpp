@@ -139,6 +139,9 @@ void TrueFalseWindow::load() {
   }
   sectionRead_ = true;
   startQuestions();
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  trueLabel_->setFocus();
 }
 
 void TrueFalseWindow::showQuestion() {

@@ -61,6 +61,7 @@ struct Case {
   QWidget* (*create)(player::PlayerServices&);
   QStringList quiz;
   QStringList labels;                         // each shows a long text
+  const char* firstFocus;                     // the answer, not a long text's scroll bar
   std::function<void(QWidget*)> reveal = {};  // what the student does first, if anything
 };
 
@@ -73,27 +74,36 @@ TEST_F(LongTextTest, ALongTextInEachWindowIsFullyReadable) {
        player::CreateMultipleChoiceWindow,
        {"|multiple choice|", "1. " + question, "a. " + LongText("A"), "b. " + LongText("B"), "c. " + LongText("C"), "a",
         "|end|"},
-       {"Label1", "lblanswer1", "lblanswer2", "lblanswer3"}},
-      {"true false", player::CreateTrueFalseWindow, {"|true false|", "1. " + question, "t", "|end|"}, {"Label1"}},
+       {"Label1", "lblanswer1", "lblanswer2", "lblanswer3"},
+       "lblanswer1"},
+      {"true false",
+       player::CreateTrueFalseWindow,
+       {"|true false|", "1. " + question, "t", "|end|"},
+       {"Label1"},
+       "lblanswer1"},
       {"fill in the blank",
        player::CreateFillInBlankWindow,
        {"|fill in the blank|", "1. " + question + " [ ] blank.", "[" + LongText("Answer") + "]", "|end|"},
        {"Label1", "lblCorrect"},
+       "txtAnswer",
        [](QWidget* window) {  // a wrong answer shows the right one
          window->findChild<QLineEdit*>("txtAnswer")->setText("wrong");
          window->findChild<QPushButton*>("cmdCheck")->click();
        }},
-      {"essay", player::CreateEssayWindow, {"|essay|", "1. " + question, "|end|"}, {"lblQuestion"}},
+      {"essay", player::CreateEssayWindow, {"|essay|", "1. " + question, "|end|"}, {"lblQuestion"}, "txtAnswer"},
       {"matching",
        player::CreateMatchingWindow,
        {"|matching|", "1. " + LongText("Term"), "2. Short", "a. " + LongText("Definition"), "b. Brief", "|end|"},
-       {"LblTerm_0"}},
+       {"LblTerm_0"},
+       "lblHolder_0"},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const Case& c : cases) {
     useQuiz(c.quiz);
     QPointer<QWidget> window = c.create(services);
     window->show();
+    ASSERT_NE(window->focusWidget(), nullptr) << c.kind;
+    EXPECT_EQ(window->focusWidget()->objectName(), c.firstFocus) << c.kind;
     if (c.reveal) c.reveal(window);
     for (const QString& name : c.labels) {
       auto* label = window->findChild<QLabel*>(name);
