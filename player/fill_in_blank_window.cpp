@@ -1,5 +1,7 @@
 #include "player/fill_in_blank_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,8 +190,24 @@ void FillInBlankWindow::checkAnswer() {
     return;
   }
   verdictLabel_->setText(QStringLiteral("Wrong"));
+  showRightAnswer(answer);
+}
+
+// A long answer first widens its label towards the window's right edge, below
+// the buttons; what is still too long wraps and scrolls in it.
+void FillInBlankWindow::showRightAnswer(const QString& answer) {
+  QLabel* label = correctAnswerLabel_;
+  const int designedWidth = Twips(kCorrectAnswer.width);
+  const int room = background_->width() - Twips(120) - label->x();
+  const int needed = label->fontMetrics().horizontalAdvance(answer) + 2 * label->frameWidth() +
+                     label->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+  label->resize(std::clamp(needed, designedWidth, std::max(designedWidth, room)), label->height());
+  // Reaching under Next, it keeps clear of that button's lower edge.
+  const int designedTop = Twips(kCorrectAnswer.top);
+  const bool underNext = label->geometry().right() >= nextButton_->x();
+  label->move(label->x(), underNext ? std::max(designedTop, nextButton_->geometry().bottom() + 2) : designedTop);
   correctAnswerLabel_->setText(answer);
-  correctAnswerLabel_->show();
+  label->show();
 }
 
 void FillInBlankWindow::goToNextQuestion() {

@@ -27,6 +27,7 @@ class FillInBlankWindow : public QuestionWindow {
   void load();
   void showQuestion();
   void checkAnswer();
+  void showRightAnswer(const QString& answer);
   void goToNextQuestion();
   void scrollTo(int position);
 
