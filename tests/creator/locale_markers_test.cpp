@@ -61,10 +61,10 @@ QJsonObject ReadWithoutMessages(const QString& path) {
 TEST(FormatMarkers, TheSameInEveryLocale) {
   const QByteArray english = MadeQuiz().make();
   ASSERT_FALSE(english.isEmpty());
-  for (const QString& marker : {QStringLiteral("|multiple choice|"), QStringLiteral("|matching|"),
-                                QStringLiteral("|true false|"), QStringLiteral("|fill in the blank|"),
-                                QStringLiteral("|essay|"), QStringLiteral("|end|"), QStringLiteral("url. "),
-                                QStringLiteral("mm. ")})
+  for (const QString& marker :
+       {QStringLiteral("|multiple choice|"), QStringLiteral("|matching|"), QStringLiteral("|true false|"),
+        QStringLiteral("|fill in the blank|"), QStringLiteral("|essay|"), QStringLiteral("|end|"),
+        QStringLiteral("url. "), QStringLiteral("mm. ")})
     EXPECT_TRUE(english.contains(marker.toUtf8())) << marker.toStdString();
   EXPECT_EQ(QuizMadeWith(std::nullopt), english);
   EXPECT_EQ(QuizMadeWith(QLocale(QLocale::German, QLocale::Germany)), english);

@@ -134,12 +134,16 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
   std::map<QString, int> groups;
   for (const TsMessage& m : ReadTs(SourceFile(QStringLiteral("de"))))
     if (IsKeyGroup(m.comment)) ++groups[m.comment];
-  const std::map<QString, int> expected{
-      {QStringLiteral("buttons"), 5},           {QStringLiteral("quizmake Edit menu"), 10},
-      {QStringLiteral("quizmake File menu"), 8}, {QStringLiteral("quizmake Help menu"), 2},
-      {QStringLiteral("quizmake Insert menu"), 5}, {QStringLiteral("quizmake View menu"), 3},
-      {QStringLiteral("quizmake menu bar"), 7},  {QStringLiteral("quizplay File menu"), 2},
-      {QStringLiteral("quizplay Help menu"), 2}, {QStringLiteral("quizplay menu bar"), 5}};
+  const std::map<QString, int> expected{{QStringLiteral("buttons"), 5},
+                                        {QStringLiteral("quizmake Edit menu"), 10},
+                                        {QStringLiteral("quizmake File menu"), 8},
+                                        {QStringLiteral("quizmake Help menu"), 2},
+                                        {QStringLiteral("quizmake Insert menu"), 5},
+                                        {QStringLiteral("quizmake View menu"), 3},
+                                        {QStringLiteral("quizmake menu bar"), 7},
+                                        {QStringLiteral("quizplay File menu"), 2},
+                                        {QStringLiteral("quizplay Help menu"), 2},
+                                        {QStringLiteral("quizplay menu bar"), 5}};
   EXPECT_EQ(groups, expected);
 }
 
@@ -205,7 +209,8 @@ TEST(ProgramStart, HelpFollowsLang) {
         RunProgram(QLatin1String(p.program), {QStringLiteral("--help")}, QString(), QStringLiteral("de_DE.UTF-8"));
     EXPECT_EQ(inGerman.exitCode, 0);
     EXPECT_TRUE(!german.isEmpty() && QString::fromUtf8(inGerman.out).contains(german)) << inGerman.out.toStdString();
-    const ProgramRun inC = RunProgram(QLatin1String(p.program), {QStringLiteral("--help")}, QString(), QStringLiteral("C"));
+    const ProgramRun inC =
+        RunProgram(QLatin1String(p.program), {QStringLiteral("--help")}, QString(), QStringLiteral("C"));
     EXPECT_TRUE(inC.out.contains(p.description)) << inC.out.toStdString();
   }
 }
@@ -215,8 +220,8 @@ TEST(ProgramStart, JsonCheckAndDumpStayInEnglish) {
   testing_doubles::TempQuizFolder folder;
   const QString quiz = folder.write(
       QStringLiteral("faulty.thq"),
-      testing_doubles::CrLfLines({"|multiple choice|", "1. Which?", "     a. One", "     b. Two", "     c. Three", "   ",
-                                  "url. ", "mm. ", "|true false|", "1. Sky is blue", "url. ", "|end|"}));
+      testing_doubles::CrLfLines({"|multiple choice|", "1. Which?", "     a. One", "     b. Two", "     c. Three",
+                                  "   ", "url. ", "mm. ", "|true false|", "1. Sky is blue", "url. ", "|end|"}));
   const QList<std::pair<QString, QStringList>> runs = {
       {QStringLiteral("quizmake"), {QStringLiteral("--check"), QStringLiteral("--json"), quiz}},
       {QStringLiteral("quizplay"), {QStringLiteral("--dump"), quiz}}};
