@@ -132,13 +132,13 @@ void EssayWindow::buildControls() {
 
 void EssayWindow::buildMenus() {
   buildMenuBar([this] {
-    pasteItem_ = menuBar()->addAction(
-        QCoreApplication::translate("player::QuestionWindowMenus", "&Paste to clipboard", "quizplay menu bar"), this,
-        &EssayWindow::pasteToClipboard);
+    pasteItem_ = menuBar()->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "&Paste to clipboard",
+                                                                  "quizplay question window menu bar"),
+                                      this, &EssayWindow::pasteToClipboard);
     pasteItem_->setObjectName(QStringLiteral("mnuPaste"));
-    printItem_ =
-        menuBar()->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay menu bar"),
-                             this, &EssayWindow::printAnswers);
+    printItem_ = menuBar()->addAction(
+        QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay question window menu bar"), this,
+        &EssayWindow::printAnswers);
     printItem_->setObjectName(QStringLiteral("mnuPrint"));
   });
 }

@@ -1,6 +1,7 @@
 #include "player/question_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
@@ -83,7 +84,8 @@ QuestionWindow::~QuestionWindow() { closeAttachment(); }
 void QuestionWindow::buildMenuBar(const std::function<void()>& ownItems) {
   AddExitItem(*this);
   if (ownItems) ownItems();
-  AddHelpMenu(*this, services_);
+  AddHelpMenu(*this, services_,
+              QCoreApplication::translate("player::QuestionWindowMenus", "&Help", "quizplay question window menu bar"));
 }
 
 void QuestionWindow::setUpHintLine(QLabel* line, QWidget* background) { hintLine_ = new HintLine(line, background); }

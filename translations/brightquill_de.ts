@@ -994,11 +994,6 @@ Dieses Programm darf zum Lehren und Lernen frei verwendet werden.</translation>
         <translation>Brightquill-Quiz-Dateien|*.thq</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
         <translation>&amp;Öffnen</translation>
@@ -1045,6 +1040,16 @@ Dieses Programm darf zum Lehren und Lernen frei verwendet werden.</translation>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
         <translation>&amp;Lückentext</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1153,29 +1158,29 @@ Dieses Programm darf zum Lehren und Lernen frei verwendet werden.</translation>
 <context>
     <name>player::QuestionWindowMenus</name>
     <message>
+        <source>&amp;Contents</source>
+        <comment>quizplay Help menu</comment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
         <source>&amp;Paste to clipboard</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>In die &amp;Zwischenablage</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <comment>quizplay Help menu</comment>
-        <translation>&amp;Inhalt</translation>
+        <source>E&amp;xit</source>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

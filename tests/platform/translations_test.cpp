@@ -143,7 +143,8 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake menu bar"), 7},
                                         {QStringLiteral("quizplay File menu"), 2},
                                         {QStringLiteral("quizplay Help menu"), 2},
-                                        {QStringLiteral("quizplay menu bar"), 5}};
+                                        {QStringLiteral("quizplay main window menu bar"), 2},
+                                        {QStringLiteral("quizplay question window menu bar"), 4}};
   EXPECT_EQ(groups, expected);
 }
 
