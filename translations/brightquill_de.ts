@@ -782,15 +782,15 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Homework quizzes for students, from the Brightquill team.</source>
-        <translation>Hausaufgaben-Quiz für Schülerinnen und Schüler, vom Brightquill-Team.</translation>
+        <translation>Hausaufgaben-Quiz für die Schule, vom Brightquill-Team.</translation>
     </message>
     <message>
         <source>Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File &gt; Open, then press the button of a kind of question to answer it. Help &gt; Contents explains every window.
 
 This program is free to use for teaching and learning.</source>
-        <translation>Brightquill spielt Quiz ab, die mit dem Brightquill Creator geschrieben wurden. Wähle ein Quiz mit Datei &gt; Öffnen und drücke dann die Schaltfläche einer Fragenart, um die Fragen zu beantworten. Hilfe &gt; Inhalt erklärt jedes Fenster.
+        <translation>Brightquill spielt Quiz ab, die mit dem Brightquill Creator geschrieben wurden. Wähle ein Quiz mit Datei &gt; Öffnen und drücke dann die Schaltfläche einer Fragenart. Hilfe &gt; Inhalt erklärt jedes Fenster.
 
-Dieses Programm darf zum Lehren und Lernen frei verwendet werden.</translation>
+Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
