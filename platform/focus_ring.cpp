@@ -27,16 +27,25 @@ void FocusRing::follow(QWidget* focused) {
     return;
   }
   target_->installEventFilter(this);
-  if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
   fitAround();
 }
 
+// The ring lies in the nearest control around the target that holds it
+// whole: a button that fills a row of buttons (the media control's) would
+// otherwise keep only a sliver of it.
 void FocusRing::fitAround() {
   if (!target_ || !target_->isVisible()) {
     hide();
     return;
   }
-  setGeometry(target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+  QWidget* holder = target_->parentWidget();
+  QRect ring = target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth);
+  while (holder != window_ && holder->parentWidget() && !holder->rect().contains(ring)) {
+    ring.translate(holder->pos());
+    holder = holder->parentWidget();
+  }
+  if (parentWidget() != holder) setParent(holder);
+  setGeometry(ring);
   show();
   raise();
   update();
