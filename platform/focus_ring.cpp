@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPainter>
 
 namespace platform {
@@ -27,25 +28,27 @@ void FocusRing::follow(QWidget* focused) {
     return;
   }
   target_->installEventFilter(this);
+  QWidget* host = ringHost(target_);
+  if (parentWidget() != host) setParent(host);
   fitAround();
 }
 
-// The ring lies in the nearest control around the target that holds it
-// whole: a button that fills a row of buttons (the media control's) would
-// otherwise keep only a sliver of it.
+// A control that lies inside another control (the scroll bar of a scrolling
+// label) is ringed from the window's central area, which does not clip the
+// ring at its parent's edges.
+QWidget* FocusRing::ringHost(QWidget* target) const {
+  const auto* main = qobject_cast<QMainWindow*>(window_);
+  QWidget* central = main ? main->centralWidget() : nullptr;
+  return central && central->isAncestorOf(target) ? central : target->parentWidget();
+}
+
 void FocusRing::fitAround() {
   if (!target_ || !target_->isVisible()) {
     hide();
     return;
   }
-  QWidget* holder = target_->parentWidget();
-  QRect ring = target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth);
-  while (holder != window_ && holder->parentWidget() && !holder->rect().contains(ring)) {
-    ring.translate(holder->pos());
-    holder = holder->parentWidget();
-  }
-  if (parentWidget() != holder) setParent(holder);
-  setGeometry(ring);
+  const QRect place(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+  setGeometry(place.adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
   show();
   raise();
   update();

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, AnOpenStartsTheFocusOnTheTopmostOfferedKindAndTabGoesDown
     visited << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(visited.join(' '), "cmdMultiple cmdMatching cmdTrue cmdFill cmdEssay");
+  EXPECT_EQ(visited.join(' ').toStdString(), "cmdMultiple cmdMatching cmdTrue cmdFill cmdEssay");
 }
 
 TEST_F(MainWindowTest, AFailedOpenLeavesTheButtonsDisabledByTheNewScan) {

@@ -246,7 +246,7 @@ TEST_F(QuestionKeysTest, TabVisitsEveryControlInReadingOrderAndComesRound) {
       visited << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited.join(' '), (chain.names + QStringList{chain.names.front()}).join(' '))
+    EXPECT_EQ(visited.join(' ').toStdString(), (chain.names + QStringList{chain.names.front()}).join(' ').toStdString())
         << window->objectName().toStdString();
   }
 }
