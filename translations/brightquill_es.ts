@@ -626,7 +626,7 @@ Prueba «%1 --help» para más información.
     <message>
         <source>No sound</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Sin sonido</translation>
+        <translation>Sin audio</translation>
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
@@ -644,7 +644,7 @@ Prueba «%1 --help» para más información.
     <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>No se puede usar</translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>The clip %1 cannot be found.</source>
@@ -673,7 +673,7 @@ Prueba «%1 --help» para más información.
     <message>
         <source>No player</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Sin reproductor</translation>
+        <translation>Averiado</translation>
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
@@ -950,11 +950,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation>¡Correcto!</translation>
+        <translation>¡Bien!</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation>Incorrecto</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1215,7 +1215,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Verdadero</translation>
+        <translation>Cierto</translation>
     </message>
     <message>
         <source>False</source>
