@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Brightquill - Creator</source>
-        <translation>Brightquill - Creador</translation>
+        <translation>Brightquill - Creator</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
@@ -352,7 +352,7 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>There were %1 essay questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation>Había %1 preguntas abiertas en el archivo.</translation>
+        <translation>Preguntas abiertas en el archivo:%1</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation>Había %1 preguntas de completar espacios en el archivo.</translation>
+        <translation>Preguntas de completar espacios en el archivo:%1</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     </message>
     <message>
         <source>There were %1 matching questions in the file.</source>
-        <translation>Había %1 preguntas de relacionar en el archivo.</translation>
+        <translation>Preguntas de relacionar en el archivo:%1</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>There were %1 multiple choice questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation>Había %1 preguntas de opción múltiple en el archivo.</translation>
+        <translation>Preguntas de opción múltiple en el archivo:%1</translation>
     </message>
 </context>
 <context>
@@ -584,7 +584,7 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     </message>
     <message>
         <source>There were %1 true / false questions in the file.</source>
-        <translation>Había %1 preguntas de verdadero o falso en el archivo.</translation>
+        <translation>Preguntas de verdadero o falso en el archivo:%1</translation>
     </message>
 </context>
 <context>
@@ -788,7 +788,7 @@ Prueba «%1 --help» para más información.
         <source>Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File &gt; Open, then press the button of a kind of question to answer it. Help &gt; Contents explains every window.
 
 This program is free to use for teaching and learning.</source>
-        <translation>Brightquill muestra los cuestionarios escritos con el Creador de Brightquill. Elige un cuestionario con Archivo &gt; Abrir y luego pulsa el botón de un tipo de pregunta para contestar esas preguntas. Ayuda &gt; Contenido explica cada ventana.
+        <translation>Brightquill muestra los cuestionarios escritos con Brightquill Creator. Elige un cuestionario con Archivo &gt; Abrir y luego pulsa el botón de un tipo de pregunta para contestar esas preguntas. Ayuda &gt; Contenido explica cada ventana.
 
 Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
@@ -1601,7 +1601,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Brightquill Creator: write homework quizzes.</source>
-        <translation>Creador de Brightquill: escribe cuestionarios de tareas.</translation>
+        <translation>Brightquill Creator: escribe cuestionarios de tareas.</translation>
     </message>
     <message>
         <source>Run the Test command&apos;s checks on &lt;file&gt; and print what they report, then exit.</source>
