@@ -994,11 +994,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Archivos de cuestionario de Brightquill|*.thq</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
         <translation>&amp;Abrir</translation>
@@ -1045,6 +1040,16 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
         <translation>&amp;Completar espacios</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -1153,29 +1158,29 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
 <context>
     <name>player::QuestionWindowMenus</name>
     <message>
+        <source>&amp;Contents</source>
+        <comment>quizplay Help menu</comment>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
         <source>&amp;Paste to clipboard</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Copiar al portapapeles</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <comment>quizplay Help menu</comment>
-        <translation>&amp;Contenido</translation>
+        <source>E&amp;xit</source>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1220,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Cierto</translation>
+        <translation>Verdadero</translation>
     </message>
     <message>
         <source>False</source>
