@@ -21,7 +21,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_a
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: run test build configure deps bench creator package clean format format-check test-sanitize fuzz \
+.PHONY: run test build configure deps bench creator package clean format format-check test-sanitize fuzz translations-update \
 	fuzz-build fuzz-replay
 
 # Running builds the two programs and their data, not the tests.
@@ -107,3 +107,8 @@ clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package $(SANITIZE_DIR) $(FUZZ_DIR)
 
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-package
+
+# Refreshes translations/*.ts from the code: new texts are added unfinished,
+# existing translations are kept, texts the code no longer has are dropped.
+translations-update: configure
+	cmake --build $(BUILD_DIR) --target translations_lupdate

@@ -5,7 +5,8 @@ set(ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(TARGETS quizplay quizmake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Read-only data, found through platform::ProgramDataFolder.
-install(FILES help/quizplay.hlp help/quizmake.hlp DESTINATION ${BRIGHTQUILL_DATADIR})
+install(FILES ${HELP_FILES} DESTINATION ${BRIGHTQUILL_DATADIR})
+install(FILES ${QM_FILES} DESTINATION ${BRIGHTQUILL_DATADIR}/translations)
 install(DIRECTORY samples/ DESTINATION ${BRIGHTQUILL_DATADIR}/samples)
 
 # The desktop: menu entries, the quiz type with the player as its default,
@@ -29,17 +30,32 @@ endforeach()
 # same bytes on every build).
 find_program(GZIP gzip REQUIRED)
 set(COMPRESSED_DOCS)
+function(add_compressed_doc source out)
+  get_filename_component(folder ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                     COMMAND ${GZIP} -9n -c ${source} > ${out}
+                     DEPENDS ${source})
+  set_property(GLOBAL APPEND PROPERTY BRIGHTQUILL_COMPRESSED_DOCS ${out})
+endfunction()
 foreach(doc man/quizplay.1 man/quizmake.1 packaging/changelog)
   get_filename_component(name ${doc} NAME)
-  set(out ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
-  add_custom_command(OUTPUT ${out}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
-                     COMMAND ${GZIP} -9n -c ${CMAKE_SOURCE_DIR}/${doc} > ${out}
-                     DEPENDS ${CMAKE_SOURCE_DIR}/${doc})
-  list(APPEND COMPRESSED_DOCS ${out})
+  add_compressed_doc(${CMAKE_SOURCE_DIR}/${doc} ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
 endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${COMPRESSED_DOCS})
 install(FILES ${CMAKE_BINARY_DIR}/compressed/quizplay.1.gz ${CMAKE_BINARY_DIR}/compressed/quizmake.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Each language's man pages (man/quizplay.de.1) under the language's own
+# folder, where man finds them for the locale: share/man/de/man1/quizplay.1.gz.
+file(GLOB TRANSLATED_MAN_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.*.1)
+foreach(page ${TRANSLATED_MAN_PAGES})
+  get_filename_component(name ${page} NAME)
+  string(REGEX REPLACE "^([^.]+)\\.([^.]+)\\.1$" "\\1" program ${name})
+  string(REGEX REPLACE "^([^.]+)\\.([^.]+)\\.1$" "\\2" lang ${name})
+  set(out ${CMAKE_BINARY_DIR}/compressed/${lang}/${program}.1.gz)
+  add_compressed_doc(${page} ${out})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
+endforeach()
+get_property(COMPRESSED_DOCS GLOBAL PROPERTY BRIGHTQUILL_COMPRESSED_DOCS)
+add_custom_target(compressed_docs ALL DEPENDS ${COMPRESSED_DOCS})
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/compressed/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brightquill)

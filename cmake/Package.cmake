@@ -21,4 +21,7 @@ teacher write a quiz and check it.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "timgm6mb-soundfont | fluid-soundfont-gm, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-urw-base35, xdg-utils")
+# Qt's own texts, the standard dialog buttons, in the user's language; without
+# them those buttons stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

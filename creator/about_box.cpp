@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -35,35 +36,40 @@ void GrowToFit(QLabel* label) {
 QDialog* CreateCreatorAboutBox(QWidget* parent) {
   auto* box = new QDialog(parent);
   box->setObjectName(QStringLiteral("frmAbout"));
-  box->setWindowTitle(QStringLiteral("About Brightquill"));
+  box->setWindowTitle(QCoreApplication::translate("creator::AboutBox", "About Brightquill"));
   box->setFixedSize(platform::Twips(6690), platform::Twips(3330));
   platform::SetColours(box, platform::kWhite);
 
-  QLabel* title = AboutLabel("Label1", QStringLiteral("Brightquill - Creator"), box, 600, 240, 5535, 495);
+  QLabel* title = AboutLabel("Label1", QCoreApplication::translate("creator::AboutBox", "Brightquill - Creator"), box,
+                             600, 240, 5535, 495);
   title->setFont(platform::DesignFont(18, true, true));
   platform::SetColours(title, platform::kWhite, platform::kTitleRed);
 
-  QLabel* version = AboutLabel(
-      "lblVersion",
-      QStringLiteral("Version: %1.%2").arg(platform::kVersionMajor).arg(platform::kVersionMinor, 2, 10, QChar(u'0')),
-      box, 1920, 960, 2775, 255);
+  QLabel* version = AboutLabel("lblVersion",
+                               QCoreApplication::translate("creator::AboutBox", "Version: %1.%2")
+                                   .arg(platform::kVersionMajor)
+                                   .arg(platform::kVersionMinor, 2, 10, QChar(u'0')),
+                               box, 1920, 960, 2775, 255);
   platform::SetColours(version, platform::kWhite);
 
-  QLabel* label2 =
-      AboutLabel("Label2", QStringLiteral("Homework quizzes for the Brightquill player."), box, 960, 1440, 4455, 375);
+  QLabel* label2 = AboutLabel(
+      "Label2", QCoreApplication::translate("creator::AboutBox", "Homework quizzes for the Brightquill player."), box,
+      960, 1440, 4455, 375);
   platform::SetColours(label2, platform::kWhite);
 
-  QLabel* label3 = AboutLabel("Label3", QStringLiteral("Insert a skeleton, fill it in, then choose Test."), box, 600,
-                              1920, 5535, 375);
+  QLabel* label3 = AboutLabel(
+      "Label3", QCoreApplication::translate("creator::AboutBox", "Insert a skeleton, fill it in, then choose Test."),
+      box, 600, 1920, 5535, 375);
   QLabel* label4 =
-      AboutLabel("Label4", QStringLiteral("Help > Contents explains every command."), box, 480, 2280, 5775, 375);
+      AboutLabel("Label4", QCoreApplication::translate("creator::AboutBox", "Help > Contents explains every command."),
+                 box, 480, 2280, 5775, 375);
   for (QLabel* label : {label3, label4}) {
     label->setFont(platform::DesignFont(9.75));
     label->setAutoFillBackground(false);  // the box shows through
   }
   for (QLabel* label : {title, version, label2, label3, label4}) GrowToFit(label);
 
-  auto* cmdOK = new QPushButton(QStringLiteral("&OK"), box);
+  auto* cmdOK = new QPushButton(QCoreApplication::translate("creator::AboutBox", "&OK"), box);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   platform::PlaceAt(cmdOK, 2880, 2760, 975, 375);

@@ -75,11 +75,11 @@ void EditCommands::paste() { editor_->setSelectedText(NormaliseLineBreaks(Clipbo
 void EditCommands::deleteSelection() { editor_->setSelectedText(QString()); }
 
 void EditCommands::find() {
-  const std::optional<QString> needle = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, lastSearch_);
+  const std::optional<QString> needle = dialogs_.inputBox(tr("Find what:"), kCreatorTitle, lastSearch_);
   // Cancel ends the command with the caret and the selection untouched.
   if (!needle) return;
   lastSearch_ = *needle;
-  if (editor_->find(lastSearch_, 0) < 0) dialogs_.showMessage(QStringLiteral("Text not found"), kCreatorTitle);
+  if (editor_->find(lastSearch_, 0) < 0) dialogs_.showMessage(tr("Text not found"), kCreatorTitle);
 }
 
 void EditCommands::findNext() {
@@ -89,19 +89,17 @@ void EditCommands::findNext() {
 }
 
 void EditCommands::replace() {
-  const QString needle = dialogs_.inputBox(QStringLiteral("Find what:"), kCreatorTitle, QString()).value_or(QString());
-  const QString replacement =
-      dialogs_.inputBox(QStringLiteral("Replace with what:"), kCreatorTitle, QString()).value_or(QString());
+  const QString needle = dialogs_.inputBox(tr("Find what:"), kCreatorTitle, QString()).value_or(QString());
+  const QString replacement = dialogs_.inputBox(tr("Replace with what:"), kCreatorTitle, QString()).value_or(QString());
   const QString before = DocumentText(*editor_);
   const int anchor = editor_->textCursor().anchor();
   const int position = editor_->textCursor().position();
 
   const int count = ReplaceAll(*editor_, needle, replacement);
-  dialogs_.showMessage(QStringLiteral("%1 replacements) made").arg(quizfile::MessageNumber(count)), kCreatorTitle);
+  dialogs_.showMessage(tr("%1 replacements) made").arg(quizfile::MessageNumber(count)), kCreatorTitle);
   if (count == 0) return;
-  const platform::MessageAnswer undo = dialogs_.showMessage(QStringLiteral("Undo Replacements?"), kCreatorTitle,
-                                                            platform::MessageButtons::YesNo,
-                                                            platform::MessageIcon::None);
+  const platform::MessageAnswer undo = dialogs_.showMessage(
+      tr("Undo Replacements?"), kCreatorTitle, platform::MessageButtons::YesNo, platform::MessageIcon::None);
   if (undo != platform::MessageAnswer::Yes) return;
   // The text comes back from the copy, as one more step of the editor's own
   // undo history, and with it the selection it had.

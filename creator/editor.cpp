@@ -74,7 +74,7 @@ QString SavedFileText(const QString& loaded) { return RewriteLineBreaks(loaded, 
 
 QuizEditor::QuizEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("RichTextBox1"));
-  setAccessibleName(QStringLiteral("Quiz text"));
+  setAccessibleName(tr("Quiz text"));
   setFont(platform::DesignFont(9.75));
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Tabs are typed as tabs; Save removes them from the text.

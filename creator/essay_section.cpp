@@ -1,4 +1,6 @@
 #include "creator/section_check.h"
+
+#include <QCoreApplication>
 #include "creator/section_definition.h"
 #include "quizfile/essay.h"
 #include "quizfile/text_rules.h"
@@ -7,7 +9,8 @@ namespace creator {
 
 namespace {
 
-constexpr QLatin1String kMissingEnd("There appears to be no |end| statement after the essay question section.");
+constexpr char kMissingEnd[] = QT_TRANSLATE_NOOP(
+    "creator::EssaySection", "There appears to be no |end| statement after the essay question section.");
 
 QString EssayTemplate(int count) {
   QString text = quizfile::MarkerOf(quizfile::SectionKind::Essay) + kCrLf;
@@ -20,7 +23,8 @@ QString EssayTemplate(int count) {
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay, QStringLiteral("Error in essay questions"), out))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay,
+                           QCoreApplication::translate("creator::EssaySection", "Error in essay questions"), out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
@@ -29,18 +33,19 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
     const QString line = NextFilledLine(reader);
     if (line == QStringLiteral("|end|")) return count;
     if (reader.atEnd()) {
-      sink.showMessage(kMissingEnd);
+      sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
       return std::nullopt;
     }
     if (line.contains(u'|')) {
-      sink.showMessage(kMissingEnd);
+      sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
       return count;
     }
     const QString head = quizfile::EssayHead(line);
     if (quizfile::EssayQuestionNumber(head))
       ++count;
     else if (head != QStringLiteral("url."))
-      sink.showMessage(QStringLiteral("Improper characters at essay position %1").arg(quizfile::MessageNumber(count)));
+      sink.showMessage(QCoreApplication::translate("creator::EssaySection", "Improper characters at essay position %1")
+                           .arg(quizfile::MessageNumber(count)));
   }
 }
 
@@ -50,11 +55,12 @@ SectionDefinition EssayDefinition() {
   return {
       .kind = quizfile::SectionKind::Essay,
       .menuItemName = QStringLiteral("mnuEssay"),
-      .refusal = QStringLiteral("This quiz already contains an essay section."),
-      .title = QStringLiteral("Essay question items"),
+      .refusal = QCoreApplication::translate("creator::EssaySection", "This quiz already contains an essay section."),
+      .title = QCoreApplication::translate("creator::EssaySection", "Essay question items"),
       .minimum = 1,
       .maximum = 15,
-      .summaryTail = QStringLiteral(" essay questions in the file."),
+      //: %1 is the count with a blank before it: the summary has always set it off so.
+      .summaryLine = QCoreApplication::translate("creator::EssaySection", "There were %1 essay questions in the file."),
       .makeTemplate = &EssayTemplate,
       .check = &CheckEssay,
   };

@@ -1,4 +1,6 @@
 #include "creator/section_check.h"
+
+#include <QCoreApplication>
 #include "creator/section_definition.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/text_rules.h"
@@ -22,10 +24,13 @@ QString FillInBlankTemplate(int count) {
 
 // Checks the answer line of question `number` and reports what is missing.
 void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSink& sink) {
-  if (!answerLine.startsWith(u'[')) sink.showMessage(QStringLiteral("No answer for a question in the file."));
-  if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
+  if (!answerLine.startsWith(u'['))
     sink.showMessage(
-        QStringLiteral("You put no answer for fill in the blank question %1").arg(quizfile::MessageNumber(number)));
+        QCoreApplication::translate("creator::FillInBlankSection", "No answer for a question in the file."));
+  if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
+    sink.showMessage(QCoreApplication::translate("creator::FillInBlankSection",
+                                                 "You put no answer for fill in the blank question %1")
+                         .arg(quizfile::MessageNumber(number)));
 }
 
 // Walks the section after its marker line; returns the count to store.
@@ -36,16 +41,21 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
     const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
-      sink.showMessage(QStringLiteral("No |end| statement after fill in the blank questions."));
+      sink.showMessage(QCoreApplication::translate("creator::FillInBlankSection",
+                                                   "No |end| statement after fill in the blank questions."));
       return std::nullopt;
     }
     if (line.contains(u'|')) {
-      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the fill in the blank questions."));
+      sink.showMessage(
+          QCoreApplication::translate("creator::FillInBlankSection",
+                                      "There appears to be no |end| statement after the fill in the blank questions."));
       return count;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(QStringLiteral("no . where one expected in fill in the blank position%1. Leaving test.")
-                           .arg(quizfile::MessageNumber(lastNumber)));
+      sink.showMessage(
+          QCoreApplication::translate("creator::FillInBlankSection",
+                                      "no . where one expected in fill in the blank position%1. Leaving test.")
+              .arg(quizfile::MessageNumber(lastNumber)));
       return std::nullopt;
     }
     QString lastRead = line;
@@ -61,8 +71,9 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
 
 std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, SectionKind::FillInBlank,
-                           QStringLiteral("error in  fill in the blank questions"), out))
+  if (!OpenSectionForCheck(
+          reader, path, SectionKind::FillInBlank,
+          QCoreApplication::translate("creator::FillInBlankSection", "error in  fill in the blank questions"), out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
@@ -75,11 +86,14 @@ SectionDefinition FillInBlankDefinition() {
   return {
       .kind = quizfile::SectionKind::FillInBlank,
       .menuItemName = QStringLiteral("mnuBlank"),
-      .refusal = QStringLiteral("This quiz already contains a fill in the blank section."),
-      .title = QStringLiteral("Fill in the blank question items"),
+      .refusal = QCoreApplication::translate("creator::FillInBlankSection",
+                                             "This quiz already contains a fill in the blank section."),
+      .title = QCoreApplication::translate("creator::FillInBlankSection", "Fill in the blank question items"),
       .minimum = 1,
       .maximum = 30,
-      .summaryTail = QStringLiteral(" fill in the blank questions in the file."),
+      //: %1 is the count with a blank before it: the summary has always set it off so.
+      .summaryLine = QCoreApplication::translate("creator::FillInBlankSection",
+                                                 "There were %1 fill in the blank questions in the file."),
       .makeTemplate = &FillInBlankTemplate,
       .check = &CheckFillInBlank,
   };

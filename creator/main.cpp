@@ -27,27 +27,45 @@
 #include "platform/program_data.h"
 #include "platform/program_start.h"
 #include "platform/svg_icon.h"
+#include "platform/translations.h"
 #include "quizfile/gift_mapping.h"
 
 namespace {
 
+// "quizmake: " and the message on standard error.
+void PrintError(const QString& message) {
+  std::fputs(qPrintable(QStringLiteral("quizmake: %1\n").arg(message)), stderr);
+}
+
 void SetUpCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("Brightquill Creator: write homework quizzes."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("quizmake::CommandLine", "Brightquill Creator: write homework quizzes."));
   platform::AddHelpAndVersionOptions(parser);
-  parser.addOption({QStringLiteral("check"),
-                    QStringLiteral("Run the Test command's checks on <file> and print what they report, then exit.")});
-  parser.addOption({QStringLiteral("json"), QStringLiteral("With --check: print the report as one JSON object.")});
+  //: Keep the option names (--check) and the value names in angle brackets: the command line shows them so.
   parser.addOption(
-      {QStringLiteral("import-gift"),
-       QStringLiteral("Convert the GIFT questions of <gift> into a quiz; the report goes to standard error."),
-       QStringLiteral("gift")});
-  parser.addOption({QStringLiteral("export-gift"),
-                    QStringLiteral("Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
-                    QStringLiteral("quiz")});
-  parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                    QStringLiteral("With --import-gift or --export-gift: write to <out> instead of standard output."),
-                    QStringLiteral("out")});
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz to load (.thq)."),
+      {QStringLiteral("check"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Run the Test command's checks on <file> and print what they report, then exit.")});
+  parser.addOption(
+      {QStringLiteral("json"),
+       QCoreApplication::translate("quizmake::CommandLine", "With --check: print the report as one JSON object.")});
+  parser.addOption({QStringLiteral("import-gift"),
+                    QCoreApplication::translate(
+                        "quizmake::CommandLine",
+                        "Convert the GIFT questions of <gift> into a quiz; the report goes to standard error."),
+                    QStringLiteral("gift")});
+  parser.addOption(
+      {QStringLiteral("export-gift"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
+      {{QStringLiteral("o"), QStringLiteral("output")},
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --import-gift or --export-gift: write to <out> instead of standard output."),
+       QStringLiteral("out")});
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
 }
 
@@ -100,11 +118,11 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
 int CheckQuiz(const QString& path, bool json) {
   const creator::ReadResult read = creator::ReadQuizFile(path);
   if (!read.text) {
-    std::fprintf(stderr, "quizmake: cannot read %s: %s\n", qPrintable(path), qPrintable(read.reason));
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return 2;
   }
   if (read.text->isEmpty()) {
-    PrintReport(path, {{creator::kNoQuestionsMessage, quizfile::kNoLine}}, std::nullopt, json);
+    PrintReport(path, {{creator::NoQuestionsMessage(), quizfile::kNoLine}}, std::nullopt, json);
     return 1;
   }
   // The window checks the file its save has just written, which may differ
@@ -114,7 +132,7 @@ int CheckQuiz(const QString& path, bool json) {
   const QString copy = folder.filePath(QFileInfo(path).fileName());
   const creator::FileResult written = creator::WriteQuizFile(copy, saved);
   if (!written.ok) {
-    std::fprintf(stderr, "quizmake: cannot check %s: %s\n", qPrintable(path), qPrintable(written.reason));
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot check %1: %2").arg(path, written.reason));
     return 2;
   }
   quizfile::CollectingMessageSink sink;
@@ -137,20 +155,20 @@ int DeliverConversion(const QString& text, const QString& out, int exitCode) {
   }
   const creator::FileResult written = creator::WriteQuizFile(out, text);
   if (written.ok) return exitCode;
-  std::fprintf(stderr, "quizmake: cannot write %s: %s\n", qPrintable(out), qPrintable(written.reason));
+  PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot write %1: %2").arg(out, written.reason));
   return quizfile::kConvertedNothing;
 }
 
 int ImportGift(const QString& path, const QString& out) {
   const creator::ReadResult read = creator::ReadQuizFile(path);
   if (!read.text) {
-    std::fprintf(stderr, "quizmake: cannot read %s: %s\n", qPrintable(path), qPrintable(read.reason));
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return quizfile::kConvertedNothing;
   }
   const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
   PrintConversionReport(imported.report);
   if (!imported.quizText) {
-    std::fprintf(stderr, "quizmake: %s holds no GIFT question\n", qPrintable(path));
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no GIFT question").arg(path));
     return imported.exitCode();
   }
   return DeliverConversion(*imported.quizText, out, imported.exitCode());
@@ -159,7 +177,7 @@ int ImportGift(const QString& path, const QString& out) {
 int ExportGift(const QString& path, const QString& out) {
   const quizfile::GiftExport exported = quizfile::ExportGift(path);
   if (!exported.giftText) {
-    std::fprintf(stderr, "quizmake: %s\n", qPrintable(exported.failure));
+    PrintError(exported.failure);
     return exported.exitCode();
   }
   PrintConversionReport(exported.report);
@@ -173,30 +191,36 @@ int main(int argc, char** argv) {
   // instead of the signal ending the program with the teacher's work.
   std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
-  SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizmake")) return *status;
+  if (const std::optional<int> status =
+          platform::AnswerWithoutDisplay(&SetUpCommandLine, parser, argc, argv, "quizmake"))
+    return *status;
   const QStringList files = parser.positionalArguments();
   const QString out = parser.value(QStringLiteral("output"));
   if (parser.isSet(QStringLiteral("import-gift")) || parser.isSet(QStringLiteral("export-gift"))) {
     // The conversions need no display either.
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
     if (parser.isSet(QStringLiteral("import-gift")))
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
   }
   if (parser.isSet(QStringLiteral("check"))) {
-    if (files.size() != 1) {
-      std::fprintf(stderr, "quizmake: --check needs exactly one quiz file\n");
-      return 2;
-    }
-    // The check needs no display either.
+    // The check needs no display either. Its JSON report stays in English
+    // for the scripts that read it.
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizmake");
-    return CheckQuiz(files.first(), parser.isSet(QStringLiteral("json")));
+    const bool json = parser.isSet(QStringLiteral("json"));
+    if (!json) platform::LoadTranslations();
+    if (files.size() != 1) {
+      PrintError(QCoreApplication::translate("quizmake::CommandLine", "--check needs exactly one quiz file"));
+      return 2;
+    }
+    return CheckQuiz(files.first(), json);
   }
   QApplication app(argc, argv);
   platform::SetApplicationNames("org.brightquill.quizmake");
+  platform::LoadTranslations();
 
   // Qt's raster painter spreads every large fill (the editor's page, a scroll
   // bar) over the global thread pool, which starts a thread per core; one

@@ -36,11 +36,14 @@ using platform::Twips;
 
 namespace {
 
-const QString kQuizFilter = QStringLiteral("THQ Files |*.thq");
+//: Keep "|*.thq": the part after "|" is the file pattern.
+constexpr char kQuizFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "THQ Files |*.thq");
 const QString kQuizExtension = QStringLiteral("thq");
-const QString kGiftFilter = QStringLiteral("GIFT files|*.gift *.txt");
+//: Keep "|*.gift *.txt": the part after "|" is the file patterns.
+constexpr char kGiftFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "GIFT files|*.gift *.txt");
 const QString kGiftExtension = QStringLiteral("gift");
-const QString kUnsavedChangesQuestion = QStringLiteral("The quiz has changes that are not saved. Save them first?");
+constexpr char kUnsavedChangesQuestion[] =
+    QT_TRANSLATE_NOOP("creator::CreatorWindow", "The quiz has changes that are not saved. Save them first?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = QKeySequence()) {
   QAction* action = menu->addAction(caption);
@@ -59,7 +62,7 @@ const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
 const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
 const QString kWindowStateKey = QStringLiteral("window/state");
 
-const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "I must save file first. OK to save?");
 
 QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const QString& key) {
   QAction* action = AddItem(menu, name, caption);
@@ -130,10 +133,10 @@ void CreatorWindow::buildMenus() {
   buildViewMenu();
   buildInsertMenu();
   // Menu titles that are themselves the commands.
-  QAction* test = menuBar()->addAction(QStringLiteral("&Test"));
+  QAction* test = menuBar()->addAction(tr("&Test", "quizmake menu bar"));
   test->setObjectName(QStringLiteral("mnuTest"));
   connect(test, &QAction::triggered, this, &CreatorWindow::runTest);
-  QAction* play = menuBar()->addAction(QStringLiteral("&Play"));
+  QAction* play = menuBar()->addAction(tr("&Play", "quizmake menu bar"));
   play->setObjectName(QStringLiteral("mnuPlay"));
   play->setShortcut(QKeySequence(Qt::Key_F5));
   connect(play, &QAction::triggered, this, &CreatorWindow::play);
@@ -141,46 +144,48 @@ void CreatorWindow::buildMenus() {
 }
 
 void CreatorWindow::buildFileMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* menu = menuBar()->addMenu(tr("&File", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuFile"));
-  connect(AddItem(menu, "mnuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
-          this, &CreatorWindow::newFile);
-  connect(AddItem(menu, "mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
-          this, &CreatorWindow::openFile);
-  connect(AddItem(menu, "mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
-          this, &CreatorWindow::save);
-  connect(AddItem(menu, "mnuSaveAs", QStringLiteral("S&ave as ...")), &QAction::triggered, this,
+  connect(AddItem(menu, "mnuNew", tr("&New", "quizmake File menu"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+          &QAction::triggered, this, &CreatorWindow::newFile);
+  connect(AddItem(menu, "mnuOpen", tr("&Open", "quizmake File menu"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &CreatorWindow::openFile);
+  connect(AddItem(menu, "mnuSave", tr("&Save", "quizmake File menu"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &CreatorWindow::save);
+  connect(AddItem(menu, "mnuSaveAs", tr("S&ave as ...", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
-  recentMenu_ = menu->addMenu(QStringLiteral("Recent files"));
+  recentMenu_ = menu->addMenu(tr("Recent files", "quizmake File menu"));
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
   fillRecentMenu();
   AddSeparator(menu, "mnuBarGift");
-  connect(AddItem(menu, "mnuImportGift", QStringLiteral("&Import GIFT\u2026")), &QAction::triggered, this,
+  connect(AddItem(menu, "mnuImportGift", tr("&Import GIFT\u2026", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::importGift);
-  connect(AddItem(menu, "mnuExportGift", QStringLiteral("Ex&port as GIFT\u2026")), &QAction::triggered, this,
+  connect(AddItem(menu, "mnuExportGift", tr("Ex&port as GIFT\u2026", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::exportGift);
   AddSeparator(menu, "mnuBar1");
-  connect(AddItem(menu, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+  connect(AddItem(menu, "mnuExit", tr("E&xit", "quizmake File menu")), &QAction::triggered, this, &QWidget::close);
 }
 
 void CreatorWindow::buildEditMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* menu = menuBar()->addMenu(tr("&Edit", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuEdit"));
-  AddItem(menu, "mnuCut", QStringLiteral("&Cut"));
-  AddItem(menu, "mnuCopy", QStringLiteral("C&opy"));
-  AddItem(menu, "mnuPaste", QStringLiteral("&Paste"));
-  AddItem(menu, "mnuDelete", QStringLiteral("&Delete"));
+  AddItem(menu, "mnuCut", tr("&Cut", "quizmake Edit menu"));
+  AddItem(menu, "mnuCopy", tr("C&opy", "quizmake Edit menu"));
+  AddItem(menu, "mnuPaste", tr("&Paste", "quizmake Edit menu"));
+  AddItem(menu, "mnuDelete", tr("&Delete", "quizmake Edit menu"));
   AddSeparator(menu, "mnuBar");
-  AddItem(menu, "mnuFind", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
-  AddItem(menu, "mnuNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
-  AddItem(menu, "mnuReplace", QStringLiteral("&Replace"));
+  AddItem(menu, "mnuFind", tr("&Find", "quizmake Edit menu"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  AddItem(menu, "mnuNext", tr("Find &Next", "quizmake Edit menu"), QKeySequence(Qt::Key_F3));
+  AddItem(menu, "mnuReplace", tr("&Replace", "quizmake Edit menu"));
   // Owned by the window; it works the items through their signals.
   new EditCommands(menu, editor_, dialogs_, this);
   AddSeparator(menu, "mnuBar2");
-  QAction* undo = AddItem(menu, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = AddItem(menu, "mnuRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  QAction* selectAll = AddItem(menu, "mnuSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  QAction* undo = AddItem(menu, "mnuUndo", tr("&Undo", "quizmake Edit menu"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo =
+      AddItem(menu, "mnuRedo", tr("&Redo", "quizmake Edit menu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  QAction* selectAll =
+      AddItem(menu, "mnuSelectAll", tr("Select &All", "quizmake Edit menu"), QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(undo, &QAction::triggered, editor_, &QPlainTextEdit::undo);
   connect(redo, &QAction::triggered, editor_, &QPlainTextEdit::redo);
   connect(selectAll, &QAction::triggered, editor_, &QPlainTextEdit::selectAll);
@@ -191,37 +196,38 @@ void CreatorWindow::buildEditMenu() {
 }
 
 void CreatorWindow::buildViewMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* menu = menuBar()->addMenu(tr("&View", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuView"));
-  QAction* numbers = AddToggle(menu, "mnuLineNumbers", QStringLiteral("&Line numbers"), kLineNumbersKey);
+  QAction* numbers = AddToggle(menu, "mnuLineNumbers", tr("&Line numbers", "quizmake View menu"), kLineNumbersKey);
   connect(numbers, &QAction::toggled, editor_, &QuizEditor::setLineNumbersShown);
   editor_->setLineNumbersShown(numbers->isChecked());
-  QAction* fixed = AddToggle(menu, "mnuFixedFont", QStringLiteral("&Fixed-width font"), kFixedFontKey);
+  QAction* fixed = AddToggle(menu, "mnuFixedFont", tr("&Fixed-width font", "quizmake View menu"), kFixedFontKey);
   connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
   editor_->setFixedWidthFont(fixed->isChecked());
   QAction* panel = results_->toggleViewAction();
   panel->setObjectName(QStringLiteral("mnuTestResults"));
-  panel->setText(QStringLiteral("&Test results"));
+  panel->setText(tr("&Test results", "quizmake View menu"));
   menu->addAction(panel);
 }
 
 void CreatorWindow::buildInsertMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Insert"));
+  QMenu* menu = menuBar()->addMenu(tr("&Insert", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuInsertQ"));
   for (const CreatorKind* kind : CreatorKindsBy(&CreatorKind::insertPosition)) {
     const SectionDefinition section = kind->definition();
-    QAction* action = menu->addAction(QString::fromUtf16(kind->insertCaption));
+    QAction* action = menu->addAction(tr(kind->insertCaption.source, kind->insertCaption.comment));
     action->setObjectName(section.menuItemName);
     connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }
 }
 
 void CreatorWindow::buildHelpMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* menu = menuBar()->addMenu(tr("&Help", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuHelp"));
-  connect(AddItem(menu, "mnuContents", QStringLiteral("&Contents")), &QAction::triggered, this,
+  connect(AddItem(menu, "mnuContents", tr("&Contents", "quizmake Help menu")), &QAction::triggered, this,
           &CreatorWindow::showHelpContents);
-  connect(AddItem(menu, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, this, &CreatorWindow::showAbout);
+  connect(AddItem(menu, "mnuAbout", tr("&About", "quizmake Help menu")), &QAction::triggered, this,
+          &CreatorWindow::showAbout);
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
@@ -250,7 +256,7 @@ void CreatorWindow::markSaved() {
 
 bool CreatorWindow::confirmUnsavedChanges() {
   if (!editor_->document()->isModified()) return true;
-  switch (dialogs_.showMessage(kUnsavedChangesQuestion, kCreatorTitle, MessageButtons::YesNoCancel,
+  switch (dialogs_.showMessage(tr(kUnsavedChangesQuestion), kCreatorTitle, MessageButtons::YesNoCancel,
                                MessageIcon::Exclamation, MessageAnswer::Yes)) {
     case MessageAnswer::Yes: save(); return !editor_->document()->isModified();
     case MessageAnswer::No: return true;
@@ -279,8 +285,8 @@ void CreatorWindow::newFile() {
 
 void CreatorWindow::openFile() {
   if (!confirmUnsavedChanges()) return;
-  const std::optional<QString> path = dialogs_.openFile(
-      {QStringLiteral("Open quiz"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+  const std::optional<QString> path =
+      dialogs_.openFile({tr("Open quiz"), tr(kQuizFilter), FolderOf(currentFile_), kQuizExtension, currentFile_});
   if (!path || path->isEmpty()) return;
   openPath(*path);
 }
@@ -314,18 +320,17 @@ void CreatorWindow::fillRecentMenu() {
 }
 
 std::optional<QString> CreatorWindow::askSavePath() {
-  return askSavePath(
-      {QStringLiteral("Save quiz as"), kQuizFilter, FolderOf(currentFile_), kQuizExtension, currentFile_});
+  return askSavePath({tr("Save quiz as"), tr(kQuizFilter), FolderOf(currentFile_), kQuizExtension, currentFile_});
 }
 
 std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequest& request) {
   std::optional<QString> path = dialogs_.saveFile(request);
   for (; path && path->isEmpty(); path = dialogs_.saveFile(request))
-    dialogs_.showMessage(QStringLiteral("You did not select a file."), kCreatorTitle);
+    dialogs_.showMessage(tr("You did not select a file."), kCreatorTitle);
   if (!path) return std::nullopt;
   if (QFileInfo::exists(*path) &&
-      dialogs_.showMessage(QStringLiteral("File already exists. Replace?"), QStringLiteral("Are you sure?"),
-                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+      dialogs_.showMessage(tr("File already exists. Replace?"), tr("Are you sure?"), MessageButtons::YesNo,
+                           MessageIcon::Exclamation) != MessageAnswer::Yes)
     return std::nullopt;
   return path;
 }
@@ -366,19 +371,18 @@ void CreatorWindow::showGiftReport(const QStringList& lines, bool complete) {
 
 void CreatorWindow::importGift() {
   if (!confirmUnsavedChanges()) return;
-  const std::optional<QString> path = dialogs_.openFile(
-      {QStringLiteral("Import GIFT"), kGiftFilter, FolderOf(currentFile_), kGiftExtension, QString()});
+  const std::optional<QString> path =
+      dialogs_.openFile({tr("Import GIFT"), tr(kGiftFilter), FolderOf(currentFile_), kGiftExtension, QString()});
   if (!path || path->isEmpty()) return;
   const ReadResult read = ReadQuizFile(*path);
   if (!read.text) {
-    dialogs_.showMessage(QStringLiteral("Cannot open the GIFT file %1: %2.").arg(*path, read.reason), kCreatorTitle,
+    dialogs_.showMessage(tr("Cannot open the GIFT file %1: %2.").arg(*path, read.reason), kCreatorTitle,
                          MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
   if (!imported.quizText) {
-    showGiftReport(QStringList{QStringLiteral("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut,
-                   false);
+    showGiftReport(QStringList{tr("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut, false);
     return;
   }
   // Nothing carried over leaves the editor as it was.
@@ -404,7 +408,7 @@ void CreatorWindow::exportGift() {
   }
   const quizfile::GiftExport exported = quizfile::ExportGift(copy);
   if (!exported.giftText) {
-    dialogs_.showMessage(QStringLiteral("This quiz holds no question to export as GIFT."), kCreatorTitle);
+    dialogs_.showMessage(tr("This quiz holds no question to export as GIFT."), kCreatorTitle);
     return;
   }
   // Every question was left out: there is nothing to save, only the report.
@@ -412,14 +416,13 @@ void CreatorWindow::exportGift() {
     showGiftReport(exported.report.lines(), false);
     return;
   }
-  const std::optional<QString> path = askSavePath({QStringLiteral("Export as GIFT"), kGiftFilter,
-                                                   FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
+  const std::optional<QString> path = askSavePath(
+      {tr("Export as GIFT"), tr(kGiftFilter), FolderOf(currentFile_), kGiftExtension, GiftNameFor(currentFile_)});
   if (!path) return;
   const FileResult saved = WriteQuizFile(*path, *exported.giftText);
   if (!saved.ok) {
-    dialogs_.showMessage(
-        QStringLiteral("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
-        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    dialogs_.showMessage(tr("Cannot save the GIFT file %1: %2. The file was not saved.").arg(*path, saved.reason),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   showGiftReport(exported.report.lines(), exported.report.complete());
@@ -435,16 +438,17 @@ bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {
 
 bool CreatorWindow::saveForTest() {
   if (editor_->textLength() == 0) {
-    dialogs_.showMessage(kNoQuestionsMessage, kCreatorTitle);
+    dialogs_.showMessage(NoQuestionsMessage(), kCreatorTitle);
     return false;
   }
   const bool unchanged = !currentFile_.isEmpty() && !editor_->document()->isModified();
-  const QString question = unchanged ? kSaveFirst + QStringLiteral("\n\nThe text has not changed since ") +
-                                           currentFile_ + QStringLiteral(" was last opened or saved.")
-                                     : kSaveFirst;
-  if (dialogs_.showMessage(question, QStringLiteral("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
+  const QString question =
+      unchanged
+          ? tr("%1\n\nThe text has not changed since %2 was last opened or saved.").arg(tr(kSaveFirst), currentFile_)
+          : tr(kSaveFirst);
+  if (dialogs_.showMessage(question, tr("Save file"), MessageButtons::YesNo, MessageIcon::Exclamation) !=
       MessageAnswer::Yes) {
-    dialogs_.showMessage(QStringLiteral("I cannot test file until it is saved."), kCreatorTitle);
+    dialogs_.showMessage(tr("I cannot test file until it is saved."), kCreatorTitle);
     return false;
   }
   editor_->setCaret(0);
@@ -479,8 +483,8 @@ void CreatorWindow::play() {
   TestRunSink sink(dialogs_, false);
   checkSavedFile(sink);
   if (!sink.findings().isEmpty() &&
-      dialogs_.showMessage(QStringLiteral("The checks found problems in this quiz; the Test results list shows them. "
-                                          "Play it anyway?"),
+      dialogs_.showMessage(tr("The checks found problems in this quiz; the Test results list shows them. "
+                              "Play it anyway?"),
                            kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
     return;
   startPlayer(currentFile_);
@@ -489,15 +493,14 @@ void CreatorWindow::play() {
 void CreatorWindow::startPlayer(const QString& quizPath) {
   const QString player = PlayerProgram(playerFolder_);
   if (player.isEmpty()) {
-    dialogs_.showMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."),
+    dialogs_.showMessage(tr("The player, quizplay, was found neither beside this program nor on the PATH."),
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   const platform::LaunchResult started = launcher_.start(player, quizPath);
   if (started.errorNumber != 0)
-    dialogs_.showMessage(
-        QStringLiteral("Cannot start ") + player + QStringLiteral(": error ") + QString::number(started.errorNumber),
-        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    dialogs_.showMessage(tr("Cannot start %1: error %2").arg(player, QString::number(started.errorNumber)),
+                         kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
@@ -509,7 +512,7 @@ void CreatorWindow::showAbout() {
 }
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
-  if (dialogs_.showMessage(QStringLiteral("Quit? Did you save your file? Click no for another chance."), kCreatorTitle,
+  if (dialogs_.showMessage(tr("Quit? Did you save your file? Click no for another chance."), kCreatorTitle,
                            MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No) != MessageAnswer::Yes) {
     event->ignore();
     return;

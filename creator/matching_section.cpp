@@ -1,4 +1,6 @@
 #include "creator/section_check.h"
+
+#include <QCoreApplication>
 #include "creator/section_definition.h"
 
 namespace creator {
@@ -25,7 +27,8 @@ bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
 std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
   if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Matching,
-                           QStringLiteral("error in  matching questions"), out))
+                           QCoreApplication::translate("creator::MatchingSection", "error in  matching questions"),
+                           out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
@@ -35,11 +38,13 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
     const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
-      sink.showMessage(QStringLiteral("No |end| statement after matching questions."));
+      sink.showMessage(
+          QCoreApplication::translate("creator::MatchingSection", "No |end| statement after matching questions."));
       return std::nullopt;
     }
     if (line.contains(u'|')) {
-      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the matching questions."));
+      sink.showMessage(QCoreApplication::translate(
+          "creator::MatchingSection", "There appears to be no |end| statement after the matching questions."));
       break;
     }
     const QString head = line.left(2);
@@ -49,10 +54,13 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
       ++definitions;
     else if (head != u"ur")
       sink.showMessage(
-          QStringLiteral("Unrecognized line in Matching section. Character string %1 Check format.").arg(head));
+          QCoreApplication::translate("creator::MatchingSection",
+                                      "Unrecognized line in Matching section. Character string %1 Check format.")
+              .arg(head));
   }
   if (definitions < terms)
-    sink.showMessage(QStringLiteral("There are not enought definitions to match the terms in the matching section."));
+    sink.showMessage(QCoreApplication::translate(
+        "creator::MatchingSection", "There are not enought definitions to match the terms in the matching section."));
   return terms;
 }
 
@@ -62,11 +70,13 @@ SectionDefinition MatchingDefinition() {
   return {
       .kind = quizfile::SectionKind::Matching,
       .menuItemName = QStringLiteral("mnuMatching"),
-      .refusal = QStringLiteral("This quiz already contains a matching section."),
-      .title = QStringLiteral("Matching question items"),
+      .refusal =
+          QCoreApplication::translate("creator::MatchingSection", "This quiz already contains a matching section."),
+      .title = QCoreApplication::translate("creator::MatchingSection", "Matching question items"),
       .minimum = 3,
       .maximum = 9,
-      .summaryTail = QStringLiteral(" matching questions in the file."),
+      .summaryLine =
+          QCoreApplication::translate("creator::MatchingSection", "There were %1 matching questions in the file."),
       .makeTemplate = &MatchingTemplate,
       .check = &CheckMatching,
   };

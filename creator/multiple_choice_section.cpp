@@ -1,4 +1,6 @@
 #include "creator/section_check.h"
+
+#include <QCoreApplication>
 #include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 
@@ -9,7 +11,8 @@ namespace {
 using quizfile::MessageNumber;
 using quizfile::TrimBlanks;
 
-const QString kNoEnd = QStringLiteral("No |end| statement after the multiple choice questions.");
+constexpr char kNoEnd[] =
+    QT_TRANSLATE_NOOP("creator::MultipleChoiceSection", "No |end| statement after the multiple choice questions.");
 
 enum class BlockEnd { Complete, AnswerHoldsEnd, FileEndedInside };
 
@@ -20,13 +23,17 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
     const QString label = letter + QStringLiteral(".");
     if (!TrimBlanks(reader.readLine()).startsWith(label))
-      sink.showMessage(QStringLiteral("No answer %1 for multiple choice question %2").arg(label, n));
+      sink.showMessage(
+          QCoreApplication::translate("creator::MultipleChoiceSection", "No answer %1 for multiple choice question %2")
+              .arg(label, n));
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
   const QString answerLine = TrimBlanks(reader.readLine());
   const QString letter = answerLine.left(1).toLower();
   if (letter != u"a" && letter != u"b" && letter != u"c")
-    sink.showMessage(QStringLiteral("No right answer indicated for multiple choice question %1").arg(n));
+    sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection",
+                                                 "No right answer indicated for multiple choice question %1")
+                         .arg(n));
   return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
 }
 
@@ -51,7 +58,8 @@ QString MultipleChoiceTemplate(int count) {
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice, QStringLiteral("error in file"), out))
+  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice,
+                           QCoreApplication::translate("creator::MultipleChoiceSection", "error in file"), out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
@@ -61,17 +69,20 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
     const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
-      sink.showMessage(kNoEnd);
+      sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd));
       return std::nullopt;
     }
     if (line.contains(u'|')) {
-      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the multiple choice questions."));
+      sink.showMessage(
+          QCoreApplication::translate("creator::MultipleChoiceSection",
+                                      "There appears to be no |end| statement after the multiple choice questions."));
       break;
     }
     if (!line.contains(u'.')) {
-      sink.showMessage(
-          QStringLiteral("no . where one expected. Multiple choice question %1 Cannot finish testing file.")
-              .arg(MessageNumber(number)));
+      sink.showMessage(QCoreApplication::translate(
+                           "creator::MultipleChoiceSection",
+                           "no . where one expected. Multiple choice question %1 Cannot finish testing file.")
+                           .arg(MessageNumber(number)));
       return std::nullopt;
     }
     bool lastLineHoldsEnd = false;
@@ -81,7 +92,7 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       // reported as such and, as with any missing end, nothing is counted.
       const BlockEnd blockEnd = CheckQuestionBlock(reader, number, sink);
       if (blockEnd == BlockEnd::FileEndedInside) {
-        sink.showMessage(kNoEnd);
+        sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd));
         return std::nullopt;
       }
       ++count;
@@ -98,11 +109,14 @@ SectionDefinition MultipleChoiceDefinition() {
   return {
       .kind = quizfile::SectionKind::MultipleChoice,
       .menuItemName = QStringLiteral("mnuMultiple"),
-      .refusal = QStringLiteral("This quiz already contains a multiple choice section."),
-      .title = QStringLiteral("Multiple choice question items"),
+      .refusal = QCoreApplication::translate("creator::MultipleChoiceSection",
+                                             "This quiz already contains a multiple choice section."),
+      .title = QCoreApplication::translate("creator::MultipleChoiceSection", "Multiple choice question items"),
       .minimum = 1,
       .maximum = 20,
-      .summaryTail = QStringLiteral(" multiple choice questions in the file."),
+      //: %1 is the count with a blank before it: the summary has always set it off so.
+      .summaryLine = QCoreApplication::translate("creator::MultipleChoiceSection",
+                                                 "There were %1 multiple choice questions in the file."),
       .makeTemplate = &MultipleChoiceTemplate,
       .check = &CheckMultipleChoice,
   };

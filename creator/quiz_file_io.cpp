@@ -1,5 +1,6 @@
 #include "creator/quiz_file_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,18 +15,21 @@ namespace {
 // the message names already (Qt's own error texts repeat it).
 QString CannotCreateReason(const QString& path) {
   const QFileInfo info(path);
-  if (!info.dir().exists()) return QStringLiteral("The folder does not exist");
-  if (info.exists() && !info.isWritable()) return QStringLiteral("The file is read-only");
-  if (!QFileInfo(info.absolutePath()).isWritable()) return QStringLiteral("The folder is read-only");
-  return QStringLiteral("The file could not be written");
+  if (!info.dir().exists()) return QCoreApplication::translate("creator::QuizFileIo", "The folder does not exist");
+  if (info.exists() && !info.isWritable())
+    return QCoreApplication::translate("creator::QuizFileIo", "The file is read-only");
+  if (!QFileInfo(info.absolutePath()).isWritable())
+    return QCoreApplication::translate("creator::QuizFileIo", "The folder is read-only");
+  return QCoreApplication::translate("creator::QuizFileIo", "The file could not be written");
 }
 
 // The system's own reason for a failed write (a write error's text is the
 // system's, without the path), a full disk in plain words.
 QString CannotWriteReason(const QSaveFile& file) {
-  if (file.error() == QFileDevice::ResourceError) return QStringLiteral("The disk is full");
+  if (file.error() == QFileDevice::ResourceError)
+    return QCoreApplication::translate("creator::QuizFileIo", "The disk is full");
   if (file.error() == QFileDevice::WriteError && !file.errorString().isEmpty()) return file.errorString();
-  return QStringLiteral("The file could not be written");
+  return QCoreApplication::translate("creator::QuizFileIo", "The file could not be written");
 }
 
 // A write cut short (the disk filled up, the file-size limit was reached)
@@ -43,8 +47,9 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
 }  // namespace
 
 FileResult WriteQuizFile(const QString& path, const QString& text) {
-  if (path.isEmpty()) return {false, QStringLiteral("No file name was given")};
-  if (QFileInfo(path).isDir()) return {false, QStringLiteral("It is a folder, not a file")};
+  if (path.isEmpty()) return {false, QCoreApplication::translate("creator::QuizFileIo", "No file name was given")};
+  if (QFileInfo(path).isDir())
+    return {false, QCoreApplication::translate("creator::QuizFileIo", "It is a folder, not a file")};
   // Unbuffered, so that every failure comes from a write and carries the
   // system's reason instead of surfacing in the final flush without one.
   QSaveFile file(path);
@@ -66,7 +71,8 @@ ReadResult ReadQuizFile(const QString& path) {
 }
 
 QString SaveFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot save the quiz file %1: %2. The file was not saved.").arg(path, reason);
+  return QCoreApplication::translate("creator::QuizFileIo", "Cannot save the quiz file %1: %2. The file was not saved.")
+      .arg(path, reason);
 }
 
 QString OpenFailureMessage(const QString& path, const QString& reason) {

@@ -1,5 +1,7 @@
 #include "creator/section_definition.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace creator {
@@ -9,22 +11,34 @@ namespace {
 using quizfile::SectionKind;
 
 constexpr std::array<CreatorKind, quizfile::kKindCount> kCreatorKinds = {{
-    {SectionKind::MultipleChoice, u"&Multiple Choice questions", &MultipleChoiceDefinition, 0, 0},
-    {SectionKind::Matching, u"M&atching questions", &MatchingDefinition, 2, 1},
-    {SectionKind::Essay, u"&Essay questions", &EssayDefinition, 3, 4},
-    {SectionKind::TrueFalse, u"&True False questions", &TrueFalseDefinition, 1, 2},
-    {SectionKind::FillInBlank, u"Fill-in-the-Blank questions", &FillInBlankDefinition, 4, 3},
+    {SectionKind::MultipleChoice,
+     QT_TRANSLATE_NOOP3("creator::CreatorWindow", "&Multiple Choice questions", "quizmake Insert menu"),
+     &MultipleChoiceDefinition, 0, 0},
+    {SectionKind::Matching, QT_TRANSLATE_NOOP3("creator::CreatorWindow", "M&atching questions", "quizmake Insert menu"),
+     &MatchingDefinition, 2, 1},
+    {SectionKind::Essay, QT_TRANSLATE_NOOP3("creator::CreatorWindow", "&Essay questions", "quizmake Insert menu"),
+     &EssayDefinition, 3, 4},
+    {SectionKind::TrueFalse,
+     QT_TRANSLATE_NOOP3("creator::CreatorWindow", "&True False questions", "quizmake Insert menu"),
+     &TrueFalseDefinition, 1, 2},
+    {SectionKind::FillInBlank,
+     QT_TRANSLATE_NOOP3("creator::CreatorWindow", "Fill-in-the-Blank questions", "quizmake Insert menu"),
+     &FillInBlankDefinition, 4, 3},
 }};
 static_assert(quizfile::InScanOrder(kCreatorKinds));
 
 }  // namespace
 
 QString SectionDefinition::prompt() const {
-  return QStringLiteral("How many items would you like (number from %1 to %2)?").arg(minimum).arg(maximum);
+  return QCoreApplication::translate("creator::InsertCommand", "How many items would you like (number from %1 to %2)?")
+      .arg(minimum)
+      .arg(maximum);
 }
 
 QString SectionDefinition::rangeMessage() const {
-  return QStringLiteral("Must be number between %1 and %2").arg(minimum).arg(maximum);
+  return QCoreApplication::translate("creator::InsertCommand", "Must be number between %1 and %2")
+      .arg(minimum)
+      .arg(maximum);
 }
 
 const std::array<CreatorKind, quizfile::kKindCount>& CreatorKinds() { return kCreatorKinds; }

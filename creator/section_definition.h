@@ -31,7 +31,7 @@ struct SectionDefinition {
   QString title;         // the title of the input box asking for the number of items
   int minimum = 1;       // the number of items the Insert command accepts
   int maximum = 20;
-  QString summaryTail;  // e.g. " multiple choice questions in the file."
+  QString summaryLine;  // the Test summary's line, e.g. "There were %1 multiple choice questions in the file."
   TemplateFunction makeTemplate = nullptr;
   CheckFunction check = nullptr;
 
@@ -54,7 +54,10 @@ SectionDefinition EssayDefinition();
 // menu item and its places in the menu and in the Test command.
 struct CreatorKind {
   quizfile::SectionKind kind;
-  const char16_t* insertCaption;      // the Insert menu item, with its access key
+  struct {
+    const char* source;   // the Insert menu item, with its access key
+    const char* comment;  // the translation's disambiguation
+  } insertCaption;
   SectionDefinition (*definition)();  // bounds, skeleton, check and summary line
   int insertPosition;                 // the item's place in the Insert menu, from 0
   int testPosition;                   // the check's place in the Test run and its summary, from 0

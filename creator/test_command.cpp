@@ -1,5 +1,7 @@
 #include "creator/test_command.h"
 
+#include <QCoreApplication>
+
 #include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 
@@ -19,11 +21,11 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
 QString TestSummary(const QuestionCounts& counts) {
   QString summary;
   for (const SectionDefinition& section : SectionsInTestOrder())
-    summary +=
-        QStringLiteral("There were %1%2").arg(quizfile::MessageNumber(counts[section.kind]), section.summaryTail) +
-        kCrLf;
+    summary += section.summaryLine.arg(quizfile::MessageNumber(counts[section.kind])) + kCrLf;
   return summary;
 }
+
+QString NoQuestionsMessage() { return QCoreApplication::translate("creator::TestCommand", kNoQuestionsMessage); }
 
 MarkerFinder MarkerFinderForText(const QString& text) {
   return [text](quizfile::SectionKind kind) { return text.contains(quizfile::MarkerOf(kind), Qt::CaseInsensitive); };

@@ -37,6 +37,9 @@ QString TestSummary(const QuestionCounts& counts);
 // over its whole text, letter case aside.
 MarkerFinder MarkerFinderForText(const QString& text);
 
-inline const QString kNoQuestionsMessage = QStringLiteral("You have not entered any questions.");
+inline constexpr char kNoQuestionsMessage[] =
+    QT_TRANSLATE_NOOP("creator::TestCommand", "You have not entered any questions.");
+// The message above in the user's language.
+QString NoQuestionsMessage();
 
 }  // namespace creator

@@ -1,5 +1,6 @@
 #include "creator/test_results.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include "creator/creator_title.h"
@@ -15,16 +16,17 @@ constexpr int kLineRole = Qt::UserRole;
 
 QString ResultRowText(const quizfile::Finding& finding) {
   if (finding.line == quizfile::kNoLine) return finding.text;
-  return QStringLiteral("Line ") + QString::number(finding.line) + QStringLiteral(": ") + finding.text;
+  return QCoreApplication::translate("creator::TestResults", "Line %1: %2")
+      .arg(QString::number(finding.line), finding.text);
 }
 
 TestResultsPanel::TestResultsPanel(QWidget* parent)
-    : QDockWidget(QStringLiteral("Test results"), parent), list_(new QListWidget(this)) {
+    : QDockWidget(tr("Test results"), parent), list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("dockTestResults"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
   list_->setObjectName(QStringLiteral("lstTestResults"));
-  list_->setAccessibleName(QStringLiteral("Test results"));
+  list_->setAccessibleName(tr("Test results"));
   setWidget(list_);
   // itemActivated comes with Enter (and a double click where the style says
   // so); a single click should be enough to get to the line.
@@ -54,10 +56,12 @@ void TestRunSink::showMessageAt(const QString& text, int line) {
   if (!showBoxes_ || sectionSilenced_) return;
   ++boxesInSection_;
   if (first) {
-    if (dialogs_.showMessageWithOption(text, kCreatorTitle, kListOnlyButton) == platform::MessageAnswer::Other)
+    if (dialogs_.showMessageWithOption(text, kCreatorTitle,
+                                       QCoreApplication::translate("creator::TestResults", kListOnlyButton)) ==
+        platform::MessageAnswer::Other)
       showBoxes_ = false;
   } else if (boxesInSection_ == platform::kMessagesBeforeOffer + 1) {
-    const QString offer = QStringLiteral("%1\n\n%2").arg(text, platform::kShowNoMoreOffer);
+    const QString offer = QStringLiteral("%1\n\n%2").arg(text, platform::ShowNoMoreOffer());
     sectionSilenced_ = dialogs_.showMessage(offer, kCreatorTitle, platform::MessageButtons::YesNo) ==
                        platform::MessageAnswer::Yes;
   } else {

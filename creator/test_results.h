@@ -13,7 +13,8 @@ class QListWidgetItem;
 
 namespace creator {
 
-inline const QString kListOnlyButton = QStringLiteral("Show the rest in the results list only");
+inline constexpr char kListOnlyButton[] =
+    QT_TRANSLATE_NOOP("creator::TestResults", "Show the rest in the results list only");
 
 // Every message of the run, in order, each with its line, then the summary.
 // Choosing a row (a click, or Enter) asks for its line.

@@ -1,4 +1,6 @@
 #include "creator/section_check.h"
+
+#include <QCoreApplication>
 #include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
@@ -28,7 +30,8 @@ QString TrueFalseTemplate(int count) {
 std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& out) {
   quizfile::QuizLineReader reader;
   if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::TrueFalse,
-                           QStringLiteral("error in  true false questions"), out))
+                           QCoreApplication::translate("creator::TrueFalseSection", "error in  true false questions"),
+                           out))
     return std::nullopt;
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
@@ -38,16 +41,19 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
     const QString line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
-      sink.showMessage(QStringLiteral("No |end| statement after the true / false questions."));
+      sink.showMessage(QCoreApplication::translate("creator::TrueFalseSection",
+                                                   "No |end| statement after the true / false questions."));
       return std::nullopt;
     }
     if (line.contains(u'|')) {
-      sink.showMessage(QStringLiteral("There appears to be no |end| statement after the true / false questions."));
+      sink.showMessage(QCoreApplication::translate(
+          "creator::TrueFalseSection", "There appears to be no |end| statement after the true / false questions."));
       return count;
     }
     if (!line.contains(u'.')) {
       sink.showMessage(
-          QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
+          QCoreApplication::translate("creator::TrueFalseSection", "no . where one expected at True false question %1")
+              .arg(MessageNumber(lastNumber)));
       return std::nullopt;
     }
     QString lastRead = line;
@@ -56,11 +62,14 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
       lastNumber = *number;
       lastRead = quizfile::TrimBlanks(reader.readLine());
       if (quizfile::TrueFalseAnswer(lastRead).isEmpty())
-        sink.showMessage(
-            QStringLiteral("No right answer indicated for true /false question %1").arg(MessageNumber(lastNumber)));
+        sink.showMessage(QCoreApplication::translate("creator::TrueFalseSection",
+                                                     "No right answer indicated for true /false question %1")
+                             .arg(MessageNumber(lastNumber)));
       ++count;
     } else if (head != u"url" && head != u"mm") {
-      sink.showMessage(QStringLiteral("unrecognized characters at true false %1").arg(MessageNumber(lastNumber)));
+      sink.showMessage(
+          QCoreApplication::translate("creator::TrueFalseSection", "unrecognized characters at true false %1")
+              .arg(MessageNumber(lastNumber)));
     }
     if (quizfile::HoldsEnd(lastRead) || reader.atEnd()) return count;
   }
@@ -72,11 +81,13 @@ SectionDefinition TrueFalseDefinition() {
   return {
       .kind = quizfile::SectionKind::TrueFalse,
       .menuItemName = QStringLiteral("mnuTrue"),
-      .refusal = QStringLiteral("This quiz already contains a true / false section."),
-      .title = QStringLiteral("True / false question items"),
+      .refusal = QCoreApplication::translate("creator::TrueFalseSection",
+                                             "This quiz already contains a true / false section."),
+      .title = QCoreApplication::translate("creator::TrueFalseSection", "True / false question items"),
       .minimum = 1,
       .maximum = 20,
-      .summaryTail = QStringLiteral(" true / false questions in the file."),
+      .summaryLine =
+          QCoreApplication::translate("creator::TrueFalseSection", "There were %1 true / false questions in the file."),
       .makeTemplate = &TrueFalseTemplate,
       .check = &CheckTrueFalse,
   };

@@ -9,7 +9,8 @@
 namespace platform {
 
 inline constexpr int kMessagesBeforeOffer = 5;
-inline const QString kShowNoMoreOffer = QStringLiteral("Show no more messages for this quiz section");
+// The sixth box's question, in the user's language.
+QString ShowNoMoreOffer();
 
 class DialogMessageSink : public quizfile::MessageSink {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMargins>
 #include <QRect>
@@ -12,9 +13,17 @@
 
 namespace platform {
 
-QString HelpFilePath(const QString& programFolder, const QString& fileName) {
-  if (programFolder.endsWith(u'/') || programFolder.endsWith(u'\\')) return programFolder + fileName;
-  return programFolder + u'/' + fileName;
+QString HelpFilePath(const QString& programFolder, const QString& fileName, const QLocale& locale) {
+  const QString folder = programFolder.endsWith(u'/') || programFolder.endsWith(u'\\') ? programFolder
+                                                                                       : programFolder + u'/';
+  const QFileInfo english(fileName);
+  const QString language = locale.name().section(u'_', 0, 0);
+  for (const QString& suffix : {locale.name(), language}) {
+    if (suffix.isEmpty() || suffix == u"C") continue;
+    const QString translated = folder + english.completeBaseName() + u'.' + suffix + u'.' + english.suffix();
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return folder + fileName;
 }
 
 QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen, const QMargins& frame) {
@@ -72,9 +81,11 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
     viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? info.fileName() : viewer->documentTitle());
   } else {
-    viewer->setHtml(QStringLiteral("<h1>Help is not available</h1><p>The help file %1 could not be found.</p>")
-                        .arg(helpFile.toHtmlEscaped()));
-    viewer->setWindowTitle(QStringLiteral("Help"));
+    viewer->setHtml(
+        QCoreApplication::translate("platform::HelpViewer",
+                                    "<h1>Help is not available</h1><p>The help file %1 could not be found.</p>")
+            .arg(helpFile.toHtmlEscaped()));
+    viewer->setWindowTitle(QCoreApplication::translate("platform::HelpViewer", "Help"));
   }
   viewer->show();
   viewer->raise();

@@ -2,6 +2,7 @@
 // The help viewer: shows a program's help file and closes it again when the
 // program no longer needs it.
 
+#include <QLocale>
 #include <QMargins>
 #include <QString>
 #include <map>
@@ -25,8 +26,10 @@ class HelpService {
 };
 
 // `programFolder` + `fileName` ("quizplay.hlp", "quizmake.hlp"), with exactly
-// one separator between them, whichever kind the folder ends with.
-QString HelpFilePath(const QString& programFolder, const QString& fileName);
+// one separator between them, whichever kind the folder ends with. The help
+// in `locale`'s language takes its place where the folder holds it: for
+// de_AT "quizplay.de_AT.hlp", else "quizplay.de.hlp", else the English file.
+QString HelpFilePath(const QString& programFolder, const QString& fileName, const QLocale& locale = QLocale::system());
 
 // Where the frame of a help viewer of `size` opens: to the right of `owner`
 // (its frame), else to its left, and always inside `screen`, so that no part

@@ -1,5 +1,6 @@
 #include "platform/media_buttons.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -62,8 +63,12 @@ class UnavailableMediaControl : public MediaControl {
     const MediaButtons buttons = AddMediaButtons(this);
     for (QToolButton* button : {buttons.prev, buttons.play, buttons.pause, buttons.stop}) button->setEnabled(false);
     ShowMediaStatus(
-        this, buttons, QStringLiteral("No player"),
-        QStringLiteral("The media player could not be started, so clips cannot be played here. %1").arg(reason));
+        this, buttons,
+        //: A word or two: it stands beside a sign in the media control's narrow row.
+        QCoreApplication::translate("platform::MediaControl", "No player"),
+        QCoreApplication::translate("platform::MediaControl",
+                                    "The media player could not be started, so clips cannot be played here. %1")
+            .arg(reason));
   }
 
   void sendCommand(const QString&) override {}
@@ -72,17 +77,21 @@ class UnavailableMediaControl : public MediaControl {
 }  // namespace
 
 MediaButtons AddMediaButtons(MediaControl* control) {
-  control->setAccessibleName(QStringLiteral("Media control"));
+  control->setAccessibleName(QCoreApplication::translate("platform::MediaControl", "Media control"));
   auto* row = new QHBoxLayout(control);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   // Should the style's buttons need more room, the row grows beyond its place.
   row->setSizeConstraint(QLayout::SetMinimumSize);
   MediaButtons buttons{};
-  buttons.prev = AddButton(control, row, "cmdPrev", QStringLiteral("Prev"), QStyle::SP_MediaSkipBackward);
-  buttons.play = AddButton(control, row, "cmdPlay", QStringLiteral("Play"), QStyle::SP_MediaPlay);
-  buttons.pause = AddButton(control, row, "cmdPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-  buttons.stop = AddButton(control, row, "cmdStop", QStringLiteral("Stop"), QStyle::SP_MediaStop);
+  buttons.prev = AddButton(control, row, "cmdPrev", QCoreApplication::translate("platform::MediaControl", "Prev"),
+                           QStyle::SP_MediaSkipBackward);
+  buttons.play = AddButton(control, row, "cmdPlay", QCoreApplication::translate("platform::MediaControl", "Play"),
+                           QStyle::SP_MediaPlay);
+  buttons.pause = AddButton(control, row, "cmdPause", QCoreApplication::translate("platform::MediaControl", "Pause"),
+                            QStyle::SP_MediaPause);
+  buttons.stop = AddButton(control, row, "cmdStop", QCoreApplication::translate("platform::MediaControl", "Stop"),
+                           QStyle::SP_MediaStop);
   buttons.statusSign = AddStatusSign(control, row);
   buttons.statusWord = AddStatusWord(control, row);
   return buttons;

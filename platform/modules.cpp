@@ -14,9 +14,9 @@ LoadedModule<Module> LoadAs(const QString& binaryFolder, const QString& name) {
   const LoadedModule<QObject> loaded = LoadModuleObject(binaryFolder, name);
   if (!loaded.module) return {nullptr, loaded.error};
   if (auto* module = qobject_cast<Module*>(loaded.module)) return {module, QString()};
-  return {
-      nullptr,
-      QStringLiteral("The module %1 belongs to another version of Brightquill.").arg(ModuleFile(binaryFolder, name))};
+  return {nullptr,
+          QCoreApplication::translate("platform::Modules", "The module %1 belongs to another version of Brightquill.")
+              .arg(ModuleFile(binaryFolder, name))};
 }
 
 QString ModuleFileName(const QString& name) { return QStringLiteral("brightquill-%1.so").arg(name); }
@@ -37,11 +37,12 @@ LoadedModule<QObject> LoadModuleObject(const QString& binaryFolder, const QStrin
   const QString file = ModuleFile(binaryFolder, name);
   if (!QFileInfo(file).isFile())
     return {nullptr,
-            QStringLiteral("The module %1 is missing: it is neither in %2 nor in %3.")
+            QCoreApplication::translate("platform::Modules", "The module %1 is missing: it is neither in %2 nor in %3.")
                 .arg(ModuleFileName(name), QDir::cleanPath(binaryFolder), InstalledModuleFolder(binaryFolder))};
   QPluginLoader loader(file);
   if (QObject* instance = loader.instance()) return {instance, QString()};
-  return {nullptr, QStringLiteral("The module %1 could not be loaded: %2.").arg(file, loader.errorString())};
+  return {nullptr, QCoreApplication::translate("platform::Modules", "The module %1 could not be loaded: %2.")
+                       .arg(file, loader.errorString())};
 }
 
 LoadedModule<MediaModule> LoadMediaModule(const QString& binaryFolder) {

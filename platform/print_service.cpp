@@ -1,5 +1,7 @@
 #include "platform/print_service.h"
 
+#include <QCoreApplication>
+
 #include "platform/dialog_service.h"
 #include "platform/modules.h"
 
@@ -14,9 +16,10 @@ PrintOutcome ModulePrintService::printLines(const QStringList& lines, const QStr
   if (!loaded_) {
     const LoadedModule<PrintModule> loaded = LoadPrintModule(binaryFolder_);
     if (!loaded.module) {
-      dialogs_.showMessage(
-          QStringLiteral("Printing could not be started, so nothing was printed. %1").arg(loaded.error), title_,
-          MessageButtons::Ok, MessageIcon::Exclamation);
+      dialogs_.showMessage(QCoreApplication::translate("platform::PrintService",
+                                                       "Printing could not be started, so nothing was printed. %1")
+                               .arg(loaded.error),
+                           title_, MessageButtons::Ok, MessageIcon::Exclamation);
       return PrintOutcome::Failed;
     }
     loaded_ = loaded.module->createPrintService(dialogs_, title_);

@@ -1,9 +1,11 @@
 #include "platform/program_start.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
 
+#include "platform/translations.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -20,19 +22,31 @@ QStringList ArgumentList(int argc, char** argv) {
 
 void AddHelpAndVersionOptions(QCommandLineParser& parser) {
   parser.addOption({{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-                    QStringLiteral("Displays help on commandline options.")});
+                    QCoreApplication::translate("platform::CommandLine", "Displays help on commandline options.")});
   parser.addVersionOption();
 }
 
-std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, int argc, char** argv, const char* programName) {
-  if (!parser.parse(ArgumentList(argc, argv))) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName, qPrintable(parser.errorText()),
-                 programName);
-    return 2;
-  }
-  if (parser.isSet(QStringLiteral("help"))) {
-    const QCoreApplication app(argc, argv);  // names the program in the usage line
-    std::fputs(qPrintable(parser.helpText()), stdout);
+std::optional<int> AnswerWithoutDisplay(CommandLineSetUp setUp, QCommandLineParser& parser, int argc, char** argv,
+                                        const char* programName) {
+  setUp(parser);
+  const QStringList arguments = ArgumentList(argc, argv);
+  const bool parsed = parser.parse(arguments);
+  if (!parsed || parser.isSet(QStringLiteral("help"))) {
+    // The application names the program in the usage line and carries the
+    // translations; the texts are set up again in the user's language.
+    const QCoreApplication app(argc, argv);
+    LoadTranslations();
+    QCommandLineParser translated;
+    setUp(translated);
+    translated.parse(arguments);
+    if (!parsed) {
+      //: %1 is the program's name, %2 what is wrong with its command line.
+      const QString tryHelp =
+          QCoreApplication::translate("platform::CommandLine", "%1: %2\nTry '%1 --help' for more information.\n");
+      std::fputs(qPrintable(tryHelp.arg(QLatin1String(programName), translated.errorText())), stderr);
+      return 2;
+    }
+    std::fputs(qPrintable(translated.helpText()), stdout);
     return 0;
   }
   if (parser.isSet(QStringLiteral("version"))) {

@@ -12,11 +12,17 @@ namespace platform {
 // would reach no application object, so none is offered.
 void AddHelpAndVersionOptions(QCommandLineParser& parser);
 
-// Parses the command line. An unknown option or a missing value is told on stderr
-// and gives exit status 2; --help and --version are answered on stdout and
-// give 0. nullopt: the program goes on. Needs no application object, so that
-// none of these touches the display.
-std::optional<int> AnswerWithoutDisplay(QCommandLineParser& parser, int argc, char** argv, const char* programName);
+// What a program's command line offers; called again for the answers told in
+// the user's language.
+using CommandLineSetUp = void (*)(QCommandLineParser& parser);
+
+// Sets up `parser` and parses the command line. An unknown option or a missing
+// value is told on stderr and gives exit status 2; --help and --version are
+// answered on stdout and give 0: both in the user's language, through a
+// display-free application object of their own. nullopt: the program goes on.
+// Needs no application object, so that none of these touches the display.
+std::optional<int> AnswerWithoutDisplay(CommandLineSetUp setUp, QCommandLineParser& parser, int argc, char** argv,
+                                        const char* programName);
 
 // The application's names, shared by both programs, so that
 // QStandardPaths::AppConfigLocation is ~/.config/Brightquill and

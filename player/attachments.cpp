@@ -1,5 +1,6 @@
 #include "player/attachments.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +17,17 @@ namespace player {
 
 namespace {
 
-const QString kVideoHint = QStringLiteral("Use the media control to play the video associated with this question.");
-const QString kLocateQuestion = QStringLiteral(
-    "I could not find a web browser. Do you want to locate your browser file? Click No if "
-    "you do not have internet access.");
-const QString kNeedsInternet = QStringLiteral("This feature requires internet access.");
-const QString kDidNotWork = QStringLiteral("Sorry. Did not work.");
-const QString kCouldNotBrowse = QStringLiteral("Could not browse file.");
-const QString kNotRemembered =
-    QStringLiteral("Your browser could not be remembered for the next time: %1 could not be written (%2).");
+constexpr char kVideoHint[] =
+    QT_TRANSLATE_NOOP("player::Attachments", "Use the media control to play the video associated with this question.");
+constexpr char kLocateQuestion[] =
+    QT_TRANSLATE_NOOP("player::Attachments",
+                      "I could not find a web browser. Do you want to locate your browser file? Click No if "
+                      "you do not have internet access.");
+constexpr char kNeedsInternet[] = QT_TRANSLATE_NOOP("player::Attachments", "This feature requires internet access.");
+constexpr char kDidNotWork[] = QT_TRANSLATE_NOOP("player::Attachments", "Sorry. Did not work.");
+constexpr char kCouldNotBrowse[] = QT_TRANSLATE_NOOP("player::Attachments", "Could not browse file.");
+constexpr char kNotRemembered[] = QT_TRANSLATE_NOOP(
+    "player::Attachments", "Your browser could not be remembered for the next time: %1 could not be written (%2).");
 
 enum class AttachmentKind { None, Picture, Clip };
 
@@ -75,18 +78,21 @@ void RememberBrowser(PlayerServices& services, const QString& browser) {
   QSaveFile setting(QDir(folder).filePath(kBrowserSettingName));
   QString reason;
   if (!QDir().mkpath(folder))
-    reason = QStringLiteral("its folder could not be made");
+    reason = QCoreApplication::translate("player::Attachments", "its folder could not be made");
   else if (!setting.open(QIODevice::WriteOnly) || setting.write((browser + QStringLiteral("\r\n")).toUtf8()) < 0 ||
            !setting.commit())
     reason = setting.errorString();
   if (reason.isEmpty()) return;
-  services.dialogs.showMessage(kNotRemembered.arg(QDir::toNativeSeparators(setting.fileName()), reason), kPlayerTitle,
-                               platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+  services.dialogs.showMessage(QCoreApplication::translate("player::Attachments", kNotRemembered)
+                                   .arg(QDir::toNativeSeparators(setting.fileName()), reason),
+                               kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 platform::FileDialogRequest LocateBrowserRequest() {
-  return {QStringLiteral("Locate your web browser"), QStringLiteral("Program files|*"), QStringLiteral("/usr/bin"),
-          QString(), QString()};
+  return {QCoreApplication::translate("player::Attachments", "Locate your web browser"),
+          //: Keep "|*": the part after "|" is the file pattern.
+          QCoreApplication::translate("player::Attachments", "Program files|*"), QStringLiteral("/usr/bin"), QString(),
+          QString()};
 }
 
 void ShowOk(PlayerServices& services, const QString& text) { services.dialogs.showMessage(text, kPlayerTitle); }
@@ -99,8 +105,9 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   context.browserTask = started.taskId;
   if (started.errorNumber != quizfile::kFileNotFound) return started.errorNumber;
 
-  const platform::MessageAnswer answer = services.dialogs.showMessage(
-      kLocateQuestion, kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+  const platform::MessageAnswer answer =
+      services.dialogs.showMessage(QCoreApplication::translate("player::Attachments", kLocateQuestion), kPlayerTitle,
+                                   platform::MessageButtons::YesNo, platform::MessageIcon::Question);
   if (answer != platform::MessageAnswer::Yes) {
     context.browserDeclined = true;
     return std::nullopt;
@@ -110,7 +117,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   started = services.launcher.start(*chosen, target);
   context.browserTask = started.taskId;
   if (started.errorNumber != 0)
-    ShowOk(services, kDidNotWork);
+    ShowOk(services, QCoreApplication::translate("player::Attachments", kDidNotWork));
   else
     RememberBrowser(services, *chosen);
   return started.errorNumber;
@@ -162,7 +169,8 @@ void PrepareAttachment(PlayerServices& services, const AttachmentControls& contr
     media->setFileName(fullName);
     media->sendCommand(QStringLiteral("Open"));
     media->sendCommand(QStringLiteral("Prev"));
-    if (qstrcmp(type.deviceType, platform::kAviVideo) == 0 && controls.lblInfo) controls.lblInfo->setText(kVideoHint);
+    if (qstrcmp(type.deviceType, platform::kAviVideo) == 0 && controls.lblInfo)
+      controls.lblInfo->setText(QCoreApplication::translate("player::Attachments", kVideoHint));
   }
 }
 
@@ -177,7 +185,7 @@ void OpenMoreInformation(PlayerServices& services, const QString& target) {
 
 void OpenInBrowser(PlayerServices& services, const QString& target) {
   if (services.context.browserDeclined) {
-    ShowOk(services, kNeedsInternet);
+    ShowOk(services, QCoreApplication::translate("player::Attachments", kNeedsInternet));
     return;
   }
   const QString browserCommand = BrowserCommand();
@@ -186,7 +194,7 @@ void OpenInBrowser(PlayerServices& services, const QString& target) {
                                               : ReuseBrowser(services, browserCommand, target);
   if (pendingError && *pendingError != 0) {
     ShowOk(services, QString::number(*pendingError));
-    ShowOk(services, kCouldNotBrowse);
+    ShowOk(services, QCoreApplication::translate("player::Attachments", kCouldNotBrowse));
   }
 }
 

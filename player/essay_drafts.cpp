@@ -100,7 +100,7 @@ bool EssayDrafts::write(const QStringList& answers) {
       return true;
     reason = file.errorString();
   } else {
-    reason = QStringLiteral("the folder ") + QDir::toNativeSeparators(folder_) + QStringLiteral(" cannot be made");
+    reason = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
   }
   if (!failureReported_) {
     failureReported_ = true;

@@ -1,12 +1,15 @@
 #include "player/essay_print_layout.h"
 
+#include <QCoreApplication>
+
 namespace player {
 
 namespace {
 
 constexpr qsizetype kLineWidth = 75;
 constexpr QLatin1String kIndent("     ");
-constexpr QLatin1String kStudentNameLine("Name: ____");
+//: The printed essay answers' line for the student's name.
+constexpr char kStudentNameLine[] = QT_TRANSLATE_NOOP("player::EssayPrint", "Name: ____");
 
 }  // namespace
 
@@ -26,14 +29,16 @@ QStringList WrapPrintText(const QString& text) {
 }
 
 QString PrintDateLine(const QDate& date, const QLocale& locale) {
-  return kIndent + locale.toString(date, QStringLiteral("MMMM dd, yyyy"));
+  //: The printed date's pattern (QLocale::toString): put day, month name and year in your language's order,
+  //: e.g. "d. MMMM yyyy". MMMM is the month's name in your language.
+  return kIndent + locale.toString(date, QCoreApplication::translate("player::EssayPrint", "MMMM dd, yyyy"));
 }
 
 QStringList EssayPrintLines(const QString& quizName, const QStringList& questions, const QStringList& answers,
                             const QDate& date, const QLocale& locale) {
   QStringList lines{PrintDateLine(date, locale)};
   lines += WrapPrintText(quizName);
-  lines.append(kIndent + kStudentNameLine);
+  lines.append(kIndent + QCoreApplication::translate("player::EssayPrint", kStudentNameLine));
   lines.append(QString());
   for (qsizetype i = 0; i < questions.size(); ++i) {
     lines += WrapPrintText(questions[i]);

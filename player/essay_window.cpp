@@ -29,26 +29,28 @@ using platform::Twips;
 
 namespace {
 
-const QString kDesignCaption = QStringLiteral("Essay questions");
-const QString kCloseQuestion =
-    QStringLiteral("Did you print your answers or paste them to the clipboard? Click no for another chance.");
-const QString kNextHint = QStringLiteral("Click here to move to the next question.");
-const QString kInfoHint = QStringLiteral("Click here for more information on the question.");
-const QString kAnswerHint =
-    QStringLiteral("Enter your answer here and then click the Next button for the next question.");
+constexpr char kDesignCaption[] = QT_TRANSLATE_NOOP("player::EssayWindow", "Essay questions");
+constexpr char kCloseQuestion[] = QT_TRANSLATE_NOOP(
+    "player::EssayWindow", "Did you print your answers or paste them to the clipboard? Click no for another chance.");
+constexpr char kNextHint[] = QT_TRANSLATE_NOOP("player::EssayWindow", "Click here to move to the next question.");
+constexpr char kInfoHint[] =
+    QT_TRANSLATE_NOOP("player::EssayWindow", "Click here for more information on the question.");
+constexpr char kAnswerHint[] = QT_TRANSLATE_NOOP(
+    "player::EssayWindow", "Enter your answer here and then click the Next button for the next question.");
 // A question and its answer, each followed by an empty line.
 const QString kClipboardEntry = QStringLiteral("%1\r\n\r\n%2\r\n\r\n");
 
-const QString kQuestionCaption = QStringLiteral("Essay Question %1 of %2");
-const QString kKeptDraftQuestion =
-    QStringLiteral("Your essay answers from %1 %2 were kept. Do you want to continue with them?");
-const QString kDraftFailure = QStringLiteral(
+constexpr char kQuestionCaption[] = QT_TRANSLATE_NOOP("player::EssayWindow", "Essay Question %1 of %2");
+constexpr char kKeptDraftQuestion[] = QT_TRANSLATE_NOOP(
+    "player::EssayWindow", "Your essay answers from %1 %2 were kept. Do you want to continue with them?");
+constexpr char kDraftFailure[] = QT_TRANSLATE_NOOP(
+    "player::EssayWindow",
     "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
 
 QString KeptDraftQuestion(const QDateTime& saved) {
   const QLocale locale;
-  return kKeptDraftQuestion.arg(locale.toString(saved.date(), QLocale::ShortFormat),
-                                locale.toString(saved.time(), QLocale::ShortFormat));
+  return QCoreApplication::translate("player::EssayWindow", kKeptDraftQuestion)
+      .arg(locale.toString(saved.date(), QLocale::ShortFormat), locale.toString(saved.time(), QLocale::ShortFormat));
 }
 
 // The window's designed controls, in twips.
@@ -64,7 +66,7 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 }  // namespace
 
-EssayWindow::EssayWindow(PlayerServices& services) : QuestionWindow(services, "frmEssay", kDesignCaption, kFlags) {
+EssayWindow::EssayWindow(PlayerServices& services) : QuestionWindow(services, "frmEssay", tr(kDesignCaption), kFlags) {
   setCentralWidget(new QWidget(this));
   // The design leaves the window to the desktop's colour, but its blue hint
   // line needs a light ground: the grey of the other question windows.
@@ -84,21 +86,23 @@ void EssayWindow::buildControls() {
   questionLabel_->setWordWrap(true);
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
-  platform::NameByText(questionLabel_, QStringLiteral("Question"));
+  platform::NameByText(questionLabel_, tr("Question"));
 
   answerBox_ = new QPlainTextEdit(area);
   answerBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
+  answerBox_->setAccessibleName(tr("Your answer"));
   platform::SetColours(answerBox_, platform::kWhite);  // not the grey of the window behind it
   platform::Place(answerBox_, kAnswerBox);
 
-  nextButton_ = platform::Button(area, kNextButton, QStringLiteral("&Next"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  nextButton_ = platform::Button(area, kNextButton, tr("&Next"));
   platform::GrowToFit(nextButton_, Qt::Horizontal);
   connect(nextButton_, &QPushButton::clicked, this, &EssayWindow::nextQuestion);
 
   addQuestionScrollBar(area, kScrollBar, 2);  // the arrows step one, a click in the track two
 
-  infoButton_ = platform::Button(area, kInfoButton, QStringLiteral("&More information"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  infoButton_ = platform::Button(area, kInfoButton, tr("&More information"));
   platform::GrowToFit(infoButton_, Qt::Horizontal);
   // Grown, it keeps the designed margin to the window's right edge.
   const int rightLimit = Twips(7890 - 120);
@@ -112,9 +116,9 @@ void EssayWindow::buildControls() {
   platform::SetTextColor(hintLine_, platform::kHintBlue);
 
   setUpHintLine(hintLine_, area);
-  addHint(nextButton_, kNextHint);
-  addHint(infoButton_, kInfoHint);
-  addHint(answerBox_, kAnswerHint);
+  addHint(nextButton_, tr(kNextHint));
+  addHint(infoButton_, tr(kInfoHint));
+  addHint(answerBox_, tr(kAnswerHint));
 
   // Kept for the window's design; the clipboard text is assembled in a
   // QString instead, because a text box would turn its CR LF pairs into its
@@ -128,9 +132,13 @@ void EssayWindow::buildControls() {
 
 void EssayWindow::buildMenus() {
   buildMenuBar([this] {
-    pasteItem_ = menuBar()->addAction(QStringLiteral("&Paste to clipboard"), this, &EssayWindow::pasteToClipboard);
+    pasteItem_ = menuBar()->addAction(
+        QCoreApplication::translate("player::QuestionWindowMenus", "&Paste to clipboard", "quizplay menu bar"), this,
+        &EssayWindow::pasteToClipboard);
     pasteItem_->setObjectName(QStringLiteral("mnuPaste"));
-    printItem_ = menuBar()->addAction(QStringLiteral("P&rint"), this, &EssayWindow::printAnswers);
+    printItem_ =
+        menuBar()->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay menu bar"),
+                             this, &EssayWindow::printAnswers);
     printItem_->setObjectName(QStringLiteral("mnuPrint"));
   });
 }
@@ -159,7 +167,7 @@ void EssayWindow::load() {
   section_ = read.section;
   if (!hasQuestions()) {
     // Nothing to answer: the caption tells so, and no control reaches a slot.
-    setWindowTitle(kQuestionCaption.arg(QStringLiteral("1"), quizfile::CaptionNumber(section_.questionCount)));
+    setWindowTitle(tr(kQuestionCaption).arg(QStringLiteral("1"), quizfile::CaptionNumber(section_.questionCount)));
     return;
   }
   offerKeptDraft();
@@ -192,7 +200,7 @@ void EssayWindow::keepTypedAnswer() {
 }
 
 void EssayWindow::showDraftFailure(const QString& reason) {
-  auto* line = new QLabel(kDraftFailure.arg(reason), this);
+  auto* line = new QLabel(tr(kDraftFailure).arg(reason), this);
   line->setObjectName(QStringLiteral("lblDraftStatus"));
   line->setWordWrap(true);
   statusBar()->addWidget(line, 1);
@@ -215,7 +223,7 @@ void EssayWindow::showCurrentQuestion() {
   answerBox_->moveCursor(QTextCursor::End);
   questionLabel_->setText(section_.question(currentQuestion_));
   setWindowTitle(
-      kQuestionCaption.arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
+      tr(kQuestionCaption).arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
 }
 
@@ -256,7 +264,7 @@ void EssayWindow::printAnswers() {
   storeTypedAnswer();
   const QStringList lines =
       EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
-  const QString documentName = QStringLiteral("Essay answers");
+  const QString documentName = tr("Essay answers");
   if (services().printer) {
     services().printer->printLines(lines, documentName);
   } else {
@@ -267,7 +275,7 @@ void EssayWindow::printAnswers() {
 
 void EssayWindow::closeEvent(QCloseEvent* event) {
   const platform::MessageAnswer answer =
-      services().dialogs.showMessage(kCloseQuestion, kPlayerTitle, platform::MessageButtons::YesNo,
+      services().dialogs.showMessage(tr(kCloseQuestion), kPlayerTitle, platform::MessageButtons::YesNo,
                                      platform::MessageIcon::None, platform::MessageAnswer::No);
   if (answer != platform::MessageAnswer::Yes) {
     event->ignore();

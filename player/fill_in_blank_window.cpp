@@ -21,8 +21,10 @@ namespace {
 using platform::DesignedControl;
 using platform::Twips;
 
-const QString kQuestionCaption = QStringLiteral("Fill-in-the-Blank Question %1 of %2");
-const QString kNothingToShow = QStringLiteral("There are no fill-in-the-blank questions to show.");
+constexpr char kQuestionCaption[] =
+    QT_TRANSLATE_NOOP("player::FillInBlankWindow", "Fill-in-the-Blank Question %1 of %2");
+constexpr char kNothingToShow[] =
+    QT_TRANSLATE_NOOP("player::FillInBlankWindow", "There are no fill-in-the-blank questions to show.");
 
 // The window's designed controls, in twips.
 constexpr int kBackgroundWidth = 6420, kBackgroundHeight = 3855;
@@ -90,32 +92,34 @@ void FillInBlankWindow::buildControls() {
   platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
                        QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
-  platform::NameByText(sentenceLabel_, QStringLiteral("Sentence"));
+  platform::NameByText(sentenceLabel_, tr("Sentence"));
 
   answerBox_ = new QLineEdit(background_);
-  answerBox_->setAccessibleName(QStringLiteral("Your answer"));
+  answerBox_->setAccessibleName(tr("Your answer"));
   platform::Place(answerBox_, kAnswerBox);
 
-  checkButton_ = platform::Button(background_, kCheckButton, QStringLiteral("&Check answer"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  checkButton_ = platform::Button(background_, kCheckButton, tr("&Check answer"));
   checkButton_->setDefault(true);
   connect(checkButton_, &QPushButton::clicked, this, &FillInBlankWindow::checkAnswer);
 
   verdictLabel_ = platform::Label(background_, kVerdict, Qt::AlignCenter);
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
-  platform::NameByText(verdictLabel_, QStringLiteral("Your answer"));
-  platform::GrowToFit(verdictLabel_, {QStringLiteral("Correct!"), QStringLiteral("Wrong")}, background_->width() - 4);
+  platform::NameByText(verdictLabel_, tr("Your answer"));
+  platform::GrowToFit(verdictLabel_, {tr("Correct!"), tr("Wrong")}, background_->width() - 4);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
   connect(scrollBar, &QScrollBar::valueChanged, this, &FillInBlankWindow::scrollTo);
 
-  nextButton_ = platform::Button(background_, kNextButton, QStringLiteral("&Next"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  nextButton_ = platform::Button(background_, kNextButton, tr("&Next"));
   // Enter on a focused button presses that button, as on the designed desktop.
   nextButton_->setAutoDefault(true);
   connect(nextButton_, &QPushButton::clicked, this, &FillInBlankWindow::goToNextQuestion);
 
   correctAnswerLabel_ = platform::Label(background_, kCorrectAnswer);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
-  platform::NameByText(correctAnswerLabel_, QStringLiteral("Right answer"));
+  platform::NameByText(correctAnswerLabel_, tr("Right answer"));
 
   hintLine_ = platform::Label(background_, kHintLine);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));
@@ -124,9 +128,9 @@ void FillInBlankWindow::buildControls() {
 
 void FillInBlankWindow::setUpHints() {
   setUpHintLine(hintLine_, background_);
-  addHint(answerBox_, QStringLiteral("Type your answer here."));
-  addHint(checkButton_, QStringLiteral("Click here to see if your answer is correct."));
-  addHint(nextButton_, QStringLiteral("Click here to advance to next question."));
+  addHint(answerBox_, tr("Type your answer here."));
+  addHint(checkButton_, tr("Click here to see if your answer is correct."));
+  addHint(nextButton_, tr("Click here to advance to next question."));
 }
 
 void FillInBlankWindow::keyPressEvent(QKeyEvent* event) {
@@ -152,7 +156,7 @@ void FillInBlankWindow::load() {
     // No sentence to answer: the controls that would reach a slot rest.
     for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
       control->setEnabled(false);
-    sentenceLabel_->setText(kNothingToShow);
+    sentenceLabel_->setText(tr(kNothingToShow));
     platform::ShowEmptyCaption(*this);
     return;
   }
@@ -165,8 +169,8 @@ void FillInBlankWindow::load() {
 }
 
 void FillInBlankWindow::showQuestion() {
-  setWindowTitle(
-      kQuestionCaption.arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
+  setWindowTitle(tr(kQuestionCaption)
+                     .arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
 }
 
@@ -174,16 +178,16 @@ void FillInBlankWindow::checkAnswer() {
   if (!hasSection_) return;
   if (answerBox_->text().isEmpty()) {
     services().dialogs.beep();
-    services().dialogs.showMessage(QStringLiteral("You have not entered any answer"), kPlayerTitle);
+    services().dialogs.showMessage(tr("You have not entered any answer"), kPlayerTitle);
     return;
   }
   verdictLabel_->show();
   const QString& answer = section_.slot(currentQuestion_).answer;
   if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
-    verdictLabel_->setText(QStringLiteral("Correct!"));
+    verdictLabel_->setText(tr("Correct!"));
     return;
   }
-  verdictLabel_->setText(QStringLiteral("Wrong"));
+  verdictLabel_->setText(tr("Wrong"));
   correctAnswerLabel_->setText(answer);
   correctAnswerLabel_->show();
 }

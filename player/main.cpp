@@ -19,18 +19,23 @@
 #include "platform/program_start.h"
 #include "platform/program_launcher.h"
 #include "platform/svg_icon.h"
+#include "platform/translations.h"
 #include "player/main_window.h"
 #include "quizfile/quiz_dump.h"
 
 namespace {
 
 void SetUpCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("Brightquill: answer the questions of a homework quiz."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("quizplay::CommandLine", "Brightquill: answer the questions of a homework quiz."));
   platform::AddHelpAndVersionOptions(parser);
+  //: Keep <file>: it names the option's value, "file", shown beside it.
   parser.addOption({QStringLiteral("dump"),
-                    QStringLiteral("Print what the player reads from <file> as JSON, and exit."),
+                    QCoreApplication::translate("quizplay::CommandLine",
+                                                "Print what the player reads from <file> as JSON, and exit."),
                     QStringLiteral("file")});
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz to open (.thq)."),
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QCoreApplication::translate("quizplay::CommandLine", "The quiz to open (.thq)."),
                                QStringLiteral("[file]"));
 }
 
@@ -49,9 +54,11 @@ int DumpQuiz(const QString& path) {
 
 int main(int argc, char** argv) {
   QCommandLineParser parser;
-  SetUpCommandLine(parser);
-  if (const std::optional<int> status = platform::AnswerWithoutDisplay(parser, argc, argv, "quizplay")) return *status;
-  // The dump needs no display either.
+  if (const std::optional<int> status =
+          platform::AnswerWithoutDisplay(&SetUpCommandLine, parser, argc, argv, "quizplay"))
+    return *status;
+  // The dump needs no display either, and stays in English for the scripts
+  // that read it.
   if (parser.isSet(QStringLiteral("dump"))) {
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizplay");
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   platform::SetApplicationNames("org.brightquill.quizplay");
+  platform::LoadTranslations();
 
   // Every window of the program carries its icon, also those that do not set
   // one themselves: the true/false and fill-in windows, boxes, help and video.

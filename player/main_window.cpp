@@ -1,5 +1,6 @@
 #include "player/main_window.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,7 +27,9 @@ namespace {
 // The dialog starts among the samples when the data folder holds them.
 platform::FileDialogRequest QuizOpenRequest(const QString& programFolder) {
   const QString samples = QDir(programFolder).filePath(QLatin1String(platform::kSamplesFolderName));
-  return {QStringLiteral("Quiz file opener"), QStringLiteral("Brightquill Quiz files|*.thq"),
+  return {QCoreApplication::translate("player::MainQuizWindow", "Quiz file opener"),
+          //: Keep "|*.thq": the part after "|" is the file pattern.
+          QCoreApplication::translate("player::MainQuizWindow", "Brightquill Quiz files|*.thq"),
           QFileInfo(samples).isDir() ? samples : programFolder, QStringLiteral("thq"), QString()};
 }
 
@@ -62,15 +65,15 @@ void MainQuizWindow::buildButtons() {
 }
 
 void MainQuizWindow::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File", "quizplay menu bar"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* open = file->addAction(QStringLiteral("&Open"), this, &MainQuizWindow::openQuiz);
+  QAction* open = file->addAction(tr("&Open", "quizplay File menu"), this, &MainQuizWindow::openQuiz);
   open->setObjectName(QStringLiteral("mnuOpen"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
   QMenu* help = AddHelpMenu(*this, services_);
-  QAction* about = help->addAction(QStringLiteral("About ..."), this, &MainQuizWindow::showAbout);
+  QAction* about = help->addAction(tr("About ...", "quizplay Help menu"), this, &MainQuizWindow::showAbout);
   about->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -94,14 +97,14 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   const QuizPathParts parts = SplitQuizPath(path);
   context.quizFolder = parts.folder;
   context.fileTitle = parts.title;
-  setWindowTitle(QStringLiteral("Brightquill - %1").arg(context.fileTitle));
+  setWindowTitle(tr("Brightquill - %1").arg(context.fileTitle));
   context.quizPath = path;
   setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
-    services_.dialogs.showMessage(
-        QStringLiteral("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)), kPlayerTitle);
+    services_.dialogs.showMessage(tr("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)),
+                                  kPlayerTitle);
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);

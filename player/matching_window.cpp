@@ -100,7 +100,7 @@ bool IsDraggable(const QObject* object) { return IsArray(object, kLblHolder) || 
 }  // namespace
 
 MatchingWindow::MatchingWindow(PlayerServices& services)
-    : QuestionWindow(services, "frmMatching", QStringLiteral("Matching questions"), kFlags),
+    : QuestionWindow(services, "frmMatching", tr("Matching questions"), kFlags),
       dragStarter_([this](QLabel* source) { startDrag(source); }) {
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("background"));
@@ -158,13 +158,16 @@ void MatchingWindow::buildDesignedRow() {
 void MatchingWindow::buildOtherControls() {
   scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
   platform::SetColours(scoreLabel_, kWhite, platform::kScoreMagenta);
-  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
+  platform::NameByText(scoreLabel_, tr("Score"));
   platform::SetSingleBorder(scoreLabel_);
   scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
-  clearButton_ = platform::Button(centralWidget(), kClearButton, QStringLiteral("&Clear"));
-  infoButton_ = platform::Button(centralWidget(), kInfoButton, QStringLiteral("&More information"));
-  scoreButton_ = platform::Button(centralWidget(), kScoreButton, QStringLiteral("&Score"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  clearButton_ = platform::Button(centralWidget(), kClearButton, tr("&Clear"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  infoButton_ = platform::Button(centralWidget(), kInfoButton, tr("&More information"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  scoreButton_ = platform::Button(centralWidget(), kScoreButton, tr("&Score"));
   connect(clearButton_, &QPushButton::clicked, this, &MatchingWindow::clearBoxes);
   connect(infoButton_, &QPushButton::clicked, this, [this] { OpenMoreInformation(services(), infoUrl_); });
   connect(scoreButton_, &QPushButton::clicked, this, &MatchingWindow::showScore);
@@ -414,11 +417,11 @@ void MatchingWindow::nameRows() {
   for (int row = 0; row < termCount_; ++row) {
     const auto r = static_cast<size_t>(row);
     const QString held = answerBoxes_[r]->text();
-    answerBoxes_[r]->setAccessibleName(QStringLiteral("Term %1: %2, answer box: %3")
-                                           .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(),
-                                                held.isEmpty() ? QStringLiteral("empty") : held));
+    answerBoxes_[r]->setAccessibleName(
+        tr("Term %1: %2, answer box: %3")
+            .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(), held.isEmpty() ? tr("empty") : held));
     letterLabels_[r]->setAccessibleName(
-        QStringLiteral("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed()));
+        tr("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed()));
   }
 }
 
@@ -436,7 +439,7 @@ void MatchingWindow::checkCompleteness() {
 // ---- commands ----
 
 void MatchingWindow::showScore() {
-  scoreLabel_->setText(QStringLiteral("%1 Wrong!").arg(wrongCount_));
+  scoreLabel_->setText(tr("%1 Wrong!").arg(wrongCount_));
   scoreLabel_->show();
 }
 

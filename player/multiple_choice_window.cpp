@@ -21,11 +21,16 @@ using quizfile::ReadOutcome;
 
 namespace {
 
-const QString kChoiceHint = QStringLiteral("Click here to select this answer as your choice.");
-const QString kPictureHint = QStringLiteral("Click here to display a the picture for this question.");
-const QString kInfoHint = QStringLiteral("Click here to get background information on the question.");
-const QString kNothingToShow = QStringLiteral("There are no multiple-choice questions to show.");
-const QString kQuestionCaption = QStringLiteral("Multiple Choice Question %1 of %2");
+constexpr char kChoiceHint[] =
+    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to select this answer as your choice.");
+constexpr char kPictureHint[] =
+    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to display a the picture for this question.");
+constexpr char kInfoHint[] =
+    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to get background information on the question.");
+constexpr char kNothingToShow[] =
+    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "There are no multiple-choice questions to show.");
+constexpr char kQuestionCaption[] =
+    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Multiple Choice Question %1 of %2");
 
 // The window's designed controls, in twips.
 constexpr int kWindowWidth = 6930;
@@ -53,8 +58,7 @@ bool IsLeftClickInside(QObject* watched, QEvent* event) {
 }  // namespace
 
 MultipleChoiceWindow::MultipleChoiceWindow(PlayerServices& services)
-    : ChoiceQuestionWindow(services, "frmMchoice", QStringLiteral("Multiple choice questions"), kFlags,
-                           Section::kMaxQuestions) {
+    : ChoiceQuestionWindow(services, "frmMchoice", tr("Multiple choice questions"), kFlags, Section::kMaxQuestions) {
   setFont(platform::DesignFont(8.25, true));
   buildMenuBar();
   buildControls();
@@ -77,28 +81,30 @@ void MultipleChoiceWindow::buildControls() {
   questionLabel_->setFont(platform::DesignFont(9.75, true));
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
-  platform::NameByText(questionLabel_, QStringLiteral("Question"));
+  platform::NameByText(questionLabel_, tr("Question"));
   questionLabel_->installEventFilter(this);
 
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
     const int offset = static_cast<int>(i);
     const QChar letter(u'a' + offset);
     QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, letter, Qt::Key(Qt::Key_A + offset),
-                                    QStringLiteral("Choice %1").arg(letter));
+                                    tr("Choice %1").arg(letter));
     choice->setWordWrap(true);
     platform::SetColours(choice, palette().color(QPalette::Base), palette().color(QPalette::Text));
     platform::SetSingleBorder(choice);
     choiceLabels_[i] = choice;
   }
 
-  infoButton_ = platform::Button(background, kInfoButton, QStringLiteral("&More information"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  infoButton_ = platform::Button(background, kInfoButton, tr("&More information"));
   platform::GrowToFit(infoButton_);
   setUpMoreInformation(infoButton_);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background, kScrollBar, 3);
   connect(scrollBar, &QScrollBar::valueChanged, this, &MultipleChoiceWindow::scrollTo);
 
-  pictureButton_ = platform::Button(background, kPictureButton, QStringLiteral("Show &Picture"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  pictureButton_ = platform::Button(background, kPictureButton, tr("Show &Picture"));
   platform::GrowToFit(pictureButton_);
 
   mediaControl_ = addMediaControl(background, kMediaControl);
@@ -117,14 +123,15 @@ void MultipleChoiceWindow::buildControls() {
   platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
   platform::SetSingleBorder(scoreLabel_);
 
-  scoreButton_ = platform::Button(background, kScoreButton, QStringLiteral("&Show score"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  scoreButton_ = platform::Button(background, kScoreButton, tr("&Show score"));
   platform::GrowToFit(scoreButton_);
   setUpScore(scoreButton_, scoreLabel_);
 
   setUpHintLine(hintLine_, background);
-  for (QLabel* choice : choiceLabels_) addHint(choice, kChoiceHint);
-  addHint(pictureButton_, kPictureHint);
-  addHint(infoButton_, kInfoHint);
+  for (QLabel* choice : choiceLabels_) addHint(choice, tr(kChoiceHint));
+  addHint(pictureButton_, tr(kPictureHint));
+  addHint(infoButton_, tr(kInfoHint));
 }
 
 // The video hint takes more than the designed line in the desktop's font:
@@ -151,7 +158,7 @@ void MultipleChoiceWindow::load() {
   questionScrollBar()->setEnabled(anyQuestion);
   for (QLabel* choice : choiceLabels_) choice->setEnabled(anyQuestion);
   if (reading.outcome != ReadOutcome::Read) {
-    questionLabel_->setText(kNothingToShow);
+    questionLabel_->setText(tr(kNothingToShow));
     return;
   }
   startQuestions();
@@ -161,7 +168,7 @@ void MultipleChoiceWindow::showQuestion() {
   const int number = currentQuestion();
   const quizfile::MultipleChoiceQuestion& question = section_.slot(number);
   setWindowTitle(
-      kQuestionCaption.arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
+      tr(kQuestionCaption).arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
   questionLabel_->setText(question.text);
   const QString* choices[3] = {&question.choiceA, &question.choiceB, &question.choiceC};
   for (size_t i = 0; i < choiceLabels_.size(); ++i)

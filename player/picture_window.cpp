@@ -50,7 +50,7 @@ PictureWindow::PictureWindow(PlayerServices& services, QWidget* parent)
 }
 
 void PictureWindow::showNotice(const QString& fileName, const QString& reason) {
-  pictureLabel_->setText(QStringLiteral("The picture \"%1\" cannot be shown.\n\n%2").arg(fileName, reason));
+  pictureLabel_->setText(tr("The picture \"%1\" cannot be shown.\n\n%2").arg(fileName, reason));
   pictureLabel_->setWordWrap(true);
   pictureLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int margin = platform::Twips(kPictureLeft);

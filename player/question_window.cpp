@@ -163,7 +163,7 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreButton_->setEnabled(false);
   scoreButton_->hide();
   scoreLabel_->hide();
-  platform::NameByText(scoreLabel_, QStringLiteral("Score"));
+  platform::NameByText(scoreLabel_, tr("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }
 
@@ -215,7 +215,7 @@ int ChoiceQuestionWindow::countWrong() const {
 }
 
 void ChoiceQuestionWindow::showScore() {
-  scoreLabel_->setText(QStringLiteral("%1 Wrong!").arg(countWrong()));
+  scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
   scoreLabel_->show();
 }
 

@@ -1,6 +1,7 @@
 #include "player/question_window_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,15 +9,19 @@
 namespace player {
 
 void AddExitItem(QMainWindow& window) {
-  QAction* exit = window.menuBar()->addAction(QStringLiteral("E&xit"), &window, &QWidget::close);
+  QAction* exit = window.menuBar()->addAction(
+      QCoreApplication::translate("player::QuestionWindowMenus", "E&xit", "quizplay menu bar"), &window,
+      &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 }
 
 QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services) {
-  QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = window.menuBar()->addMenu(
+      QCoreApplication::translate("player::QuestionWindowMenus", "&Help", "quizplay menu bar"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = help->addAction(QStringLiteral("&Contents"), &window,
-                                      [&window, &services] { ShowHelpContents(services, &window); });
+  QAction* contents =
+      help->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "&Contents", "quizplay Help menu"),
+                      &window, [&window, &services] { ShowHelpContents(services, &window); });
   contents->setObjectName(QStringLiteral("mnuContents"));
   return help;
 }

@@ -1,5 +1,7 @@
 #include "player/question_windows.h"
 
+#include <QCoreApplication>
+
 namespace player {
 
 namespace {
@@ -7,11 +9,16 @@ namespace {
 using quizfile::SectionKind;
 
 constexpr std::array<QuestionWindowKind, quizfile::kKindCount> kWindowKinds = {{
-    {SectionKind::MultipleChoice, "cmdMultiple", u"Multiple choice", u'M', 480, &CreateMultipleChoiceWindow},
-    {SectionKind::Matching, "cmdMatching", u"Matching", u'a', 1080, &CreateMatchingWindow},
-    {SectionKind::Essay, "cmdEssay", u"Essay", u'E', 2880, &CreateEssayWindow},
-    {SectionKind::TrueFalse, "cmdTrue", u"True / False", u'T', 1680, &CreateTrueFalseWindow},
-    {SectionKind::FillInBlank, "cmdFill", u"Fill in the blank", u'F', 2280, &CreateFillInBlankWindow},
+    {SectionKind::MultipleChoice, "cmdMultiple",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Multiple choice", "buttons"), 480, &CreateMultipleChoiceWindow},
+    {SectionKind::Matching, "cmdMatching", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "M&atching", "buttons"), 1080,
+     &CreateMatchingWindow},
+    {SectionKind::Essay, "cmdEssay", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Essay", "buttons"), 2880,
+     &CreateEssayWindow},
+    {SectionKind::TrueFalse, "cmdTrue", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&True / False", "buttons"), 1680,
+     &CreateTrueFalseWindow},
+    {SectionKind::FillInBlank, "cmdFill", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Fill in the blank", "buttons"),
+     2280, &CreateFillInBlankWindow},
 }};
 static_assert(quizfile::InScanOrder(kWindowKinds));
 
@@ -22,10 +29,7 @@ const std::array<QuestionWindowKind, quizfile::kKindCount>& QuestionWindowKinds(
 const QuestionWindowKind& WindowKindFor(SectionKind kind) { return kWindowKinds[quizfile::KindIndex(kind)]; }
 
 QString ButtonCaption(const QuestionWindowKind& kind) {
-  QString caption = QString::fromUtf16(kind.buttonCaption);
-  const qsizetype key = caption.indexOf(QChar(kind.accessKey));
-  if (key >= 0) caption.insert(key, u'&');
-  return caption;
+  return QCoreApplication::translate("player::MainQuizWindow", kind.buttonCaption.source, kind.buttonCaption.comment);
 }
 
 QWidget* CreateQuestionWindow(SectionKind kind, PlayerServices& services) {

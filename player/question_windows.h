@@ -20,10 +20,12 @@ QWidget* CreateFillInBlankWindow(PlayerServices& services);
 // What the player knows about one kind: its main-window button and its window.
 struct QuestionWindowKind {
   quizfile::SectionKind kind;
-  const char* buttonName;         // the button's object name, e.g. "cmdMultiple"
-  const char16_t* buttonCaption;  // without its access key, e.g. u"Multiple choice"
-  char16_t accessKey;             // the caption's letter that Alt chooses, e.g. u'M'
-  int buttonTop;                  // in twips, in the main window's client area
+  const char* buttonName;  // the button's object name, e.g. "cmdMultiple"
+  struct {
+    const char* source;   // with "&" before the letter that Alt chooses, e.g. "M&atching"
+    const char* comment;  // the translation's disambiguation
+  } buttonCaption;
+  int buttonTop;  // in twips, in the main window's client area
   QWidget* (*create)(PlayerServices& services);
 };
 
@@ -31,8 +33,7 @@ struct QuestionWindowKind {
 const std::array<QuestionWindowKind, quizfile::kKindCount>& QuestionWindowKinds();
 const QuestionWindowKind& WindowKindFor(quizfile::SectionKind kind);
 
-// The caption with "&" before the first occurrence of its access key, as the
-// button shows it: "M&atching".
+// The caption as the button shows it, in the user's language: "M&atching".
 QString ButtonCaption(const QuestionWindowKind& kind);
 
 QWidget* CreateQuestionWindow(quizfile::SectionKind kind, PlayerServices& services);

@@ -15,14 +15,18 @@ using platform::DesignedControl;
 
 namespace {
 
-const QString kNoStatementCaption = QStringLiteral("True / False questions");
-const QString kNothingToShow = QStringLiteral("There are no true/false questions to show.");
-const QString kStatementCaption = QStringLiteral("True False Question %1 of %2");
+constexpr char kNoStatementCaption[] = QT_TRANSLATE_NOOP("player::TrueFalseWindow", "True / False questions");
+constexpr char kNothingToShow[] =
+    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "There are no true/false questions to show.");
+constexpr char kStatementCaption[] = QT_TRANSLATE_NOOP("player::TrueFalseWindow", "True False Question %1 of %2");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
-const QString kSelectHint = QStringLiteral("Click here to select this answer as your choice.");
-const QString kPictureHint = QStringLiteral("Click here to display a the picture for this question.");
-const QString kInfoHint = QStringLiteral("Click here to go a web page with more information on the question.");
+constexpr char kSelectHint[] =
+    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to select this answer as your choice.");
+constexpr char kPictureHint[] =
+    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to display a the picture for this question.");
+constexpr char kInfoHint[] =
+    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to go a web page with more information on the question.");
 
 // The window's designed controls, in twips.
 constexpr int kBackgroundWidth = 6285, kBackgroundHeight = 4245;
@@ -56,7 +60,7 @@ QPushButton* GrownButton(QWidget* parent, const DesignedControl& design, const Q
 }  // namespace
 
 TrueFalseWindow::TrueFalseWindow(PlayerServices& services)
-    : ChoiceQuestionWindow(services, "frmTrueFalse", kNoStatementCaption, kFlags,
+    : ChoiceQuestionWindow(services, "frmTrueFalse", tr(kNoStatementCaption), kFlags,
                            quizfile::TrueFalseSection::kMaxQuestions) {
   setFont(platform::DesignFont(8.25, true));
   buildControls();
@@ -73,7 +77,8 @@ void TrueFalseWindow::buildControls() {
   platform::SetColours(background, platform::kWindowGrey);
   setCentralWidget(background);
 
-  scoreButton_ = GrownButton(background, kScoreButton, QStringLiteral("&Show score"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  scoreButton_ = GrownButton(background, kScoreButton, tr("&Show score"));
 
   scoreLabel_ = platform::Label(background, kScoreLabel);
   scoreLabel_->setFont(platform::DesignFont(12, true, true));
@@ -87,20 +92,22 @@ void TrueFalseWindow::buildControls() {
   statementLabel_->setWordWrap(true);
   platform::SetSingleBorder(statementLabel_);
   platform::SetColours(statementLabel_, platform::kQuestionCyan);
-  platform::NameByText(statementLabel_, QStringLiteral("Statement"));
+  platform::NameByText(statementLabel_, tr("Statement"));
 
   trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
-  StyleAnswer(trueLabel_, QStringLiteral("True"), platform::kTrueGreen);
+  StyleAnswer(trueLabel_, tr("True"), platform::kTrueGreen);
   falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
-  StyleAnswer(falseLabel_, QStringLiteral("False"), platform::kWarningRed);
+  StyleAnswer(falseLabel_, tr("False"), platform::kWarningRed);
 
-  infoButton_ = GrownButton(background, kInfoButton, QStringLiteral("&More information"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  infoButton_ = GrownButton(background, kInfoButton, tr("&More information"));
   setUpMoreInformation(infoButton_);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background, kScrollBar, 3);
   connect(scrollBar, &QScrollBar::valueChanged, this, &TrueFalseWindow::scrollTo);
 
-  pictureButton_ = GrownButton(background, kPictureButton, QStringLiteral("Show &Picture"));
+  //: A button of a fixed designed width: keep the text about as short as the English.
+  pictureButton_ = GrownButton(background, kPictureButton, tr("Show &Picture"));
   mediaControl_ = addMediaControl(background, kMediaControl);
 
   hintLine_ = platform::Label(background, kHintLine, Qt::AlignLeft | Qt::AlignTop);
@@ -111,10 +118,10 @@ void TrueFalseWindow::buildControls() {
 
   setUpHintLine(hintLine_, background);
   addHint(statementLabel_, QString());
-  addHint(trueLabel_, kSelectHint);
-  addHint(falseLabel_, kSelectHint);
-  addHint(pictureButton_, kPictureHint);
-  addHint(infoButton_, kInfoHint);
+  addHint(trueLabel_, tr(kSelectHint));
+  addHint(falseLabel_, tr(kSelectHint));
+  addHint(pictureButton_, tr(kPictureHint));
+  addHint(infoButton_, tr(kInfoHint));
 }
 
 void TrueFalseWindow::load() {
@@ -128,7 +135,7 @@ void TrueFalseWindow::load() {
   section_ = read.section;
   if (read.outcome != quizfile::ReadOutcome::Read) {
     // Nothing to answer: the answers must not look as if they could be chosen.
-    statementLabel_->setText(kNothingToShow);
+    statementLabel_->setText(tr(kNothingToShow));
     for (QLabel* answer : {trueLabel_, falseLabel_}) {
       QPalette greyed = answer->palette();
       greyed.setColor(QPalette::Disabled, QPalette::WindowText, platform::kUnavailableGrey);
@@ -144,8 +151,8 @@ void TrueFalseWindow::load() {
 
 void TrueFalseWindow::showQuestion() {
   const quizfile::TrueFalseQuestion& question = section_.slot(currentQuestion());
-  setWindowTitle(kStatementCaption.arg(quizfile::CaptionNumber(currentQuestion()),
-                                       quizfile::CaptionNumber(section_.questionCount)));
+  setWindowTitle(tr(kStatementCaption)
+                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
   statementLabel_->setText(question.text);
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());
   prepareAttachment(question.mediaFile);

@@ -1,5 +1,6 @@
 #include "quizfile/essay.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -53,7 +54,7 @@ SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink&
   QuizLineReader reader;
   if (!OpenOrReport(reader, quizPath, sink)) return read;
   if (!SeekSection(reader, SectionKind::Essay)) {
-    sink.showMessage(QStringLiteral("error in file"));
+    sink.showMessage(QCoreApplication::translate("quizfile::EssaySection", "error in file"));
     return read;
   }
   EssaySection& section = read.section;

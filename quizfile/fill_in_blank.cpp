@@ -1,5 +1,6 @@
 #include "quizfile/fill_in_blank.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -11,10 +12,11 @@ namespace quizfile {
 
 namespace {
 
-const QString kNoSection = QStringLiteral("error in file");
-const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone");
-const QString kNoAnswer = QStringLiteral("No answer for a question in the file.");
-const QString kTooManyQuestions = QStringLiteral("Error in question file.");
+constexpr char kNoSection[] = QT_TRANSLATE_NOOP("quizfile::FillInBlankSection", "error in file");
+constexpr char kNoPoint[] =
+    QT_TRANSLATE_NOOP("quizfile::FillInBlankSection", "no . where one expected. Question file must be redone");
+constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP("quizfile::FillInBlankSection", "No answer for a question in the file.");
+constexpr char kTooManyQuestions[] = QT_TRANSLATE_NOOP("quizfile::FillInBlankSection", "Error in question file.");
 
 SectionRead<FillInBlankSection> Failed() { return {ReadOutcome::Failed, {}}; }
 
@@ -30,7 +32,7 @@ bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& 
     // The file's last line is not part of the section, unless it is an answer.
     if (reader.atEnd() || HoldsEnd(line)) return true;
     if (!line.contains(u'.')) {
-      sink.showMessage(kNoPoint);
+      sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kNoPoint));
       return false;
     }
     const std::optional<int> number = HeadNumber(HeadBeforeFirstPoint(line));
@@ -38,7 +40,8 @@ bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& 
 
     // The answer is the very next line, whatever it holds.
     const QString answerLine = TrimBlanks(reader.readLine());
-    if (!answerLine.startsWith(u'[')) sink.showMessage(kNoAnswer);
+    if (!answerLine.startsWith(u'['))
+      sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kNoAnswer));
     // A number outside the table still counts as a question line, so that the
     // count and its limit mean the same whatever the numbers are.
     if (FillInBlankSection::isSlot(*number))
@@ -67,13 +70,13 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
   QuizLineReader reader;
   if (!OpenOrReport(reader, quizPath, sink)) return Failed();
   if (!SeekSection(reader, SectionKind::FillInBlank)) {
-    sink.showMessage(kNoSection);
+    sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kNoSection));
     return Failed();
   }
   SectionRead<FillInBlankSection> result;
   if (!ReadBody(reader, result.section, sink)) return Failed();
   if (result.section.questionCount > FillInBlankSection::kMaxQuestions) {
-    sink.showMessage(kTooManyQuestions);
+    sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kTooManyQuestions));
     return Failed();
   }
   result.outcome = ReadOutcome::Read;

@@ -1,5 +1,7 @@
 #include "quizfile/gift_mapping.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -18,9 +20,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString Counted(int count, const char* one, const char* many) {
-  return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
-}
+// The report's texts in the user's language.
+QString Tr(const char* text) { return QCoreApplication::translate("quizfile::GiftReport", text); }
+
+// `one` or `many` with the count for %1.
+QString Counted(int count, const char* one, const char* many) { return Tr(count == 1 ? one : many).arg(count); }
 
 // What had no place on the other side, by kind of thing.
 struct DropCounts {
@@ -36,19 +40,37 @@ struct DropCounts {
 
   QStringList lines() const {
     const std::pair<int, std::pair<const char*, const char*>> things[] = {
-        {titles, {"title", "titles"}},
-        {feedback, {"feedback text", "feedback texts"}},
-        {weights, {"answer weight", "answer weights"}},
-        {otherAnswers, {"further accepted answer", "further accepted answers"}},
-        {distractors, {"matching distractor", "matching distractors"}},
-        {matchingTexts, {"matching question text", "matching question texts"}},
-        {categories, {"category line", "category lines"}},
-        {infoPages, {"more-information page", "more-information pages"}},
-        {mediaFiles, {"media file", "media files"}},
+        {titles,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 title."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 titles.")}},
+        {feedback,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 feedback text."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 feedback texts.")}},
+        {weights,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 answer weight."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 answer weights.")}},
+        {otherAnswers,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 further accepted answer."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 further accepted answers.")}},
+        {distractors,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 matching distractor."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 matching distractors.")}},
+        {matchingTexts,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 matching question text."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 matching question texts.")}},
+        {categories,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 category line."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 category lines.")}},
+        {infoPages,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 more-information page."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 more-information pages.")}},
+        {mediaFiles,
+         {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media file."),
+          QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media files.")}},
     };
     QStringList lines;
     for (const auto& [count, words] : things)
-      if (count > 0) lines.append(QStringLiteral("Dropped: ") + Counted(count, words.first, words.second) + u'.');
+      if (count > 0) lines.append(Counted(count, words.first, words.second));
     return lines;
   }
 };
@@ -63,7 +85,8 @@ struct KindCounts {
 
   int total() const { return multipleChoice + trueFalse + fillInBlank + essay + matching; }
   QString summary() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "quizfile::GiftReport",
                "Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.")
         .arg(multipleChoice)
         .arg(trueFalse)
@@ -128,7 +151,9 @@ class Importer {
  public:
   void take(const GiftQuestion& question) {
     if (HoldsSectionMark(QuizTexts(question))) {
-      leaveOut(question, QStringLiteral("its text holds a section marker or \"|end|\", which would break the quiz"));
+      leaveOut(question,
+               QCoreApplication::translate("quizfile::GiftReport",
+                                           "its text holds a section marker or \"|end|\", which would break the quiz"));
       return;
     }
     const std::optional<QString> reason = carry(question);
@@ -142,7 +167,8 @@ class Importer {
   }
 
   void leaveOut(int line, const QString& name, const QString& reason) {
-    leftOut.emplace(line, QStringLiteral("Line %1: \"%2\" left out: %3.").arg(line).arg(name, reason));
+    leftOut.emplace(line, QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\" left out: %3.")
+                              .arg(QString::number(line), name, reason));
   }
 
   QString quizText() const;
@@ -163,9 +189,10 @@ class Importer {
 };
 
 QString Full(const char* kind, int most) {
-  return QStringLiteral("the quiz already holds %1 %2 questions, the most it can hold")
-      .arg(most)
-      .arg(QLatin1String(kind));
+  //: %1 is the count, %2 the kind of question, e.g. "true/false".
+  return QCoreApplication::translate("quizfile::GiftReport",
+                                     "the quiz already holds %1 %2 questions, the most it can hold")
+      .arg(QString::number(most), Tr(kind));
 }
 
 std::optional<QString> Importer::carry(const GiftQuestion& question) {
@@ -173,23 +200,27 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
     case GiftKind::MultipleChoice: return carryChoice(question);
     case GiftKind::TrueFalse:
       if (carried.trueFalse == TrueFalseSection::kMaxQuestions)
-        return Full("true/false", TrueFalseSection::kMaxQuestions);
+        return Full(QT_TRANSLATE_NOOP("quizfile::GiftReport", "true/false"), TrueFalseSection::kMaxQuestions);
       quiz.trueFalse.emplace_back(TextWithGap(question), question.truth);
       ++carried.trueFalse;
       return std::nullopt;
     case GiftKind::ShortAnswer: return carryShortAnswer(question);
     case GiftKind::Essay:
-      if (carried.essay == kMaxEssayQuestions) return Full("essay", kMaxEssayQuestions);
+      if (carried.essay == kMaxEssayQuestions)
+        return Full(QT_TRANSLATE_NOOP("quizfile::GiftReport", "essay"), kMaxEssayQuestions);
       quiz.essays.append(TextWithGap(question));
       ++carried.essay;
       return std::nullopt;
     case GiftKind::Matching: return carryMatching(question);
-    case GiftKind::Numerical: return QStringLiteral("a numerical question has no form in a Brightquill quiz");
+    case GiftKind::Numerical:
+      return QCoreApplication::translate("quizfile::GiftReport",
+                                         "a numerical question has no form in a Brightquill quiz");
     case GiftKind::MultipleResponse:
       return QStringLiteral(
           "a multiple-response question (several weighted right answers) has no form in a Brightquill quiz");
     case GiftKind::Description:
-      return QStringLiteral("a description without an answer block has no form in a Brightquill quiz");
+      return QCoreApplication::translate("quizfile::GiftReport",
+                                         "a description without an answer block has no form in a Brightquill quiz");
   }
   return std::nullopt;
 }
@@ -197,13 +228,17 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
 std::optional<QString> Importer::carryChoice(const GiftQuestion& question) {
   const auto answers = static_cast<int>(question.answers.size());
   if (answers != 3)
-    return QStringLiteral("a multiple-choice question here has exactly three answers, this one has %1").arg(answers);
+    return QCoreApplication::translate("quizfile::GiftReport",
+                                       "a multiple-choice question here has exactly three answers, this one has %1")
+        .arg(answers);
   const auto right =
       std::count_if(question.answers.begin(), question.answers.end(), [](const GiftAnswer& a) { return a.right; });
   if (right != 1)
-    return QStringLiteral("a multiple-choice question here has exactly one right answer, this one has %1").arg(right);
+    return QCoreApplication::translate("quizfile::GiftReport",
+                                       "a multiple-choice question here has exactly one right answer, this one has %1")
+        .arg(right);
   if (carried.multipleChoice == MultipleChoiceSection::kMaxQuestions)
-    return Full("multiple choice", MultipleChoiceSection::kMaxQuestions);
+    return Full(QT_TRANSLATE_NOOP("quizfile::GiftReport", "multiple choice"), MultipleChoiceSection::kMaxQuestions);
   ChoiceQuestion choice{TextWithGap(question), {}, QChar()};
   for (int i = 0; i < 3; ++i) {
     const GiftAnswer& answer = question.answers[static_cast<size_t>(i)];
@@ -221,11 +256,13 @@ std::optional<QString> Importer::carryChoice(const GiftQuestion& question) {
 
 std::optional<QString> Importer::carryShortAnswer(const GiftQuestion& question) {
   const auto accepted = std::find_if(question.answers.begin(), question.answers.end(), FullyRight);
-  if (accepted == question.answers.end()) return QStringLiteral("none of its answers is fully right");
+  if (accepted == question.answers.end())
+    return QCoreApplication::translate("quizfile::GiftReport", "none of its answers is fully right");
   if (accepted->text.contains(u'[') || accepted->text.contains(u']'))
-    return QStringLiteral("its accepted answer holds a square bracket, which a quiz cannot keep in an answer");
+    return QCoreApplication::translate(
+        "quizfile::GiftReport", "its accepted answer holds a square bracket, which a quiz cannot keep in an answer");
   if (carried.fillInBlank == FillInBlankSection::kMaxQuestions)
-    return Full("fill in the blank", FillInBlankSection::kMaxQuestions);
+    return Full(QT_TRANSLATE_NOOP("quizfile::GiftReport", "fill in the blank"), FillInBlankSection::kMaxQuestions);
   quiz.fillInBlank.emplace_back(TextWithGap(question, true), accepted->text);
   ++carried.fillInBlank;
   for (auto answer = question.answers.begin(); answer != question.answers.end(); ++answer) {
@@ -238,7 +275,8 @@ std::optional<QString> Importer::carryShortAnswer(const GiftQuestion& question) 
 }
 
 std::optional<QString> Importer::carryMatching(const GiftQuestion& question) {
-  if (quiz.matching) return QStringLiteral("the quiz already holds its one matching section");
+  if (quiz.matching)
+    return QCoreApplication::translate("quizfile::GiftReport", "the quiz already holds its one matching section");
   std::vector<Pair> pairs;
   int distractors = 0;
   for (const GiftAnswer& answer : question.answers) {
@@ -247,9 +285,10 @@ std::optional<QString> Importer::carryMatching(const GiftQuestion& question) {
     else
       pairs.push_back({answer.text, answer.matchTarget});
   }
-  if (pairs.empty()) return QStringLiteral("it has no pair with a question side");
+  if (pairs.empty()) return QCoreApplication::translate("quizfile::GiftReport", "it has no pair with a question side");
   if (pairs.size() > static_cast<size_t>(kMaxMatchingItems))
-    return QStringLiteral("a matching section holds at most %1 pairs, this question has %2")
+    return QCoreApplication::translate("quizfile::GiftReport",
+                                       "a matching section holds at most %1 pairs, this question has %2")
         .arg(kMaxMatchingItems)
         .arg(pairs.size());
   quiz.matching = pairs;
@@ -419,13 +458,16 @@ class Exporter {
   void leaveOut(const char* kind, int number, const QString& text, const QString& reason) {
     const QString words = FirstWords(text);
     const QString name = words.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(words);
-    leftOut.append(
-        QStringLiteral("%1 question %2%3 left out: %4.").arg(QLatin1String(kind)).arg(number).arg(name, reason));
+    //: %1 is the kind of question, e.g. "Multiple choice", %2 its number, %3 its first words with a blank before
+    //: them (or nothing), %4 the reason.
+    leftOut.append(QCoreApplication::translate("quizfile::GiftReport", "%1 question %2%3 left out: %4.")
+                       .arg(Tr(kind), QString::number(number), name, reason));
   }
   void sectionUnread(const char* kind, const QStringList& messages) {
-    leftOut.append(
-        QStringLiteral("The %1 section could not be read: %2")
-            .arg(QLatin1String(kind), messages.isEmpty() ? QStringLiteral("it is broken.") : messages.last()));
+    leftOut.append(QCoreApplication::translate("quizfile::GiftReport", "The %1 section could not be read: %2")
+                       .arg(Tr(kind), messages.isEmpty()
+                                          ? QCoreApplication::translate("quizfile::GiftReport", "it is broken.")
+                                          : messages.last()));
   }
   void countAttachments(const QString& infoUrl, const QString& mediaFile = QString()) {
     if (!infoUrl.isEmpty()) ++drops.infoPages;
@@ -453,17 +495,20 @@ class Exporter {
 void Exporter::exportMultipleChoice() {
   CollectingMessageSink sink;
   const SectionRead<MultipleChoiceSection> reading = ReadMultipleChoiceSection(path_, sink);
-  if (reading.outcome == ReadOutcome::Failed) return sectionUnread("multiple choice", sink.messages);
+  if (reading.outcome == ReadOutcome::Failed)
+    return sectionUnread(QT_TRANSLATE_NOOP("quizfile::GiftReport", "multiple choice"), sink.messages);
   for (int n = 1; n <= reading.section.questionCount; ++n) {
     const MultipleChoiceQuestion& q = reading.section.slot(n);
     ++quizQuestions;
     countAttachments(q.infoUrl, q.mediaFile);
     if (q.text.isEmpty()) {
-      leaveOut("Multiple choice", n, q.text, QStringLiteral("it has no text"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "Multiple choice"), n, q.text,
+               QCoreApplication::translate("quizfile::GiftReport", "it has no text"));
       continue;
     }
     if (q.rightLetter.isEmpty()) {
-      leaveOut("Multiple choice", n, q.text, QStringLiteral("it has no right answer"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "Multiple choice"), n, q.text,
+               QCoreApplication::translate("quizfile::GiftReport", "it has no right answer"));
       continue;
     }
     GiftQuestion& question = add(GiftKind::MultipleChoice, q.text);
@@ -478,15 +523,17 @@ void Exporter::exportMultipleChoice() {
 void Exporter::exportTrueFalse() {
   CollectingMessageSink sink;
   const SectionRead<TrueFalseSection> read = ReadTrueFalseSection(path_, sink);
-  if (read.outcome == ReadOutcome::Failed) return sectionUnread("true/false", sink.messages);
+  if (read.outcome == ReadOutcome::Failed)
+    return sectionUnread(QT_TRANSLATE_NOOP("quizfile::GiftReport", "true/false"), sink.messages);
   const TrueFalseSection& section = read.section;
   for (int n = 1; n <= section.questionCount; ++n) {
     const TrueFalseQuestion& q = section.slot(n);
     ++quizQuestions;
     countAttachments(q.infoUrl, q.mediaFile);
     if (q.text.isEmpty() || q.answer.isEmpty()) {
-      leaveOut("True/false", n, q.text,
-               q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no answer"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "True/false"), n, q.text,
+               q.text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text")
+                                : QCoreApplication::translate("quizfile::GiftReport", "it has no answer"));
       continue;
     }
     add(GiftKind::TrueFalse, q.text).truth = q.answer == u"true";
@@ -497,13 +544,15 @@ void Exporter::exportTrueFalse() {
 void Exporter::exportFillInBlank() {
   CollectingMessageSink sink;
   const SectionRead<FillInBlankSection> read = ReadFillInBlankSection(path_, sink);
-  if (read.outcome == ReadOutcome::Failed) return sectionUnread("fill in the blank", sink.messages);
+  if (read.outcome == ReadOutcome::Failed)
+    return sectionUnread(QT_TRANSLATE_NOOP("quizfile::GiftReport", "fill in the blank"), sink.messages);
   for (int n = 1; n <= read.section.questionCount; ++n) {
     const FillInBlankQuestion& q = read.section.slot(n);
     ++quizQuestions;
     if (q.text.isEmpty() || q.answer.isEmpty()) {
-      leaveOut("Fill in the blank", n, q.text,
-               q.text.isEmpty() ? QStringLiteral("it has no text") : QStringLiteral("it has no accepted answer"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "Fill in the blank"), n, q.text,
+               q.text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text")
+                                : QCoreApplication::translate("quizfile::GiftReport", "it has no accepted answer"));
       continue;
     }
     GiftQuestion& question = add(GiftKind::ShortAnswer, q.text);
@@ -515,14 +564,16 @@ void Exporter::exportFillInBlank() {
 void Exporter::exportEssay() {
   CollectingMessageSink sink;
   const SectionRead<EssaySection> read = ReadEssaySection(path_, sink);
-  if (read.outcome != ReadOutcome::Read) return sectionUnread("essay", sink.messages);
+  if (read.outcome != ReadOutcome::Read)
+    return sectionUnread(QT_TRANSLATE_NOOP("quizfile::GiftReport", "essay"), sink.messages);
   const EssaySection& section = read.section;
   for (int n = 1; n <= section.questionCount; ++n) {
     const QString text = section.question(n).trimmed();
     ++quizQuestions;
     countAttachments(section.infoTarget(n).trimmed());
     if (text.isEmpty()) {
-      leaveOut("Essay", n, text, QStringLiteral("it has no text"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "Essay"), n, text,
+               QCoreApplication::translate("quizfile::GiftReport", "it has no text"));
       continue;
     }
     add(GiftKind::Essay, text);
@@ -533,7 +584,8 @@ void Exporter::exportEssay() {
 void Exporter::exportMatching() {
   CollectingMessageSink sink;
   const SectionRead<MatchingSection> read = ReadMatchingSection(path_, sink);
-  if (read.outcome == ReadOutcome::TooManyTerms) return sectionUnread("matching", sink.messages);
+  if (read.outcome == ReadOutcome::TooManyTerms)
+    return sectionUnread(QT_TRANSLATE_NOOP("quizfile::GiftReport", "matching"), sink.messages);
   const MatchingSection& section = read.section;
   countAttachments(section.infoUrl);
   GiftQuestion matching;
@@ -544,8 +596,9 @@ void Exporter::exportMatching() {
     const QString definition = section.definition(n).trimmed();
     if (term.isEmpty() && definition.isEmpty()) continue;  // an untouched skeleton line
     if (term.isEmpty() || definition.isEmpty()) {
-      leaveOut("Matching", n, term.isEmpty() ? definition : term,
-               term.isEmpty() ? QStringLiteral("its term is empty") : QStringLiteral("its definition is empty"));
+      leaveOut(QT_TRANSLATE_NOOP("quizfile::GiftReport", "Matching"), n, term.isEmpty() ? definition : term,
+               term.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "its term is empty")
+                              : QCoreApplication::translate("quizfile::GiftReport", "its definition is empty"));
       continue;
     }
     matching.answers.push_back(Answer(term, true, definition));
@@ -576,7 +629,8 @@ GiftExport ExportGift(const QString& quizPath) {
   result.report.dropped = exporter.drops.lines();
   result.report.summary = exporter.carried.summary();
   if (exporter.quizQuestions == 0 && exporter.leftOut.isEmpty()) {
-    result.failure = QStringLiteral("The quiz %1 holds no question.").arg(quizPath);
+    result.failure =
+        QCoreApplication::translate("quizfile::GiftReport", "The quiz %1 holds no question.").arg(quizPath);
     return result;
   }
   result.giftText = WriteGift(exporter.questions);

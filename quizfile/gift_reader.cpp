@@ -1,5 +1,6 @@
 #include "quizfile/gift_reader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -201,7 +202,7 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
     question.kind = GiftKind::Essay;
     return std::nullopt;
   }
-  const QString noAnswer = QStringLiteral("its answer block holds no answer");
+  const QString noAnswer = QCoreApplication::translate("quizfile::GiftReader", "its answer block holds no answer");
   if (body.startsWith(u'#')) {
     question.kind = GiftKind::Numerical;
     return body.sliced(1).trimmed().isEmpty() ? std::optional(noAnswer) : std::nullopt;
@@ -230,7 +231,7 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
   QStringView rest = QStringView(raw.text).trimmed();
   if (rest.startsWith(u"::")) {
     const qsizetype end = IndexOfUnescaped(rest, u"::", 2);
-    if (end < 0) return QStringLiteral("its title is never closed");
+    if (end < 0) return QCoreApplication::translate("quizfile::GiftReader", "its title is never closed");
     question.title = PlainText(rest.sliced(2, end - 2), TextFormat::Plain).trimmed();
     rest = rest.sliced(end + 2);
   }
@@ -245,7 +246,7 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
   const QString before = TrimmedStart(PlainText(rest.first(open), format));
   if (close < 0) {
     question.text = before.trimmed();
-    return QStringLiteral("its answer block is never closed");
+    return QCoreApplication::translate("quizfile::GiftReader", "its answer block is never closed");
   }
   const QString after = TrimmedEnd(PlainText(rest.sliced(close + 1), format));
   if (after.trimmed().isEmpty()) {

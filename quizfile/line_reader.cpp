@@ -1,5 +1,6 @@
 #include "quizfile/line_reader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,19 +51,24 @@ QString DecodeQuizText(const QByteArray& bytes) {
 
 OpenError DescribeOpenFailure(const QString& path) {
   const QFileInfo info(path);
-  if (path.isEmpty()) return {kBadFileName, QStringLiteral("No file name was given")};
-  if (!info.dir().exists()) return {kPathNotFound, QStringLiteral("The folder does not exist")};
-  if (!info.exists()) return {kFileNotFound, QStringLiteral("No such file")};
-  if (info.isDir()) return {kPathFileAccessError, QStringLiteral("It is a folder, not a file")};
-  if (!info.isReadable()) return {kPermissionDenied, QStringLiteral("Permission denied")};
-  return {kDeviceIoError, QStringLiteral("The file could not be read")};
+  if (path.isEmpty())
+    return {kBadFileName, QCoreApplication::translate("quizfile::LineReader", "No file name was given")};
+  if (!info.dir().exists())
+    return {kPathNotFound, QCoreApplication::translate("quizfile::LineReader", "The folder does not exist")};
+  if (!info.exists()) return {kFileNotFound, QCoreApplication::translate("quizfile::LineReader", "No such file")};
+  if (info.isDir())
+    return {kPathFileAccessError, QCoreApplication::translate("quizfile::LineReader", "It is a folder, not a file")};
+  if (!info.isReadable())
+    return {kPermissionDenied, QCoreApplication::translate("quizfile::LineReader", "Permission denied")};
+  return {kDeviceIoError, QCoreApplication::translate("quizfile::LineReader", "The file could not be read")};
 }
 
 QString TooLargeReason(qint64 size) {
   constexpr qint64 kMegabyte = 1024 * 1024;
   // In tenths rounded up, so that a quiz just over the limit never reads as within it.
   const qint64 tenths = (size * 10 + kMegabyte - 1) / kMegabyte;
-  return QStringLiteral("The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have")
+  return QCoreApplication::translate("quizfile::LineReader",
+                                     "The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have")
       .arg(tenths / 10)
       .arg(tenths % 10)
       .arg(kMaxQuizFileBytes / kMegabyte);
@@ -75,10 +81,13 @@ QuizText ReadQuizText(const QString& path) {
   try {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-      return {QString(), OpenError{kDeviceIoError, QStringLiteral("The file could not be read")}};
+      return {QString(), OpenError{kDeviceIoError,
+                                   QCoreApplication::translate("quizfile::LineReader", "The file could not be read")}};
     return {DecodeQuizText(bytes), std::nullopt};
   } catch (const std::bad_alloc&) {
-    return {QString(), OpenError{kOutOfMemory, QStringLiteral("There is not enough memory to read the quiz")}};
+    return {QString(),
+            OpenError{kOutOfMemory, QCoreApplication::translate("quizfile::LineReader",
+                                                                "There is not enough memory to read the quiz")}};
   }
 }
 
@@ -111,7 +120,7 @@ QString QuizLineReader::readLine() {
 }
 
 QString CannotOpenQuizMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot open the quiz file %1: %2.").arg(path, reason);
+  return QCoreApplication::translate("quizfile::LineReader", "Cannot open the quiz file %1: %2.").arg(path, reason);
 }
 
 bool OpenOrReport(QuizLineReader& reader, const QString& path, MessageSink& sink) {

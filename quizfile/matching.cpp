@@ -1,5 +1,6 @@
 #include "quizfile/matching.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -62,7 +63,7 @@ SectionRead<MatchingSection> ReadMatchingSection(const QString& quizPath, Messag
   section.infoUrl = TrimBlanks(section.infoUrl);
 
   if (section.termCount > kMaxMatchingItems) {
-    sink.showMessage(kTooManyTermsMessage);
+    sink.showMessage(QCoreApplication::translate("quizfile::MatchingSection", kTooManyTermsMessage));
     result.outcome = ReadOutcome::TooManyTerms;
     MatchingSection refused;
     refused.infoUrl = section.infoUrl;
@@ -70,7 +71,7 @@ SectionRead<MatchingSection> ReadMatchingSection(const QString& quizPath, Messag
   } else if (found && section.termCount == 0) {
     // Nothing could be placed in the window; say why rather than show an
     // empty board.
-    sink.showMessage(kNoTermsMessage);
+    sink.showMessage(QCoreApplication::translate("quizfile::MatchingSection", kNoTermsMessage));
   }
   return result;
 }

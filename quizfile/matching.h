@@ -35,8 +35,10 @@ struct MatchingSection {
 // with termCount 0; a quiz without the section gives the same in silence.
 SectionRead<MatchingSection> ReadMatchingSection(const QString& quizPath, MessageSink& sink);
 
-inline const QString kTooManyTermsMessage = QStringLiteral("Error in file. Read in too many terms.");
-inline const QString kNoTermsMessage = QStringLiteral("There are no terms in the matching section of this quiz.");
+inline constexpr char kTooManyTermsMessage[] =
+    QT_TRANSLATE_NOOP("quizfile::MatchingSection", "Error in file. Read in too many terms.");
+inline constexpr char kNoTermsMessage[] =
+    QT_TRANSLATE_NOOP("quizfile::MatchingSection", "There are no terms in the matching section of this quiz.");
 
 // The section's fields for `quizplay --dump`: "termCount", the nine terms and
 // definitions and "infoUrl".

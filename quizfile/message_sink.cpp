@@ -1,9 +1,12 @@
 #include "quizfile/message_sink.h"
 
+#include <QCoreApplication>
+
 namespace quizfile {
 
 QString MoreMessagesLine(qsizetype count) {
-  return QStringLiteral("... and %1 more messages for this quiz section.").arg(count);
+  return QCoreApplication::translate("quizfile::MessageSink", "... and %1 more messages for this quiz section.")
+      .arg(count);
 }
 
 void CollectingMessageSink::showMessageAt(const QString& text, int line) {

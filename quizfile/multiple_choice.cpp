@@ -1,5 +1,6 @@
 #include "quizfile/multiple_choice.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <optional>
@@ -14,26 +15,34 @@ namespace {
 
 using Section = MultipleChoiceSection;
 
-const QString kNoPoint = QStringLiteral("no . where one expected. Question file must be redone.");
-const QString kNoRightAnswer = QStringLiteral("Mistake in question file. No right answer indicated for question %1");
+constexpr char kNoPoint[] =
+    QT_TRANSLATE_NOOP("quizfile::MultipleChoiceSection", "no . where one expected. Question file must be redone.");
+constexpr char kNoRightAnswer[] = QT_TRANSLATE_NOOP(
+    "quizfile::MultipleChoiceSection", "Mistake in question file. No right answer indicated for question %1");
 
 QString NoChoiceMessage(QChar letter) {
-  return QStringLiteral("No answer %1. for a question in the file.").arg(letter);
+  return QCoreApplication::translate("quizfile::MultipleChoiceSection", "No answer %1. for a question in the file.")
+      .arg(letter);
 }
 
 QString OutsideTableMessage(int number) {
-  return QStringLiteral("Question number%1 is outside 1 to %2; the question is left out.")
+  return QCoreApplication::translate("quizfile::MultipleChoiceSection",
+                                     "Question number%1 is outside 1 to %2; the question is left out.")
       .arg(MessageNumber(number), QString::number(Section::kMaxQuestions));
 }
 
 QString EndsInsideBlockMessage(int number) {
-  return QStringLiteral("The question file ends inside question%1; the question is left out.")
+  return QCoreApplication::translate("quizfile::MultipleChoiceSection",
+                                     "The question file ends inside question%1; the question is left out.")
       .arg(MessageNumber(number));
 }
 
-const QString kTooManyQuestions =
-    QStringLiteral("There are more than %1 multiple-choice questions in the file; only the first %1 are used.")
-        .arg(Section::kMaxQuestions);
+QString TooManyQuestions() {
+  return QCoreApplication::translate(
+             "quizfile::MultipleChoiceSection",
+             "There are more than %1 multiple-choice questions in the file; only the first %1 are used.")
+      .arg(Section::kMaxQuestions);
+}
 
 // Reads the body of the section, its marker line already read.
 class SectionBodyReader {
@@ -46,7 +55,7 @@ class SectionBodyReader {
       if (line.isEmpty()) continue;
       if (lines_.atEnd() || HoldsEnd(line)) break;
       if (!line.contains(u'.')) {
-        sink_.showMessage(kNoPoint);
+        sink_.showMessage(QCoreApplication::translate("quizfile::MultipleChoiceSection", kNoPoint));
         return ReadOutcome::Failed;
       }
       if (!readEntry(line, section)) break;
@@ -74,7 +83,7 @@ class SectionBodyReader {
     // lines are not taken for entries of their own.
     const bool stored = Section::isSlot(number) && questionLines_ <= Section::kMaxQuestions;
     if (questionLines_ == Section::kMaxQuestions + 1)
-      sink_.showMessage(kTooManyQuestions);
+      sink_.showMessage(TooManyQuestions());
     else if (questionLines_ <= Section::kMaxQuestions && !Section::isSlot(number))
       sink_.showMessage(OutsideTableMessage(number));
 
@@ -96,7 +105,8 @@ class SectionBodyReader {
     if (letter == u'a' || letter == u'b' || letter == u'c')
       question.rightLetter = letter;
     else
-      sink_.showMessage(kNoRightAnswer.arg(MessageNumber(number)));
+      sink_.showMessage(
+          QCoreApplication::translate("quizfile::MultipleChoiceSection", kNoRightAnswer).arg(MessageNumber(number)));
 
     if (stored) {
       ++section.questionCount;

@@ -1,5 +1,6 @@
 #include "quizfile/true_false.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace quizfile {
 
 namespace {
 
-const QString kNoPoint = QStringLiteral("no . where one expected");
-const QString kNoAnswer = QStringLiteral("Mistake in question file. No right answer indicated for this question.");
+constexpr char kNoPoint[] = QT_TRANSLATE_NOOP("quizfile::TrueFalseSection", "no . where one expected");
+constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP(
+    "quizfile::TrueFalseSection", "Mistake in question file. No right answer indicated for this question.");
 
 // Walks the body of a section once the marker has been found. The current
 // question is 0 until a question line with a usable slot number has been read;
@@ -31,7 +33,7 @@ class TrueFalseBodyReader {
       // The file's last line is never content, unless it is an answer line.
       if (reader_.atEnd() || HoldsEnd(line)) return true;
       if (!line.contains(u'.')) {
-        sink_.showMessage(kNoPoint);
+        sink_.showMessage(QCoreApplication::translate("quizfile::TrueFalseSection", kNoPoint));
         return false;
       }
       const QString lastRead = readEntry(line);
@@ -67,7 +69,7 @@ class TrueFalseBodyReader {
     question.text = TextAfterFirstPoint(line);
     const QString answer = TrueFalseAnswer(answerLine);
     if (answer.isEmpty())
-      sink_.showMessage(kNoAnswer);
+      sink_.showMessage(QCoreApplication::translate("quizfile::TrueFalseSection", kNoAnswer));
     else
       question.answer = answer;
     // Repeated numbers can count past the table; the window never offers more

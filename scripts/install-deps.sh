@@ -14,11 +14,13 @@ PACKAGES=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libfluidsynth-dev libwmf-dev
+  qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
   gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video
   timgm6mb-soundfont                            # MIDI tunes
   fonts-urw-base35                              # the fonts libwmf draws text with
   xdg-utils                                     # xdg-open, the default browser
+  qt6-translations-l10n                         # Qt's own texts (dialog buttons) in the user's language
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back

@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCloseEvent>
@@ -26,13 +27,18 @@ const QSize kSmallestVideoWindow(320, 240);
 
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
-const QString kNoAudioShort = QStringLiteral("No sound");
-const QString kNoAudioDetail = QStringLiteral("No audio output device was found, so this clip cannot be heard.");
-const QString kNoSoundFontShort = QStringLiteral("No MIDI");
-const QString kNoSoundFontDetail = QStringLiteral(
-    "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
-    "Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.");
-const QString kCannotOpenShort = QStringLiteral("Unusable");
+//: A word or two: it stands beside a sign in the media control's narrow row.
+constexpr char kNoAudioShort[] = QT_TRANSLATE_NOOP("platform::MediaControl", "No sound");
+constexpr char kNoAudioDetail[] =
+    QT_TRANSLATE_NOOP("platform::MediaControl", "No audio output device was found, so this clip cannot be heard.");
+//: A word or two: it stands beside a sign in the media control's narrow row.
+constexpr char kNoSoundFontShort[] = QT_TRANSLATE_NOOP("platform::MediaControl", "No MIDI");
+constexpr char kNoSoundFontDetail[] =
+    QT_TRANSLATE_NOOP("platform::MediaControl",
+                      "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
+                      "Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.");
+//: A word or two: it stands beside a sign in the media control's narrow row.
+constexpr char kCannotOpenShort[] = QT_TRANSLATE_NOOP("platform::MediaControl", "Unusable");
 
 // Whether a clip of any kind can be heard here, asked the same way for
 // sounds, videos and tunes before Play is offered.
@@ -236,7 +242,8 @@ void MediaPlayerControl::open() {
   close();
   const QString type = deviceType().trimmed();
   if (!QFileInfo(fileName()).isFile()) {
-    showStatus(kCannotOpenShort, QStringLiteral("The clip %1 cannot be found.").arg(fileName()));
+    showStatus(QCoreApplication::translate("platform::MediaControl", kCannotOpenShort),
+               QCoreApplication::translate("platform::MediaControl", "The clip %1 cannot be found.").arg(fileName()));
   } else if (type.compare(QLatin1String(kWaveAudio), Qt::CaseInsensitive) == 0) {
     openQtMedia(false);
   } else if (type.compare(QLatin1String(kAviVideo), Qt::CaseInsensitive) == 0) {
@@ -244,7 +251,9 @@ void MediaPlayerControl::open() {
   } else if (type.compare(QLatin1String(kSequencer), Qt::CaseInsensitive) == 0) {
     openMidi();
   } else {
-    showStatus(kCannotOpenShort, QStringLiteral("The device type \"%1\" is not known.").arg(deviceType()));
+    showStatus(QCoreApplication::translate("platform::MediaControl", kCannotOpenShort),
+               QCoreApplication::translate("platform::MediaControl", "The device type \"%1\" is not known.")
+                   .arg(deviceType()));
   }
 }
 
@@ -273,10 +282,13 @@ void MediaPlayerControl::openQtMedia(bool withVideo) {
   hasSoundOutput_ = HasSoundOutput();
   audioOutput_ = new QAudioOutput(mediaPlayer_);
   mediaPlayer_->setAudioOutput(audioOutput_);
-  if (!hasSoundOutput_) showStatus(kNoAudioShort, kNoAudioDetail);
+  if (!hasSoundOutput_)
+    showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
+               QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));
   if (withVideo) {
     videoWindow_ = std::make_unique<QVideoWidget>();
-    videoWindow_->setWindowTitle(QStringLiteral("Brightquill: %1").arg(QFileInfo(fileName()).fileName()));
+    videoWindow_->setWindowTitle(
+        QCoreApplication::translate("platform::MediaControl", "Brightquill: %1").arg(QFileInfo(fileName()).fileName()));
     videoWindow_->resize(kSmallestVideoWindow);
     videoWindow_->installEventFilter(this);
     mediaPlayer_->setVideoOutput(videoWindow_.get());
@@ -291,16 +303,21 @@ void MediaPlayerControl::openMidi() {
   if (!tune_) tune_ = std::make_unique<MidiTune>();
   tune_->loadFirstSoundFont(soundFonts_);
   if (!tune_->open(fileName())) {
-    showStatus(kCannotOpenShort, QStringLiteral("The file %1 is not a MIDI tune that can be played.").arg(fileName()));
+    showStatus(
+        QCoreApplication::translate("platform::MediaControl", kCannotOpenShort),
+        QCoreApplication::translate("platform::MediaControl", "The file %1 is not a MIDI tune that can be played.")
+            .arg(fileName()));
     return;
   }
   engine_ = Engine::Midi;
   loaded_ = true;
   hasSoundOutput_ = HasSoundOutput();
   if (!tune_->hasSoundFont())
-    showStatus(kNoSoundFontShort, kNoSoundFontDetail);
+    showStatus(QCoreApplication::translate("platform::MediaControl", kNoSoundFontShort),
+               QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail));
   else if (!hasSoundOutput_)
-    showStatus(kNoAudioShort, kNoAudioDetail);
+    showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
+               QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));
 }
 
 // Whether Play can give something to hear or see, known before it is pressed:
@@ -315,7 +332,9 @@ void MediaPlayerControl::play() {
   if (!canPlay()) return;
   if (engine_ == Engine::Midi) {
     // The sound server can still refuse the synthesiser's driver.
-    if (!tune_->play()) return showStatus(kNoAudioShort, kNoAudioDetail);
+    if (!tune_->play())
+      return showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
+                        QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));
     tuneWatch_->start();
     return;
   }
@@ -364,9 +383,12 @@ void MediaPlayerControl::onMediaStatus() {
 void MediaPlayerControl::onMediaError() {
   loaded_ = false;
   const QString reason = mediaPlayer_->errorString();
-  const QString detail = reason.isEmpty() ? QStringLiteral("The clip %1 cannot be played.").arg(fileName())
-                                          : QStringLiteral("The clip %1 cannot be played: %2").arg(fileName(), reason);
-  showStatus(kCannotOpenShort, detail);
+  const QString detail =
+      reason.isEmpty()
+          ? QCoreApplication::translate("platform::MediaControl", "The clip %1 cannot be played.").arg(fileName())
+          : QCoreApplication::translate("platform::MediaControl", "The clip %1 cannot be played: %2")
+                .arg(fileName(), reason);
+  showStatus(QCoreApplication::translate("platform::MediaControl", kCannotOpenShort), detail);
   updateButtons();
 }
 

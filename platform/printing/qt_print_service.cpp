@@ -1,5 +1,6 @@
 #include "platform/printing/qt_print_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
@@ -62,25 +63,30 @@ PrintOutcome QtPrintService::printLines(const QStringList& lines, const QString&
   QPrinter printer(target, QPrinter::HighResolution);
   printer.setDocName(documentName);
   if (RenderLines(printer, lines)) return PrintOutcome::Printed;
-  dialogs_.showMessage(
-      QStringLiteral("The printer %1 did not accept the job, so nothing was printed.").arg(target.printerName()),
-      title_, MessageButtons::Ok, MessageIcon::Exclamation);
+  dialogs_.showMessage(QCoreApplication::translate("platform::PrintService",
+                                                   "The printer %1 did not accept the job, so nothing was printed.")
+                           .arg(target.printerName()),
+                       title_, MessageButtons::Ok, MessageIcon::Exclamation);
   return PrintOutcome::Failed;
 }
 
 PrintOutcome QtPrintService::offerPdf(const QStringList& lines, const QString& documentName) {
   const MessageAnswer answer = dialogs_.showMessage(
-      QStringLiteral(
+      QCoreApplication::translate(
+          "platform::PrintService",
           "There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?"),
       title_, MessageButtons::YesNo, MessageIcon::Question);
   if (answer != MessageAnswer::Yes) return PrintOutcome::Declined;
   const std::optional<QString> path =
-      dialogs_.saveFile({QStringLiteral("Save the pages as a PDF file"), QStringLiteral("PDF files|*.pdf"),
-                         QDir::homePath(), QStringLiteral("pdf"), documentName + QStringLiteral(".pdf")});
+      dialogs_.saveFile({QCoreApplication::translate("platform::PrintService", "Save the pages as a PDF file"),
+                         //: Keep "|*.pdf": the part after "|" is the file pattern.
+                         QCoreApplication::translate("platform::PrintService", "PDF files|*.pdf"), QDir::homePath(),
+                         QStringLiteral("pdf"), documentName + QStringLiteral(".pdf")});
   if (!path || path->isEmpty()) return PrintOutcome::Declined;
   if (WriteLinesAsPdf(lines, *path, documentName)) return PrintOutcome::SavedAsPdf;
-  dialogs_.showMessage(QStringLiteral("The PDF file %1 could not be written.").arg(*path), title_, MessageButtons::Ok,
-                       MessageIcon::Exclamation);
+  dialogs_.showMessage(
+      QCoreApplication::translate("platform::PrintService", "The PDF file %1 could not be written.").arg(*path), title_,
+      MessageButtons::Ok, MessageIcon::Exclamation);
   return PrintOutcome::Failed;
 }
 
