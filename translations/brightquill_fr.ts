@@ -626,7 +626,7 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>No sound</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Pas de son</translation>
+        <translation>Sans son</translation>
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
@@ -635,7 +635,7 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Pas de MIDI</translation>
+        <translation>Sans MIDI</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
@@ -644,7 +644,7 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Inutilisable</translation>
+        <translation>Illisible</translation>
     </message>
     <message>
         <source>The clip %1 cannot be found.</source>
@@ -673,7 +673,7 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>No player</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation>Pas de lecteur</translation>
+        <translation>En panne</translation>
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
