@@ -591,7 +591,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -790,7 +790,7 @@ Essayez « %1 --help » pour en savoir plus.
 This program is free to use for teaching and learning.</source>
         <translation>Brightquill affiche les quiz écrits avec le Créateur Brightquill. Choisis un quiz avec Fichier &gt; Ouvrir, puis appuie sur le bouton d’un type de question pour y répondre. Aide &gt; Sommaire explique chaque fenêtre.
 
-Ce programme est libre d’utilisation pour enseigner et apprendre.</translation>
+Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
