@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
@@ -81,9 +82,8 @@ void EssayWindow::buildControls() {
   QWidget* area = centralWidget();
 
   // A question is shown as the teacher wrote it, never read as markup.
-  questionLabel_ = platform::Label(area, kQuestion, Qt::AlignLeft | Qt::AlignTop);
+  questionLabel_ = platform::ScrollingTextLabel(area, kQuestion);
   questionLabel_->setFont(platform::DesignFont(9.75));
-  questionLabel_->setWordWrap(true);
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
   platform::NameByText(questionLabel_, tr("Question"));
@@ -132,13 +132,13 @@ void EssayWindow::buildControls() {
 
 void EssayWindow::buildMenus() {
   buildMenuBar([this] {
-    pasteItem_ = menuBar()->addAction(
-        QCoreApplication::translate("player::QuestionWindowMenus", "&Paste to clipboard", "quizplay menu bar"), this,
-        &EssayWindow::pasteToClipboard);
+    pasteItem_ = menuBar()->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "&Paste to clipboard",
+                                                                  "quizplay question window menu bar"),
+                                      this, &EssayWindow::pasteToClipboard);
     pasteItem_->setObjectName(QStringLiteral("mnuPaste"));
-    printItem_ =
-        menuBar()->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay menu bar"),
-                             this, &EssayWindow::printAnswers);
+    printItem_ = menuBar()->addAction(
+        QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay question window menu bar"), this,
+        &EssayWindow::printAnswers);
     printItem_->setObjectName(QStringLiteral("mnuPrint"));
   });
 }
@@ -175,6 +175,9 @@ void EssayWindow::load() {
   questionScrollBar()->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBox_->setFocus();
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
   connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);

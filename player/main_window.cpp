@@ -65,14 +65,14 @@ void MainQuizWindow::buildButtons() {
 }
 
 void MainQuizWindow::buildMenus() {
-  QMenu* file = menuBar()->addMenu(tr("&File", "quizplay menu bar"));
+  QMenu* file = menuBar()->addMenu(tr("&File", "quizplay main window menu bar"));
   file->setObjectName(QStringLiteral("mnuFile"));
   QAction* open = file->addAction(tr("&Open", "quizplay File menu"), this, &MainQuizWindow::openQuiz);
   open->setObjectName(QStringLiteral("mnuOpen"));
   QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
-  QMenu* help = AddHelpMenu(*this, services_);
+  QMenu* help = AddHelpMenu(*this, services_, tr("&Help", "quizplay main window menu bar"));
   QAction* about = help->addAction(tr("About ...", "quizplay Help menu"), this, &MainQuizWindow::showAbout);
   about->setObjectName(QStringLiteral("mnuAbout"));
 }

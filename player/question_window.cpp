@@ -1,6 +1,7 @@
 #include "player/question_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
@@ -17,14 +18,14 @@
 
 namespace player {
 
-ChoiceLabel::ChoiceLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+ChoiceLabel::ChoiceLabel(QWidget* parent) : platform::ScrollingLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void ChoiceLabel::press() {
   if (isEnabled()) emit chosen();
 }
 
 void ChoiceLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
+  platform::ScrollingLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) press();
 }
 
@@ -33,7 +34,7 @@ void ChoiceLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: press(); break;
-    default: QLabel::keyPressEvent(event);
+    default: platform::ScrollingLabel::keyPressEvent(event);
   }
 }
 
@@ -83,7 +84,8 @@ QuestionWindow::~QuestionWindow() { closeAttachment(); }
 void QuestionWindow::buildMenuBar(const std::function<void()>& ownItems) {
   AddExitItem(*this);
   if (ownItems) ownItems();
-  AddHelpMenu(*this, services_);
+  AddHelpMenu(*this, services_,
+              QCoreApplication::translate("player::QuestionWindowMenus", "&Help", "quizplay question window menu bar"));
 }
 
 void QuestionWindow::setUpHintLine(QLabel* line, QWidget* background) { hintLine_ = new HintLine(line, background); }
@@ -147,7 +149,6 @@ ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platfor
                                                   const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
   platform::SpeakAsButton(label, spokenAs);
-  label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });

@@ -10,14 +10,13 @@ namespace player {
 
 void AddExitItem(QMainWindow& window) {
   QAction* exit = window.menuBar()->addAction(
-      QCoreApplication::translate("player::QuestionWindowMenus", "E&xit", "quizplay menu bar"), &window,
+      QCoreApplication::translate("player::QuestionWindowMenus", "E&xit", "quizplay question window menu bar"), &window,
       &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 }
 
-QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services) {
-  QMenu* help = window.menuBar()->addMenu(
-      QCoreApplication::translate("player::QuestionWindowMenus", "&Help", "quizplay menu bar"));
+QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services, const QString& title) {
+  QMenu* help = window.menuBar()->addMenu(title);
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* contents =
       help->addAction(QCoreApplication::translate("player::QuestionWindowMenus", "&Contents", "quizplay Help menu"),

@@ -11,7 +11,9 @@ namespace player {
 // "E&xit" (mnuExit) as a top-level item of the menu bar; it closes `window`.
 void AddExitItem(QMainWindow& window);
 // "&Help" (mnuHelp) > "&Contents" (mnuContents), which shows the player's help;
-// returned for a window that offers more there.
-QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services);
+// returned for a window that offers more there. `title` is "&Help" in the
+// user's language, translated with the window's menu bar so that its access
+// key is weighed against that bar's others.
+QMenu* AddHelpMenu(QMainWindow& window, PlayerServices& services, const QString& title);
 
 }  // namespace player

@@ -27,6 +27,21 @@ for module in media printing metafile; do
   check "module $module" yes "$(test -f "$file" && echo yes || echo no)"
 done
 
+echo "== the translations, each language's help files and man pages"
+for qm in "$BUILD"/bin/translations/*.qm; do
+  name=$(basename "$qm")
+  check "translation $name" yes "$(test -f "$SHARE/brightquill/translations/$name" && echo yes || echo no)"
+done
+for help in "$ROOT"/help/*.hlp; do
+  name=$(basename "$help")
+  check "help file $name" yes "$(test -f "$SHARE/brightquill/$name" && echo yes || echo no)"
+done
+for page in "$ROOT"/man/*.*.1; do
+  [ -e "$page" ] || continue
+  name=$(basename "$page" .1)  # quizplay.de
+  check "man page $name" yes "$(test -f "$SHARE/man/${name#*.}/man1/${name%%.*}.1.gz" && echo yes || echo no)"
+done
+
 echo "== desktop-file-validate"
 desktop-file-validate "$SHARE"/applications/*.desktop && echo "  no complaints" || failed=1
 echo "== appstreamcli validate"

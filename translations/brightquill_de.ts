@@ -5,31 +5,31 @@
     <name>creator::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Brightquill</translation>
     </message>
     <message>
         <source>Brightquill - Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - Creator</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for the Brightquill player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausaufgaben-Quiz für den Brightquill-Player.</translation>
     </message>
     <message>
         <source>Insert a skeleton, fill it in, then choose Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerüst einfügen, ausfüllen, dann Prüfen wählen.</translation>
     </message>
     <message>
         <source>Help &gt; Contents explains every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &gt; Inhalt erklärt jeden Befehl.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -37,584 +37,588 @@
     <message>
         <source>THQ Files |*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>THQ-Dateien |*.thq</translation>
     </message>
     <message>
         <source>GIFT files|*.gift *.txt</source>
         <extracomment>Keep &quot;|*.gift *.txt&quot;: the part after &quot;|&quot; is the file patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GIFT-Dateien|*.gift *.txt</translation>
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz hat ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
     <message>
         <source>I must save file first. OK to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei muss zuerst gespeichert werden. Jetzt speichern?</translation>
     </message>
     <message>
         <source>&amp;Test</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>S&amp;ave as ...</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>Recent files</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>GIFT &amp;importieren…</translation>
     </message>
     <message>
         <source>Ex&amp;port as GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Als GIFT &amp;exportieren…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Find</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Line numbers</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilennummern</translation>
     </message>
     <message>
         <source>&amp;Fixed-width font</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrift mit fester Breite</translation>
     </message>
     <message>
         <source>&amp;Test results</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfergebnisse</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz öffnen</translation>
     </message>
     <message>
         <source>Save quiz as</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz speichern unter</translation>
     </message>
     <message>
         <source>You did not select a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Datei ausgewählt.</translation>
     </message>
     <message>
         <source>File already exists. Replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt es schon. Ersetzen?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Import GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT importieren</translation>
     </message>
     <message>
         <source>Cannot open the GIFT file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GIFT-Datei %1 lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine GIFT-Frage.</translation>
     </message>
     <message>
         <source>This quiz holds no question to export as GIFT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält keine Frage, die sich als GIFT exportieren lässt.</translation>
     </message>
     <message>
         <source>Export as GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Als GIFT exportieren</translation>
     </message>
     <message>
         <source>Cannot save the GIFT file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GIFT-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1
 
 The text has not changed since %2 was last opened or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>I cannot test file until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann erst geprüft werden, wenn sie gespeichert ist.</translation>
     </message>
     <message>
         <source>The checks found problems in this quiz; the Test results list shows them. Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung hat Probleme in diesem Quiz gefunden; die Liste der Prüfergebnisse zeigt sie. Trotzdem ausprobieren?</translation>
     </message>
     <message>
         <source>The player, quizplay, was found neither beside this program nor on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Player quizplay wurde weder neben diesem Programm noch im PATH gefunden.</translation>
     </message>
     <message>
         <source>Cannot start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht starten: Fehler %2</translation>
     </message>
     <message>
         <source>Quit? Did you save your file? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden? Haben Sie Ihre Datei gespeichert? Klicken Sie auf Nein, um zurückzukehren.</translation>
     </message>
     <message>
         <source>&amp;Multiple Choice questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiple-Choice-Fragen</translation>
     </message>
     <message>
         <source>M&amp;atching questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuordnungsfragen</translation>
     </message>
     <message>
         <source>&amp;Essay questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitextfragen</translation>
     </message>
     <message>
         <source>&amp;True False questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Richtig-Falsch-Fragen</translation>
     </message>
     <message>
         <source>Fill-in-the-Blank questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lückentextfragen</translation>
     </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>Text not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nicht gefunden</translation>
     </message>
     <message>
         <source>Replace with what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>%1 replacements) made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ersetzung(en) vorgenommen</translation>
     </message>
     <message>
         <source>Undo Replacements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen rückgängig machen?</translation>
     </message>
 </context>
 <context>
     <name>creator::EssaySection</name>
     <message>
         <source>There appears to be no |end| statement after the essay question section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Abschnitt mit den Freitextfragen scheint die |end|-Zeile zu fehlen.</translation>
     </message>
     <message>
         <source>Error in essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Freitextfragen</translation>
     </message>
     <message>
         <source>Improper characters at essay position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen bei Freitextfrage %1</translation>
     </message>
     <message>
         <source>This quiz already contains an essay section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält schon einen Freitext-Abschnitt.</translation>
     </message>
     <message>
         <source>Essay question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Freitextfragen</translation>
     </message>
     <message>
         <source>There were %1 essay questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Freitextfragen.</translation>
     </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer Frage in der Datei fehlt die Antwort.</translation>
     </message>
     <message>
         <source>You put no answer for fill in the blank question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bei Lückentextfrage %1 keine Antwort angegeben</translation>
     </message>
     <message>
         <source>No |end| statement after fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine |end|-Zeile nach den Lückentextfragen.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Lückentextfragen scheint die |end|-Zeile zu fehlen.</translation>
     </message>
     <message>
         <source>no . where one expected in fill in the blank position%1. Leaving test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde, bei Lückentextfrage%1. Die Prüfung wird abgebrochen.</translation>
     </message>
     <message>
         <source>error in  fill in the blank questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Lückentextfragen</translation>
     </message>
     <message>
         <source>This quiz already contains a fill in the blank section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält schon einen Lückentext-Abschnitt.</translation>
     </message>
     <message>
         <source>Fill in the blank question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Lückentextfragen</translation>
     </message>
     <message>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Lückentextfragen.</translation>
     </message>
 </context>
 <context>
     <name>creator::InsertCommand</name>
     <message>
         <source>How many items would you like (number from %1 to %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Einträge möchten Sie (Zahl von %1 bis %2)?</translation>
     </message>
     <message>
         <source>Must be number between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben</translation>
     </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
     <message>
         <source>error in  matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Zuordnungsfragen</translation>
     </message>
     <message>
         <source>No |end| statement after matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine |end|-Zeile nach den Zuordnungsfragen.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Zuordnungsfragen scheint die |end|-Zeile zu fehlen.</translation>
     </message>
     <message>
         <source>Unrecognized line in Matching section. Character string %1 Check format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zeile im Zuordnungsabschnitt. Zeichenfolge %1 Bitte das Format prüfen.</translation>
     </message>
     <message>
         <source>There are not enought definitions to match the terms in the matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Zuordnungsabschnitt gibt es nicht genug Erklärungen für die Begriffe.</translation>
     </message>
     <message>
         <source>This quiz already contains a matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält schon einen Zuordnungsabschnitt.</translation>
     </message>
     <message>
         <source>Matching question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zuordnungspaare</translation>
     </message>
     <message>
         <source>There were %1 matching questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Zuordnungsfragen.</translation>
     </message>
 </context>
 <context>
     <name>creator::MultipleChoiceSection</name>
     <message>
         <source>No |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine |end|-Zeile nach den Multiple-Choice-Fragen.</translation>
     </message>
     <message>
         <source>No answer %1 for multiple choice question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort %1 bei Multiple-Choice-Frage %2</translation>
     </message>
     <message>
         <source>No right answer indicated for multiple choice question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine richtige Antwort angegeben bei Multiple-Choice-Frage %1</translation>
     </message>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Multiple-Choice-Fragen scheint die |end|-Zeile zu fehlen.</translation>
     </message>
     <message>
         <source>no . where one expected. Multiple choice question %1 Cannot finish testing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde. Multiple-Choice-Frage %1 Die Prüfung der Datei kann nicht beendet werden.</translation>
     </message>
     <message>
         <source>This quiz already contains a multiple choice section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält schon einen Multiple-Choice-Abschnitt.</translation>
     </message>
     <message>
         <source>Multiple choice question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Multiple-Choice-Fragen</translation>
     </message>
     <message>
         <source>There were %1 multiple choice questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Multiple-Choice-Fragen.</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz-Text</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizFileIo</name>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner gibt es nicht</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
         <source>The file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll</translation>
     </message>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname angegeben</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quiz-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine Fragen eingegeben.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResults</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Show the rest in the results list only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest nur in der Ergebnisliste zeigen</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResultsPanel</name>
     <message>
         <source>Test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnisse</translation>
     </message>
 </context>
 <context>
     <name>creator::TrueFalseSection</name>
     <message>
         <source>error in  true false questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Richtig-Falsch-Fragen</translation>
     </message>
     <message>
         <source>No |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine |end|-Zeile nach den Richtig-Falsch-Fragen.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Richtig-Falsch-Fragen scheint die |end|-Zeile zu fehlen.</translation>
     </message>
     <message>
         <source>no . where one expected at True false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde, bei Richtig-Falsch-Frage %1</translation>
     </message>
     <message>
         <source>No right answer indicated for true /false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine richtige Antwort angegeben bei Richtig-Falsch-Frage %1</translation>
     </message>
     <message>
         <source>unrecognized characters at true false %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zeichen bei Richtig-Falsch-Frage %1</translation>
     </message>
     <message>
         <source>This quiz already contains a true / false section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quiz enthält schon einen Richtig-Falsch-Abschnitt.</translation>
     </message>
     <message>
         <source>True / false question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Richtig-Falsch-Fragen</translation>
     </message>
     <message>
         <source>There were %1 true / false questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Richtig-Falsch-Fragen.</translation>
     </message>
 </context>
 <context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilen-Optionen.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program&apos;s name, %2 what is wrong with its command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Weitere Informationen mit &apos;%1 --help&apos;.
+</translation>
     </message>
 </context>
 <context>
     <name>platform::DialogMessageSink</name>
     <message>
         <source>Show no more messages for this quiz section</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Meldungen für diesen Quizabschnitt anzeigen</translation>
     </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Die Hilfe ist nicht verfügbar&lt;/h1&gt;&lt;p&gt;Die Hilfedatei %1 wurde nicht gefunden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -622,231 +626,233 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>No sound</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton</translation>
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Gerät für die Tonausgabe gefunden, deshalb ist dieser Clip nicht zu hören.</translation>
     </message>
     <message>
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein MIDI</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation type="unfinished"></translation>
+        <translation>In /usr/share/sounds/sf2 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
     </message>
     <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbrauchbar</translation>
     </message>
     <message>
         <source>The clip %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Clip %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The device type &quot;%1&quot; is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gerätetyp „%1“ ist unbekannt.</translation>
     </message>
     <message>
         <source>Brightquill: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill: %1</translation>
     </message>
     <message>
         <source>The file %1 is not a MIDI tune that can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine MIDI-Melodie, die sich abspielen lässt.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Clip %1 kann nicht abgespielt werden.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Clip %1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>No player</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Player</translation>
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Medienspieler konnte nicht gestartet werden, deshalb lassen sich Clips hier nicht abspielen. %1</translation>
     </message>
     <message>
         <source>Media control</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Steuerung</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>platform::Modules</name>
     <message>
         <source>The module %1 belongs to another version of Brightquill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 gehört zu einer anderen Version von Brightquill.</translation>
     </message>
     <message>
         <source>The module %1 is missing: it is neither in %2 nor in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 fehlt: Es ist weder in %2 noch in %3.</translation>
     </message>
     <message>
         <source>The module %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 konnte nicht geladen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::PictureLoader</name>
     <message>
         <source>The picture could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>The picture could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geöffnet werden: %1.</translation>
     </message>
     <message>
         <source>Windows metafiles cannot be drawn here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Metadateien können hier nicht gezeichnet werden. %1</translation>
     </message>
     <message>
         <source>The file is not a Windows metafile that can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Windows-Metadatei, die sich zeichnen lässt.</translation>
     </message>
     <message>
         <source>The picture file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei gibt es nicht.</translation>
     </message>
     <message>
         <source>Enhanced metafiles (EMF) cannot be shown on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Metadateien (EMF) können auf diesem System nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
     <name>platform::PrintService</name>
     <message>
         <source>Printing could not be started, so nothing was printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken konnte nicht gestartet werden, deshalb wurde nichts gedruckt. %1</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen, deshalb wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Möchtest du die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save the pages as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten als PDF-Datei speichern</translation>
     </message>
     <message>
         <source>PDF files|*.pdf</source>
         <extracomment>Keep &quot;|*.pdf&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien|*.pdf</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>player::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Brightquill</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for students, from the Brightquill team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausaufgaben-Quiz für Schülerinnen und Schüler, vom Brightquill-Team.</translation>
     </message>
     <message>
         <source>Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File &gt; Open, then press the button of a kind of question to answer it. Help &gt; Contents explains every window.
 
 This program is free to use for teaching and learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill spielt Quiz ab, die mit dem Brightquill Creator geschrieben wurden. Wähle ein Quiz mit Datei &gt; Öffnen und drücke dann die Schaltfläche einer Fragenart, um die Fragen zu beantworten. Hilfe &gt; Inhalt erklärt jedes Fenster.
+
+Dieses Programm darf zum Lehren und Lernen frei verwendet werden.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>player::Attachments</name>
     <message>
         <source>Use the media control to play the video associated with this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Medien-Steuerung spielst du das Video zu dieser Frage ab.</translation>
     </message>
     <message>
         <source>I could not find a web browser. Do you want to locate your browser file? Click No if you do not have internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich konnte keinen Webbrowser finden. Möchtest du dein Browserprogramm suchen? Klicke auf Nein, wenn du keinen Internetzugang hast.</translation>
     </message>
     <message>
         <source>This feature requires internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dafür brauchst du einen Internetzugang.</translation>
     </message>
     <message>
         <source>Sorry. Did not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hat leider nicht geklappt.</translation>
     </message>
     <message>
         <source>Could not browse file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht im Browser geöffnet werden.</translation>
     </message>
     <message>
         <source>Your browser could not be remembered for the next time: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Browser konnte nicht für das nächste Mal gespeichert werden: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner dafür konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Locate your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinen Webbrowser suchen</translation>
     </message>
     <message>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programme|*</translation>
     </message>
 </context>
 <context>
     <name>player::ChoiceQuestionWindow</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falsch!</translation>
     </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -854,283 +860,288 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>Name: ____</source>
         <extracomment>The printed essay answers&apos; line for the student&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name: ____</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy</source>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
     <message>
         <source>Essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitextfragen</translation>
     </message>
     <message>
         <source>Did you print your answers or paste them to the clipboard? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hast du deine Antworten gedruckt oder in die Zwischenablage kopiert? Klicke auf Nein, wenn du das noch tun möchtest.</translation>
     </message>
     <message>
         <source>Click here to move to the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um zur nächsten Frage zu gehen.</translation>
     </message>
     <message>
         <source>Click here for more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier für mehr Infos zu der Frage.</translation>
     </message>
     <message>
         <source>Enter your answer here and then click the Next button for the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe deine Antwort hier hinein und klicke dann auf Weiter, um zur nächsten Frage zu kommen.</translation>
     </message>
     <message>
         <source>Essay Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitextfrage %1 von %2</translation>
     </message>
     <message>
         <source>Your essay answers from %1 %2 were kept. Do you want to continue with them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antworten vom %1 um %2 wurden aufbewahrt. Möchtest du mit ihnen weitermachen?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antworten können nicht in einem Entwurf aufbewahrt werden (%1). Drucke sie oder kopiere sie in die Zwischenablage, bevor du das Fenster schließt.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Essay answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitext-Antworten</translation>
     </message>
 </context>
 <context>
     <name>player::FillInBlankWindow</name>
     <message>
         <source>Fill-in-the-Blank Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lückentextfrage %1 von %2</translation>
     </message>
     <message>
         <source>There are no fill-in-the-blank questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Lückentextfragen zum Anzeigen.</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>&amp;Check answer</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwort &amp;prüfen</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Type your answer here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe hier deine Antwort ein.</translation>
     </message>
     <message>
         <source>Click here to see if your answer is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um zu sehen, ob deine Antwort stimmt.</translation>
     </message>
     <message>
         <source>Click here to advance to next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um zur nächsten Frage zu gehen.</translation>
     </message>
     <message>
         <source>You have not entered any answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast noch keine Antwort eingegeben</translation>
     </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
     <message>
         <source>Quiz file opener</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz öffnen</translation>
     </message>
     <message>
         <source>Brightquill Quiz files|*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill-Quiz-Dateien|*.thq</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>About ...</source>
         <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über ...</translation>
     </message>
     <message>
         <source>Brightquill - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - %1</translation>
     </message>
     <message>
         <source>Error number %1 in form load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer %1 beim Laden des Fensters</translation>
     </message>
     <message>
         <source>&amp;Multiple choice</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiple Choice</translation>
     </message>
     <message>
         <source>M&amp;atching</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuordnung</translation>
     </message>
     <message>
         <source>&amp;Essay</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitext</translation>
     </message>
     <message>
         <source>&amp;True / False</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Richtig / Falsch</translation>
     </message>
     <message>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lückentext</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
     <message>
         <source>Matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsfragen</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>&amp;Score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnis</translation>
     </message>
     <message>
         <source>Term %1: %2, answer box: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriff %1: %2, Antwortkästchen: %3</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Letter %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1: %2</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falsch!</translation>
     </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
     <message>
         <source>Click here to get background information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier für Hintergrund-Infos zu der Frage.</translation>
     </message>
     <message>
         <source>There are no multiple-choice questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Multiple-Choice-Fragen zum Anzeigen.</translation>
     </message>
     <message>
         <source>Multiple Choice Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple-Choice-Frage %1 von %2</translation>
     </message>
     <message>
         <source>Multiple choice questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple-Choice-Fragen</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild zeigen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnis zeigen</translation>
     </message>
 </context>
 <context>
@@ -1139,502 +1150,504 @@ This program is free to use for teaching and learning.</source>
         <source>The picture &quot;%1&quot; cannot be shown.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht angezeigt werden.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
     <message>
+        <source>&amp;Contents</source>
+        <comment>quizplay Help menu</comment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
         <source>&amp;Paste to clipboard</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
+        <comment>quizplay question window menu bar</comment>
+        <translation>In die &amp;Zwischenablage</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xit</source>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>player::TrueFalseWindow</name>
     <message>
         <source>True / False questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig-Falsch-Fragen</translation>
     </message>
     <message>
         <source>There are no true/false questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Richtig-Falsch-Fragen zum Anzeigen.</translation>
     </message>
     <message>
         <source>True False Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig-Falsch-Frage %1 von %2</translation>
     </message>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um eine Webseite mit mehr Infos zu der Frage zu öffnen.</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnis zeigen</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussage</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild zeigen</translation>
     </message>
 </context>
 <context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei</translation>
     </message>
 </context>
 <context>
     <name>quizfile::FillInBlankSection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei</translation>
     </message>
     <message>
         <source>no . where one expected. Question file must be redone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde. Die Fragendatei muss überarbeitet werden</translation>
     </message>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer Frage in der Datei fehlt die Antwort.</translation>
     </message>
     <message>
         <source>Error in question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Fragendatei.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReader</name>
     <message>
         <source>its answer block holds no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Antwortblock enthält keine Antwort</translation>
     </message>
     <message>
         <source>its title is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Titel wird nie geschlossen</translation>
     </message>
     <message>
         <source>its answer block is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Antwortblock wird nie geschlossen</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
     <message>
         <source>Dropped: %1 title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Titel.</translation>
     </message>
     <message>
         <source>Dropped: %1 titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Titel.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Feedback-Text.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Feedback-Texte.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Antwortgewicht.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Antwortgewichte.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 weitere akzeptierte Antwort.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 weitere akzeptierte Antworten.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Ablenker einer Zuordnung.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Ablenker von Zuordnungen.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Text einer Zuordnungsfrage.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Texte von Zuordnungsfragen.</translation>
     </message>
     <message>
         <source>Dropped: %1 category line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Kategoriezeile.</translation>
     </message>
     <message>
         <source>Dropped: %1 category lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Kategoriezeilen.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Seite mit mehr Infos.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Seiten mit mehr Infos.</translation>
     </message>
     <message>
         <source>Dropped: %1 media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Mediendatei.</translation>
     </message>
     <message>
         <source>Dropped: %1 media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen: %1 Mediendateien.</translation>
     </message>
     <message>
         <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernommen: %1 Multiple Choice, %2 Richtig/Falsch, %3 Lückentext, %4 Freitext, %5 Zuordnung.</translation>
     </message>
     <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Text enthält eine Abschnittsmarke oder „|end|“, was das Quiz unbrauchbar machen würde</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; left out: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ weggelassen: %3.</translation>
     </message>
     <message>
         <source>the quiz already holds %1 %2 questions, the most it can hold</source>
         <extracomment>%1 is the count, %2 the kind of question, e.g. &quot;true/false&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Quiz enthält schon %1 Fragen der Art %2, mehr passen nicht hinein</translation>
     </message>
     <message>
         <source>true/false</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig/Falsch</translation>
     </message>
     <message>
         <source>essay</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitext</translation>
     </message>
     <message>
         <source>a numerical question has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>eine numerische Frage hat in einem Brightquill-Quiz keine Form</translation>
     </message>
     <message>
         <source>a description without an answer block has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Beschreibung ohne Antwortblock hat in einem Brightquill-Quiz keine Form</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly three answers, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Multiple-Choice-Frage hat hier genau drei Antworten, diese hat %1</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly one right answer, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Multiple-Choice-Frage hat hier genau eine richtige Antwort, diese hat %1</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple Choice</translation>
     </message>
     <message>
         <source>none of its answers is fully right</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ihrer Antworten ist voll richtig</translation>
     </message>
     <message>
         <source>its accepted answer holds a square bracket, which a quiz cannot keep in an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre akzeptierte Antwort enthält eine eckige Klammer, die ein Quiz in einer Antwort nicht behalten kann</translation>
     </message>
     <message>
         <source>fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lückentext</translation>
     </message>
     <message>
         <source>the quiz already holds its one matching section</source>
-        <translation type="unfinished"></translation>
+        <translation>das Quiz hat schon seinen einen Zuordnungsabschnitt</translation>
     </message>
     <message>
         <source>it has no pair with a question side</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat kein Paar mit einer Fragenseite</translation>
     </message>
     <message>
         <source>a matching section holds at most %1 pairs, this question has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zuordnungsabschnitt hat höchstens %1 Paare, diese Frage hat %2</translation>
     </message>
     <message>
         <source>%1 question %2%3 left out: %4.</source>
         <extracomment>%1 is the kind of question, e.g. &quot;Multiple choice&quot;, %2 its number, %3 its first words with a blank before them (or nothing), %4 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage %2%3 (%1) weggelassen: %4.</translation>
     </message>
     <message>
         <source>The %1 section could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abschnitt %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>it is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist beschädigt.</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple Choice</translation>
     </message>
     <message>
         <source>it has no text</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keinen Text</translation>
     </message>
     <message>
         <source>it has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keine richtige Antwort</translation>
     </message>
     <message>
         <source>True/false</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig/Falsch</translation>
     </message>
     <message>
         <source>it has no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keine Antwort</translation>
     </message>
     <message>
         <source>Fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lückentext</translation>
     </message>
     <message>
         <source>it has no accepted answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keine akzeptierte Antwort</translation>
     </message>
     <message>
         <source>Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitext</translation>
     </message>
     <message>
         <source>matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>its term is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Begriff ist leer</translation>
     </message>
     <message>
         <source>its definition is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Erklärung ist leer</translation>
     </message>
     <message>
         <source>The quiz %1 holds no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz %1 enthält keine Frage.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname angegeben</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner gibt es nicht</translation>
     </message>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quiz-Datei ist %1,%2 MB groß, mehr als die %3 MB, die ein Quiz haben darf</translation>
     </message>
     <message>
         <source>There is not enough memory to read the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher frei, um das Quiz zu lesen</translation>
     </message>
     <message>
         <source>Cannot open the quiz file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quiz-Datei %1 lässt sich nicht öffnen: %2.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MatchingSection</name>
     <message>
         <source>Error in file. Read in too many terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei. Es wurden zu viele Begriffe gelesen.</translation>
     </message>
     <message>
         <source>There are no terms in the matching section of this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zuordnungsabschnitt dieses Quiz enthält keine Begriffe.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MessageSink</name>
     <message>
         <source>... and %1 more messages for this quiz section.</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere Meldungen für diesen Quizabschnitt.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MultipleChoiceSection</name>
     <message>
         <source>no . where one expected. Question file must be redone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde. Die Fragendatei muss überarbeitet werden.</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Fragendatei. Keine richtige Antwort angegeben bei Frage %1</translation>
     </message>
     <message>
         <source>No answer %1. for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort %1. bei einer Frage in der Datei.</translation>
     </message>
     <message>
         <source>Question number%1 is outside 1 to %2; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenummer%1 liegt nicht zwischen 1 und %2; die Frage wird weggelassen.</translation>
     </message>
     <message>
         <source>The question file ends inside question%1; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragendatei endet mitten in Frage%1; die Frage wird weggelassen.</translation>
     </message>
     <message>
         <source>There are more than %1 multiple-choice questions in the file; only the first %1 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als %1 Multiple-Choice-Fragen; nur die ersten %1 werden verwendet.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Fragendatei. Für diese Frage ist keine richtige Antwort angegeben.</translation>
     </message>
 </context>
 <context>
     <name>quizmake::CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>cannot check %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht prüfen: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine GIFT-Frage</translation>
     </message>
     <message>
         <source>--check needs exactly one quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check braucht genau eine Quiz-Datei</translation>
     </message>
     <message>
         <source>Brightquill Creator: write homework quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill Creator: Hausaufgaben-Quiz schreiben.</translation>
     </message>
     <message>
         <source>Run the Test command&apos;s checks on &lt;file&gt; and print what they report, then exit.</source>
         <extracomment>Keep the option names (--check) and the value names in angle brackets: the command line shows them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Prüfungen des Befehls Prüfen an &lt;file&gt; aus, gibt aus, was sie melden, und beendet sich.</translation>
     </message>
     <message>
         <source>With --check: print the report as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --check: gibt den Bericht als ein JSON-Objekt aus (immer englisch).</translation>
     </message>
     <message>
         <source>Convert the GIFT questions of &lt;gift&gt; into a quiz; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht aus den GIFT-Fragen in &lt;gift&gt; ein Quiz; der Bericht geht auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Convert the quiz &lt;quiz&gt; into GIFT questions; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht aus dem Quiz &lt;quiz&gt; GIFT-Fragen; der Bericht geht auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe.</translation>
     </message>
     <message>
         <source>The quiz to load (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz, das geladen werden soll (.thq).</translation>
     </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>
     <message>
         <source>Brightquill: answer the questions of a homework quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill: die Fragen eines Hausaufgaben-Quiz beantworten.</translation>
     </message>
     <message>
         <source>Print what the player reads from &lt;file&gt; as JSON, and exit.</source>
         <extracomment>Keep &lt;file&gt;: it names the option&apos;s value, &quot;file&quot;, shown beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gibt aus, was der Player aus &lt;file&gt; liest, als JSON, und beendet sich.</translation>
     </message>
     <message>
         <source>The quiz to open (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz, das geöffnet werden soll (.thq).</translation>
     </message>
 </context>
 </TS>

@@ -988,11 +988,6 @@ This program is free to use for teaching and learning.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
         <translation type="unfinished"></translation>
@@ -1038,6 +1033,16 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>quizplay main window menu bar</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1145,28 +1150,28 @@ This program is free to use for teaching and learning.</source>
 <context>
     <name>player::QuestionWindowMenus</name>
     <message>
+        <source>&amp;Contents</source>
+        <comment>quizplay Help menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Paste to clipboard</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <comment>quizplay menu bar</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <comment>quizplay Help menu</comment>
+        <source>E&amp;xit</source>
+        <comment>quizplay question window menu bar</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -994,11 +994,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Quiz Brightquill|*.thq</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
         <translation>&amp;Ouvrir</translation>
@@ -1045,6 +1040,16 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
         <translation>&amp;Texte à trous</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>quizplay main window menu bar</comment>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -1153,29 +1158,29 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
 <context>
     <name>player::QuestionWindowMenus</name>
     <message>
+        <source>&amp;Contents</source>
+        <comment>quizplay Help menu</comment>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
         <source>&amp;Paste to clipboard</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <comment>quizplay menu bar</comment>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <comment>quizplay menu bar</comment>
+        <comment>quizplay question window menu bar</comment>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <comment>quizplay Help menu</comment>
-        <translation>&amp;Sommaire</translation>
+        <source>E&amp;xit</source>
+        <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

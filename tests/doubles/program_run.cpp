@@ -6,13 +6,18 @@
 
 namespace testing_doubles {
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform) {
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform,
+                      const QString& locale) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  if (!locale.isEmpty()) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+  }
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(BIN_DIR "/") + program, arguments);
   const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;

@@ -16,7 +16,10 @@ struct ProgramRun {
 // `program` is a file name in the build's program folder, e.g. "quizplay".
 // `platform`, when given, is the Qt window system the program gets
 // ("offscreen" stands in for a display).
-ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform = QString());
+// `locale`, when given, is the program's LANG, with LC_ALL, LC_MESSAGES and
+// LANGUAGE removed so that LANG decides.
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& platform = QString(),
+                      const QString& locale = QString());
 
 // What `quizplay --dump quizPath` prints; a status other than 0 fails the
 // calling test, with the program's standard error.
