@@ -44,11 +44,20 @@ constexpr DesignedControl kHintLine{"lblInfo", 240, 3360, 5655, 615};
 constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowCloseButtonHint;
 
+// A translated answer longer than the designed box widens it evenly on both
+// sides, so that the word shows whole and the two boxes stay balanced.
 void StyleAnswer(QLabel* label, const QString& text, const QColor& textColour) {
   label->setText(text);
   label->setFont(platform::DesignFont(18, true));
   platform::SetSingleBorder(label);
   platform::SetColours(label, platform::kWhite, textColour);
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6;
+  if (needed <= label->width()) return;
+  const QPoint centre = label->geometry().center();
+  QRect place = label->geometry();
+  place.setWidth(needed);
+  place.moveCenter(centre);
+  label->setGeometry(place);
 }
 
 QPushButton* GrownButton(QWidget* parent, const DesignedControl& design, const QString& caption) {

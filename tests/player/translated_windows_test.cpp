@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QLabel>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,31 @@ TEST_F(TranslatedWindowTest, AGermanDesktopGetsAGermanCaption) {
   window->show();
   EXPECT_EQ(window->windowTitle(), (german.isEmpty() ? QLatin1String(caption) : german).arg(1).arg(2));
   EXPECT_NE(window->windowTitle(), "Essay Question 1 of 2");
+}
+
+// A longer word than the designed box holds ("Richtig") widens the box about
+// its designed centre, so that it shows whole; English keeps the design.
+TEST_F(TranslatedWindowTest, TheTrueAndFalseBoxesShowALongerWordWhole) {
+  useQuiz(CrLfLines({"|true false|", "1. The Sun is a star.", "true", "url. ", "mm. ", "|end|"}));
+  const auto boxes = [this] {
+    const std::unique_ptr<QWidget> window(player::CreateTrueFalseWindow(services));
+    std::vector<std::pair<QRect, int>> found;  // geometry, width its text needs
+    for (const char* name : {"lblanswer1", "lblanswer2"}) {
+      const auto* label = controlOf<QLabel>(window.get(), QLatin1String(name));
+      found.emplace_back(label->geometry(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    return found;
+  };
+  const auto english = boxes();
+  const ScopedTranslations pseudo;  // "[~] True": longer than any design
+  const auto translated = boxes();
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_LE(english[i].second, english[i].first.width());
+    EXPECT_GT(translated[i].second, english[i].first.width());
+    EXPECT_GE(translated[i].first.width(), translated[i].second);
+    EXPECT_NEAR(translated[i].first.center().x(), english[i].first.center().x(), 1);
+    EXPECT_EQ(translated[i].first.top(), english[i].first.top());
+  }
 }
 
 // The printed date takes its pattern from the translation: in each of these
