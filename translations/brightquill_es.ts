@@ -5,31 +5,31 @@
     <name>creator::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Brightquill</translation>
     </message>
     <message>
         <source>Brightquill - Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - Creator</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for the Brightquill player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionarios de tareas para el reproductor de Brightquill.</translation>
     </message>
     <message>
         <source>Insert a skeleton, fill it in, then choose Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta un esqueleto, rellénalo y luego elige Comprobar.</translation>
     </message>
     <message>
         <source>Help &gt; Contents explains every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda &gt; Contenido explica cada comando.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -37,584 +37,588 @@
     <message>
         <source>THQ Files |*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos THQ |*.thq</translation>
     </message>
     <message>
         <source>GIFT files|*.gift *.txt</source>
         <extracomment>Keep &quot;|*.gift *.txt&quot;: the part after &quot;|&quot; is the file patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos GIFT|*.gift *.txt</translation>
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario tiene cambios sin guardar. ¿Guardarlos primero?</translation>
     </message>
     <message>
         <source>I must save file first. OK to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que guardar el archivo. ¿Lo guardo?</translation>
     </message>
     <message>
         <source>&amp;Test</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probar</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>S&amp;ave as ...</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como ...</translation>
     </message>
     <message>
         <source>Recent files</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos recientes</translation>
     </message>
     <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar GIFT…</translation>
     </message>
     <message>
         <source>Ex&amp;port as GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar como GIFT…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cortar</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Find</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Line numbers</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de línea</translation>
     </message>
     <message>
         <source>&amp;Fixed-width font</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente de ancho fijo</translation>
     </message>
     <message>
         <source>&amp;Test results</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados de la comprobación</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir cuestionario</translation>
     </message>
     <message>
         <source>Save quiz as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cuestionario como</translation>
     </message>
     <message>
         <source>You did not select a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has seleccionado ningún archivo.</translation>
     </message>
     <message>
         <source>File already exists. Replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Import GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar GIFT</translation>
     </message>
     <message>
         <source>Cannot open the GIFT file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo GIFT %1: %2.</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna pregunta GIFT.</translation>
     </message>
     <message>
         <source>This quiz holds no question to export as GIFT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario no contiene ninguna pregunta que exportar como GIFT.</translation>
     </message>
     <message>
         <source>Export as GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como GIFT</translation>
     </message>
     <message>
         <source>Cannot save the GIFT file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo GIFT %1: %2. El archivo no se ha guardado.</translation>
     </message>
     <message>
         <source>%1
 
 The text has not changed since %2 was last opened or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+El texto no ha cambiado desde la última vez que se abrió o guardó %2.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>I cannot test file until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comprobar el archivo hasta que esté guardado.</translation>
     </message>
     <message>
         <source>The checks found problems in this quiz; the Test results list shows them. Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La revisión ha encontrado problemas en este cuestionario; la lista de resultados de la comprobación los muestra. ¿Probarlo de todos modos?</translation>
     </message>
     <message>
         <source>The player, quizplay, was found neither beside this program nor on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el reproductor, quizplay, ni junto a este programa ni en el PATH.</translation>
     </message>
     <message>
         <source>Cannot start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1: error %2</translation>
     </message>
     <message>
         <source>Quit? Did you save your file? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir? ¿Guardaste tu archivo? Haz clic en No para tener otra oportunidad.</translation>
     </message>
     <message>
         <source>&amp;Multiple Choice questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de &amp;opción múltiple</translation>
     </message>
     <message>
         <source>M&amp;atching questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de &amp;relacionar</translation>
     </message>
     <message>
         <source>&amp;Essay questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas &amp;abiertas</translation>
     </message>
     <message>
         <source>&amp;True False questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de &amp;verdadero o falso</translation>
     </message>
     <message>
         <source>Fill-in-the-Blank questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de completar espacios</translation>
     </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Text not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el texto</translation>
     </message>
     <message>
         <source>Replace with what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <source>%1 replacements) made</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazos hechos:%1</translation>
     </message>
     <message>
         <source>Undo Replacements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Deshacer los reemplazos?</translation>
     </message>
 </context>
 <context>
     <name>creator::EssaySection</name>
     <message>
         <source>There appears to be no |end| statement after the essay question section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que no hay ninguna línea |end| después de la sección de preguntas abiertas.</translation>
     </message>
     <message>
         <source>Error in essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en las preguntas abiertas</translation>
     </message>
     <message>
         <source>Improper characters at essay position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres no válidos en la posición %1 de las preguntas abiertas</translation>
     </message>
     <message>
         <source>This quiz already contains an essay section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario ya tiene una sección de preguntas abiertas.</translation>
     </message>
     <message>
         <source>Essay question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de preguntas abiertas</translation>
     </message>
     <message>
         <source>There were %1 essay questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas abiertas en el archivo:%1</translation>
     </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la respuesta de una pregunta del archivo.</translation>
     </message>
     <message>
         <source>You put no answer for fill in the blank question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No pusiste ninguna respuesta en la pregunta de completar espacios %1</translation>
     </message>
     <message>
         <source>No |end| statement after fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna línea |end| después de las preguntas de completar espacios.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que no hay ninguna línea |end| después de las preguntas de completar espacios.</translation>
     </message>
     <message>
         <source>no . where one expected in fill in the blank position%1. Leaving test.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno en la posición%1 de completar espacios. Se abandona la comprobación.</translation>
     </message>
     <message>
         <source>error in  fill in the blank questions</source>
-        <translation type="unfinished"></translation>
+        <translation>error en las preguntas de completar espacios</translation>
     </message>
     <message>
         <source>This quiz already contains a fill in the blank section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario ya tiene una sección de completar espacios.</translation>
     </message>
     <message>
         <source>Fill in the blank question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de completar espacios</translation>
     </message>
     <message>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de completar espacios en el archivo:%1</translation>
     </message>
 </context>
 <context>
     <name>creator::InsertCommand</name>
     <message>
         <source>How many items would you like (number from %1 to %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos elementos quieres (un número de %1 a %2)?</translation>
     </message>
     <message>
         <source>Must be number between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser un número entre %1 y %2</translation>
     </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
     <message>
         <source>error in  matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>error en las preguntas de relacionar</translation>
     </message>
     <message>
         <source>No |end| statement after matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna línea |end| después de las preguntas de relacionar.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que no hay ninguna línea |end| después de las preguntas de relacionar.</translation>
     </message>
     <message>
         <source>Unrecognized line in Matching section. Character string %1 Check format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea no reconocida en la sección de relacionar. Cadena de caracteres %1 Revisa el formato.</translation>
     </message>
     <message>
         <source>There are not enought definitions to match the terms in the matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes definiciones para relacionar los términos de la sección de relacionar.</translation>
     </message>
     <message>
         <source>This quiz already contains a matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario ya tiene una sección de relacionar.</translation>
     </message>
     <message>
         <source>Matching question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de relacionar</translation>
     </message>
     <message>
         <source>There were %1 matching questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de relacionar en el archivo:%1</translation>
     </message>
 </context>
 <context>
     <name>creator::MultipleChoiceSection</name>
     <message>
         <source>No |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna línea |end| después de las preguntas de opción múltiple.</translation>
     </message>
     <message>
         <source>No answer %1 for multiple choice question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuesta %1 en la pregunta de opción múltiple %2</translation>
     </message>
     <message>
         <source>No right answer indicated for multiple choice question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indica la respuesta correcta de la pregunta de opción múltiple %1</translation>
     </message>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>error en el archivo</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que no hay ninguna línea |end| después de las preguntas de opción múltiple.</translation>
     </message>
     <message>
         <source>no . where one expected. Multiple choice question %1 Cannot finish testing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno. Pregunta de opción múltiple %1 No se puede terminar de comprobar el archivo.</translation>
     </message>
     <message>
         <source>This quiz already contains a multiple choice section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario ya tiene una sección de opción múltiple.</translation>
     </message>
     <message>
         <source>Multiple choice question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de opción múltiple</translation>
     </message>
     <message>
         <source>There were %1 multiple choice questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de opción múltiple en el archivo:%1</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del cuestionario</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizFileIo</name>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de solo lectura</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta es de solo lectura</translation>
     </message>
     <message>
         <source>The file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo</translation>
     </message>
     <message>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno</translation>
     </message>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has escrito ninguna pregunta.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResults</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>Show the rest in the results list only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el resto solo en la lista de resultados</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResultsPanel</name>
     <message>
         <source>Test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la comprobación</translation>
     </message>
 </context>
 <context>
     <name>creator::TrueFalseSection</name>
     <message>
         <source>error in  true false questions</source>
-        <translation type="unfinished"></translation>
+        <translation>error en las preguntas de verdadero o falso</translation>
     </message>
     <message>
         <source>No |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna línea |end| después de las preguntas de verdadero o falso.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que no hay ninguna línea |end| después de las preguntas de verdadero o falso.</translation>
     </message>
     <message>
         <source>no . where one expected at True false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno en la pregunta de verdadero o falso %1</translation>
     </message>
     <message>
         <source>No right answer indicated for true /false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indica la respuesta correcta de la pregunta de verdadero o falso %1</translation>
     </message>
     <message>
         <source>unrecognized characters at true false %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caracteres no reconocidos en verdadero o falso %1</translation>
     </message>
     <message>
         <source>This quiz already contains a true / false section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario ya tiene una sección de verdadero o falso.</translation>
     </message>
     <message>
         <source>True / false question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de verdadero o falso</translation>
     </message>
     <message>
         <source>There were %1 true / false questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de verdadero o falso en el archivo:%1</translation>
     </message>
 </context>
 <context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program&apos;s name, %2 what is wrong with its command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Prueba «%1 --help» para más información.
+</translation>
     </message>
 </context>
 <context>
     <name>platform::DialogMessageSink</name>
     <message>
         <source>Show no more messages for this quiz section</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No mostrar más mensajes de esta sección del cuestionario?</translation>
     </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;La ayuda no está disponible&lt;/h1&gt;&lt;p&gt;No se ha encontrado el archivo de ayuda %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -622,231 +626,233 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>No sound</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin audio</translation>
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún dispositivo de salida de sonido, así que este clip no se puede oír.</translation>
     </message>
     <message>
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin MIDI</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en /usr/share/sounds/sf2, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
     </message>
     <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>The clip %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el clip %1.</translation>
     </message>
     <message>
         <source>The device type &quot;%1&quot; is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce el tipo de dispositivo «%1».</translation>
     </message>
     <message>
         <source>Brightquill: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill: %1</translation>
     </message>
     <message>
         <source>The file %1 is not a MIDI tune that can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una melodía MIDI que se pueda reproducir.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>El clip %1 no se puede reproducir.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El clip %1 no se puede reproducir: %2</translation>
     </message>
     <message>
         <source>No player</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Averiado</translation>
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el reproductor multimedia, así que aquí no se pueden reproducir clips. %1</translation>
     </message>
     <message>
         <source>Media control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control multimedia</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>platform::Modules</name>
     <message>
         <source>The module %1 belongs to another version of Brightquill.</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo %1 pertenece a otra versión de Brightquill.</translation>
     </message>
     <message>
         <source>The module %1 is missing: it is neither in %2 nor in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el módulo %1: no está ni en %2 ni en %3.</translation>
     </message>
     <message>
         <source>The module %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el módulo %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::PictureLoader</name>
     <message>
         <source>The picture could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen: %1.</translation>
     </message>
     <message>
         <source>The picture could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la imagen: %1.</translation>
     </message>
     <message>
         <source>Windows metafiles cannot be drawn here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se pueden dibujar metarchivos de Windows. %1</translation>
     </message>
     <message>
         <source>The file is not a Windows metafile that can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un metarchivo de Windows que se pueda dibujar.</translation>
     </message>
     <message>
         <source>The picture file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen no existe.</translation>
     </message>
     <message>
         <source>Enhanced metafiles (EMF) cannot be shown on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metarchivos mejorados (EMF) no se pueden mostrar en este sistema.</translation>
     </message>
 </context>
 <context>
     <name>platform::PrintService</name>
     <message>
         <source>Printing could not be started, so nothing was printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresión, así que no se ha impreso nada. %1</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no aceptó el trabajo, así que no se ha impreso nada.</translation>
     </message>
     <message>
         <source>There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo. ¿Quieres guardar las páginas como archivo PDF?</translation>
     </message>
     <message>
         <source>Save the pages as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las páginas como archivo PDF</translation>
     </message>
     <message>
         <source>PDF files|*.pdf</source>
         <extracomment>Keep &quot;|*.pdf&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF|*.pdf</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF %1.</translation>
     </message>
 </context>
 <context>
     <name>player::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Brightquill</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for students, from the Brightquill team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionarios de tareas para alumnos, del equipo de Brightquill.</translation>
     </message>
     <message>
         <source>Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File &gt; Open, then press the button of a kind of question to answer it. Help &gt; Contents explains every window.
 
 This program is free to use for teaching and learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill muestra los cuestionarios escritos con Brightquill Creator. Elige un cuestionario con Archivo &gt; Abrir y luego pulsa el botón de un tipo de pregunta para contestar esas preguntas. Ayuda &gt; Contenido explica cada ventana.
+
+Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>player::Attachments</name>
     <message>
         <source>Use the media control to play the video associated with this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el control multimedia para reproducir el vídeo de esta pregunta.</translation>
     </message>
     <message>
         <source>I could not find a web browser. Do you want to locate your browser file? Click No if you do not have internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>No encuentro ningún navegador web. ¿Quieres buscar tú el programa del navegador? Haz clic en No si no tienes acceso a internet.</translation>
     </message>
     <message>
         <source>This feature requires internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función necesita acceso a internet.</translation>
     </message>
     <message>
         <source>Sorry. Did not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, no ha funcionado.</translation>
     </message>
     <message>
         <source>Could not browse file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo en el navegador.</translation>
     </message>
     <message>
         <source>Your browser could not be remembered for the next time: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recordar tu navegador para la próxima vez: no se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su carpeta</translation>
     </message>
     <message>
         <source>Locate your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca tu navegador web</translation>
     </message>
     <message>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programas|*</translation>
     </message>
 </context>
 <context>
     <name>player::ChoiceQuestionWindow</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrectas: %1</translation>
     </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -854,288 +860,288 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>Name: ____</source>
         <extracomment>The printed essay answers&apos; line for the student&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: ____</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy</source>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
     <message>
         <source>Essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas abiertas</translation>
     </message>
     <message>
         <source>Did you print your answers or paste them to the clipboard? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimiste tus respuestas o las copiaste al portapapeles? Haz clic en No para tener otra oportunidad.</translation>
     </message>
     <message>
         <source>Click here to move to the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para pasar a la pregunta siguiente.</translation>
     </message>
     <message>
         <source>Click here for more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver más información sobre la pregunta.</translation>
     </message>
     <message>
         <source>Enter your answer here and then click the Next button for the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí tu respuesta y luego haz clic en el botón Siguiente para pasar a la pregunta siguiente.</translation>
     </message>
     <message>
         <source>Essay Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta abierta %1 de %2</translation>
     </message>
     <message>
         <source>Your essay answers from %1 %2 were kept. Do you want to continue with them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron tus respuestas del %1 %2. ¿Quieres continuar con ellas?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus respuestas no se pueden guardar en un borrador (%1). Imprímelas o cópialas al portapapeles antes de cerrar.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más información</translation>
     </message>
     <message>
         <source>Essay answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas a preguntas abiertas</translation>
     </message>
 </context>
 <context>
     <name>player::FillInBlankWindow</name>
     <message>
         <source>Fill-in-the-Blank Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de completar espacios %1 de %2</translation>
     </message>
     <message>
         <source>There are no fill-in-the-blank questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay preguntas de completar espacios que mostrar.</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>&amp;Check answer</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bien!</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Type your answer here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí tu respuesta.</translation>
     </message>
     <message>
         <source>Click here to see if your answer is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver si tu respuesta es correcta.</translation>
     </message>
     <message>
         <source>Click here to advance to next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para pasar a la pregunta siguiente.</translation>
     </message>
     <message>
         <source>You have not entered any answer</source>
-        <translation type="unfinished"></translation>
+        <translation>No has escrito ninguna respuesta</translation>
     </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
     <message>
         <source>Quiz file opener</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir cuestionario</translation>
     </message>
     <message>
         <source>Brightquill Quiz files|*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de cuestionario de Brightquill|*.thq</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>About ...</source>
         <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de ...</translation>
     </message>
     <message>
         <source>Brightquill - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - %1</translation>
     </message>
     <message>
         <source>Error number %1 in form load</source>
-        <translation type="unfinished"></translation>
+        <translation>Error número %1 al cargar la ventana</translation>
     </message>
     <message>
         <source>&amp;Multiple choice</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opción múltiple</translation>
     </message>
     <message>
         <source>M&amp;atching</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relacionar</translation>
     </message>
     <message>
         <source>&amp;Essay</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas abiertas</translation>
     </message>
     <message>
         <source>&amp;True / False</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdadero / Falso</translation>
     </message>
     <message>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Completar espacios</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>quizplay main window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizplay main window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
     <message>
         <source>Matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de relacionar</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más información</translation>
     </message>
     <message>
         <source>&amp;Score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puntuación</translation>
     </message>
     <message>
         <source>Term %1: %2, answer box: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Término %1: %2, casilla de respuesta: %3</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Letter %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1: %2</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrectas: %1</translation>
     </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para elegir esta respuesta.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
     <message>
         <source>Click here to get background information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más sobre el tema de la pregunta.</translation>
     </message>
     <message>
         <source>There are no multiple-choice questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay preguntas de opción múltiple que mostrar.</translation>
     </message>
     <message>
         <source>Multiple Choice Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de opción múltiple %1 de %2</translation>
     </message>
     <message>
         <source>Multiple choice questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de opción múltiple</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción %1</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver puntuación</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1150,9 @@ This program is free to use for teaching and learning.</source>
         <source>The picture &quot;%1&quot; cannot be shown.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen «%1» no se puede mostrar.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1152,494 +1160,494 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>&amp;Contents</source>
         <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Paste to clipboard</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar al portapapeles</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>player::TrueFalseWindow</name>
     <message>
         <source>True / False questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de verdadero o falso</translation>
     </message>
     <message>
         <source>There are no true/false questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay preguntas de verdadero o falso que mostrar.</translation>
     </message>
     <message>
         <source>True False Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de verdadero o falso %1 de %2</translation>
     </message>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para elegir esta respuesta.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ir a una página web con más información sobre la pregunta.</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver puntuación</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Afirmación</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdadero</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;imagen</translation>
     </message>
 </context>
 <context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>error en el archivo</translation>
     </message>
 </context>
 <context>
     <name>quizfile::FillInBlankSection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>error en el archivo</translation>
     </message>
     <message>
         <source>no . where one expected. Question file must be redone</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno. Hay que rehacer el archivo de preguntas</translation>
     </message>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la respuesta de una pregunta del archivo.</translation>
     </message>
     <message>
         <source>Error in question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el archivo de preguntas.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReader</name>
     <message>
         <source>its answer block holds no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>su bloque de respuesta no contiene ninguna respuesta</translation>
     </message>
     <message>
         <source>its title is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>su título no se cierra nunca</translation>
     </message>
     <message>
         <source>its answer block is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>su bloque de respuesta no se cierra nunca</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
     <message>
         <source>Dropped: %1 title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 título.</translation>
     </message>
     <message>
         <source>Dropped: %1 titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 títulos.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 texto de retroalimentación.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 textos de retroalimentación.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 peso de respuesta.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 pesos de respuesta.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartada: %1 respuesta aceptada adicional.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartadas: %1 respuestas aceptadas adicionales.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 distractor de relacionar.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 distractores de relacionar.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 texto de pregunta de relacionar.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 textos de preguntas de relacionar.</translation>
     </message>
     <message>
         <source>Dropped: %1 category line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartada: %1 línea de categoría.</translation>
     </message>
     <message>
         <source>Dropped: %1 category lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartadas: %1 líneas de categoría.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartada: %1 página de más información.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartadas: %1 páginas de más información.</translation>
     </message>
     <message>
         <source>Dropped: %1 media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartado: %1 archivo multimedia.</translation>
     </message>
     <message>
         <source>Dropped: %1 media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 archivos multimedia.</translation>
     </message>
     <message>
         <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertidas: %1 de opción múltiple, %2 de verdadero o falso, %3 de completar espacios, %4 abiertas, %5 de relacionar.</translation>
     </message>
     <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>su texto contiene un marcador de sección o «|end|», que estropearía el cuestionario</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; left out: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: se omite «%2»: %3.</translation>
     </message>
     <message>
         <source>the quiz already holds %1 %2 questions, the most it can hold</source>
         <extracomment>%1 is the count, %2 the kind of question, e.g. &quot;true/false&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el cuestionario ya tiene %1 preguntas %2, el máximo que puede tener</translation>
     </message>
     <message>
         <source>true/false</source>
-        <translation type="unfinished"></translation>
+        <translation>de verdadero o falso</translation>
     </message>
     <message>
         <source>essay</source>
-        <translation type="unfinished"></translation>
+        <translation>de respuesta abierta</translation>
     </message>
     <message>
         <source>a numerical question has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta numérica no tiene forma en un cuestionario de Brightquill</translation>
     </message>
     <message>
         <source>a description without an answer block has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>una descripción sin bloque de respuesta no tiene forma en un cuestionario de Brightquill</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly three answers, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí una pregunta de opción múltiple tiene exactamente tres respuestas y esta tiene %1</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly one right answer, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí una pregunta de opción múltiple tiene exactamente una respuesta correcta y esta tiene %1</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>de opción múltiple</translation>
     </message>
     <message>
         <source>none of its answers is fully right</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna de sus respuestas es totalmente correcta</translation>
     </message>
     <message>
         <source>its accepted answer holds a square bracket, which a quiz cannot keep in an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>su respuesta aceptada contiene un corchete, que un cuestionario no puede guardar en una respuesta</translation>
     </message>
     <message>
         <source>fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>de completar espacios</translation>
     </message>
     <message>
         <source>the quiz already holds its one matching section</source>
-        <translation type="unfinished"></translation>
+        <translation>el cuestionario ya tiene su única sección de relacionar</translation>
     </message>
     <message>
         <source>it has no pair with a question side</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna pareja con lado de pregunta</translation>
     </message>
     <message>
         <source>a matching section holds at most %1 pairs, this question has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una sección de relacionar tiene como máximo %1 parejas y esta pregunta tiene %2</translation>
     </message>
     <message>
         <source>%1 question %2%3 left out: %4.</source>
         <extracomment>%1 is the kind of question, e.g. &quot;Multiple choice&quot;, %2 its number, %3 its first words with a blank before them (or nothing), %4 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se omite la pregunta %1 %2%3: %4.</translation>
     </message>
     <message>
         <source>The %1 section could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la sección %1: %2</translation>
     </message>
     <message>
         <source>it is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañada.</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>de opción múltiple</translation>
     </message>
     <message>
         <source>it has no text</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene texto</translation>
     </message>
     <message>
         <source>it has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna respuesta correcta</translation>
     </message>
     <message>
         <source>True/false</source>
-        <translation type="unfinished"></translation>
+        <translation>de verdadero o falso</translation>
     </message>
     <message>
         <source>it has no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene respuesta</translation>
     </message>
     <message>
         <source>Fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>de completar espacios</translation>
     </message>
     <message>
         <source>it has no accepted answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna respuesta aceptada</translation>
     </message>
     <message>
         <source>Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>de respuesta abierta</translation>
     </message>
     <message>
         <source>matching</source>
-        <translation type="unfinished"></translation>
+        <translation>de relacionar</translation>
     </message>
     <message>
         <source>Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>de relacionar</translation>
     </message>
     <message>
         <source>its term is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>su término está vacío</translation>
     </message>
     <message>
         <source>its definition is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>su definición está vacía</translation>
     </message>
     <message>
         <source>The quiz %1 holds no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario %1 no contiene ninguna pregunta.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe</translation>
     </message>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo</translation>
     </message>
     <message>
         <source>The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del cuestionario ocupa %1,%2 MB, más de los %3 MB que puede tener un cuestionario</translation>
     </message>
     <message>
         <source>There is not enough memory to read the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer el cuestionario</translation>
     </message>
     <message>
         <source>Cannot open the quiz file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de cuestionario %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MatchingSection</name>
     <message>
         <source>Error in file. Read in too many terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el archivo. Se han leído demasiados términos.</translation>
     </message>
     <message>
         <source>There are no terms in the matching section of this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sección de relacionar de este cuestionario no tiene ningún término.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MessageSink</name>
     <message>
         <source>... and %1 more messages for this quiz section.</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 mensajes más de esta sección del cuestionario.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MultipleChoiceSection</name>
     <message>
         <source>no . where one expected. Question file must be redone.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno. Hay que rehacer el archivo de preguntas.</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el archivo de preguntas. No se indica la respuesta correcta de la pregunta %1</translation>
     </message>
     <message>
         <source>No answer %1. for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuesta %1. en una pregunta del archivo.</translation>
     </message>
     <message>
         <source>Question number%1 is outside 1 to %2; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de pregunta%1 está fuera de 1 a %2; se omite la pregunta.</translation>
     </message>
     <message>
         <source>The question file ends inside question%1; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preguntas termina dentro de la pregunta%1; se omite la pregunta.</translation>
     </message>
     <message>
         <source>There are more than %1 multiple-choice questions in the file; only the first %1 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene más de %1 preguntas de opción múltiple; solo se usan las %1 primeras.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay . donde se esperaba uno</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el archivo de preguntas. No se indica la respuesta correcta de esta pregunta.</translation>
     </message>
 </context>
 <context>
     <name>quizmake::CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>cannot check %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede comprobar %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna pregunta GIFT</translation>
     </message>
     <message>
         <source>--check needs exactly one quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check necesita exactamente un archivo de cuestionario</translation>
     </message>
     <message>
         <source>Brightquill Creator: write homework quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill Creator: escribe cuestionarios de tareas.</translation>
     </message>
     <message>
         <source>Run the Test command&apos;s checks on &lt;file&gt; and print what they report, then exit.</source>
         <extracomment>Keep the option names (--check) and the value names in angle brackets: the command line shows them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hace las revisiones del comando Comprobar sobre &lt;file&gt;, escribe lo que encuentran y termina.</translation>
     </message>
     <message>
         <source>With --check: print the report as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --check: escribe el informe como un único objeto JSON.</translation>
     </message>
     <message>
         <source>Convert the GIFT questions of &lt;gift&gt; into a quiz; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte las preguntas GIFT de &lt;gift&gt; en un cuestionario; el informe va a la salida de error estándar.</translation>
     </message>
     <message>
         <source>Convert the quiz &lt;quiz&gt; into GIFT questions; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte el cuestionario &lt;quiz&gt; en preguntas GIFT; el informe va a la salida de error estándar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar.</translation>
     </message>
     <message>
         <source>The quiz to load (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario que se carga (.thq).</translation>
     </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>
     <message>
         <source>Brightquill: answer the questions of a homework quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill: contesta las preguntas de un cuestionario de tareas.</translation>
     </message>
     <message>
         <source>Print what the player reads from &lt;file&gt; as JSON, and exit.</source>
         <extracomment>Keep &lt;file&gt;: it names the option&apos;s value, &quot;file&quot;, shown beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en JSON lo que el reproductor lee de &lt;file&gt; y termina.</translation>
     </message>
     <message>
         <source>The quiz to open (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario que se abre (.thq).</translation>
     </message>
 </context>
 </TS>

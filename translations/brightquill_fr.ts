@@ -5,31 +5,31 @@
     <name>creator::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brightquill</translation>
     </message>
     <message>
         <source>Brightquill - Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - Créateur</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for the Brightquill player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des quiz à donner en devoir, pour le lecteur Brightquill.</translation>
     </message>
     <message>
         <source>Insert a skeleton, fill it in, then choose Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérez un squelette, remplissez-le, puis choisissez Tester.</translation>
     </message>
     <message>
         <source>Help &gt; Contents explains every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide &gt; Sommaire explique chaque commande.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -37,584 +37,588 @@
     <message>
         <source>THQ Files |*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers THQ |*.thq</translation>
     </message>
     <message>
         <source>GIFT files|*.gift *.txt</source>
         <extracomment>Keep &quot;|*.gift *.txt&quot;: the part after &quot;|&quot; is the file patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers GIFT|*.gift *.txt</translation>
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
     </message>
     <message>
         <source>I must save file first. OK to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je dois d’abord enregistrer le fichier. D’accord pour l’enregistrer ?</translation>
     </message>
     <message>
         <source>&amp;Test</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Essayer</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>S&amp;ave as ...</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>Recent files</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un fichier GIFT…</translation>
     </message>
     <message>
         <source>Ex&amp;port as GIFT…</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en GIFT…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizmake File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Find</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emplacer</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>quizmake Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Line numbers</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros de ligne</translation>
     </message>
     <message>
         <source>&amp;Fixed-width font</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Police à &amp;chasse fixe</translation>
     </message>
     <message>
         <source>&amp;Test results</source>
         <comment>quizmake View menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats du test</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizmake menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>quizmake Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un quiz</translation>
     </message>
     <message>
         <source>Save quiz as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le quiz sous</translation>
     </message>
     <message>
         <source>You did not select a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez choisi aucun fichier.</translation>
     </message>
     <message>
         <source>File already exists. Replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Import GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier GIFT</translation>
     </message>
     <message>
         <source>Cannot open the GIFT file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier GIFT %1 : %2.</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune question GIFT.</translation>
     </message>
     <message>
         <source>This quiz holds no question to export as GIFT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz ne contient aucune question à exporter en GIFT.</translation>
     </message>
     <message>
         <source>Export as GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en GIFT</translation>
     </message>
     <message>
         <source>Cannot save the GIFT file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le fichier GIFT %1 : %2. Le fichier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1
 
 The text has not changed since %2 was last opened or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistrement de %2.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>I cannot test file until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne peux pas tester le fichier tant qu’il n’est pas enregistré.</translation>
     </message>
     <message>
         <source>The checks found problems in this quiz; the Test results list shows them. Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vérifications ont trouvé des problèmes dans ce quiz ; la liste des résultats du test les montre. L’essayer quand même ?</translation>
     </message>
     <message>
         <source>The player, quizplay, was found neither beside this program nor on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur, quizplay, n’a été trouvé ni à côté de ce programme ni dans le PATH.</translation>
     </message>
     <message>
         <source>Cannot start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1 : erreur %2</translation>
     </message>
     <message>
         <source>Quit? Did you save your file? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter ? Avez-vous enregistré votre fichier ? Cliquez sur Non pour avoir encore une chance.</translation>
     </message>
     <message>
         <source>&amp;Multiple Choice questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions à &amp;choix multiple</translation>
     </message>
     <message>
         <source>M&amp;atching questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions d’&amp;association</translation>
     </message>
     <message>
         <source>&amp;Essay questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions de &amp;rédaction</translation>
     </message>
     <message>
         <source>&amp;True False questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions &amp;vrai / faux</translation>
     </message>
     <message>
         <source>Fill-in-the-Blank questions</source>
         <comment>quizmake Insert menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions de texte à trous</translation>
     </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Text not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte introuvable</translation>
     </message>
     <message>
         <source>Replace with what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <source>%1 replacements) made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplacement(s) effectué(s)</translation>
     </message>
     <message>
         <source>Undo Replacements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les remplacements ?</translation>
     </message>
 </context>
 <context>
     <name>creator::EssaySection</name>
     <message>
         <source>There appears to be no |end| statement after the essay question section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble n’y avoir aucune ligne |end| après la section des questions de rédaction.</translation>
     </message>
     <message>
         <source>Error in essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans les questions de rédaction</translation>
     </message>
     <message>
         <source>Improper characters at essay position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères incorrects à la question de rédaction %1</translation>
     </message>
     <message>
         <source>This quiz already contains an essay section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz contient déjà une section de rédaction.</translation>
     </message>
     <message>
         <source>Essay question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de rédaction</translation>
     </message>
     <message>
         <source>There were %1 essay questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient%1 questions de rédaction.</translation>
     </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse pour une question du fichier.</translation>
     </message>
     <message>
         <source>You put no answer for fill in the blank question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez mis aucune réponse pour la question de texte à trous %1</translation>
     </message>
     <message>
         <source>No |end| statement after fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de ligne |end| après les questions de texte à trous.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the fill in the blank questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble n’y avoir aucune ligne |end| après les questions de texte à trous.</translation>
     </message>
     <message>
         <source>no . where one expected in fill in the blank position%1. Leaving test.</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un dans le texte à trous, position%1. Fin du test.</translation>
     </message>
     <message>
         <source>error in  fill in the blank questions</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans les  questions de texte à trous</translation>
     </message>
     <message>
         <source>This quiz already contains a fill in the blank section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz contient déjà une section de texte à trous.</translation>
     </message>
     <message>
         <source>Fill in the blank question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de texte à trous</translation>
     </message>
     <message>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient%1 questions de texte à trous.</translation>
     </message>
 </context>
 <context>
     <name>creator::InsertCommand</name>
     <message>
         <source>How many items would you like (number from %1 to %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien d’éléments voulez-vous (nombre de %1 à %2) ?</translation>
     </message>
     <message>
         <source>Must be number between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut un nombre entre %1 et %2</translation>
     </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
     <message>
         <source>error in  matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans les  questions d’association</translation>
     </message>
     <message>
         <source>No |end| statement after matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de ligne |end| après les questions d’association.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble n’y avoir aucune ligne |end| après les questions d’association.</translation>
     </message>
     <message>
         <source>Unrecognized line in Matching section. Character string %1 Check format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne non reconnue dans la section d’association. Chaîne de caractères %1 Vérifiez le format.</translation>
     </message>
     <message>
         <source>There are not enought definitions to match the terms in the matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas assez de définitions pour tous les termes de la section d’association.</translation>
     </message>
     <message>
         <source>This quiz already contains a matching section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz contient déjà une section d’association.</translation>
     </message>
     <message>
         <source>Matching question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions d’association</translation>
     </message>
     <message>
         <source>There were %1 matching questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient%1 questions d’association.</translation>
     </message>
 </context>
 <context>
     <name>creator::MultipleChoiceSection</name>
     <message>
         <source>No |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de ligne |end| après les questions à choix multiple.</translation>
     </message>
     <message>
         <source>No answer %1 for multiple choice question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse %1 pour la question à choix multiple %2</translation>
     </message>
     <message>
         <source>No right answer indicated for multiple choice question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bonne réponse indiquée pour la question à choix multiple %1</translation>
     </message>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans le fichier</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble n’y avoir aucune ligne |end| après les questions à choix multiple.</translation>
     </message>
     <message>
         <source>no . where one expected. Multiple choice question %1 Cannot finish testing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un. Question à choix multiple %1 Impossible de terminer le test du fichier.</translation>
     </message>
     <message>
         <source>This quiz already contains a multiple choice section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz contient déjà une section à choix multiple.</translation>
     </message>
     <message>
         <source>Multiple choice question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions à choix multiple</translation>
     </message>
     <message>
         <source>There were %1 multiple choice questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient%1 questions à choix multiple.</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du quiz</translation>
     </message>
 </context>
 <context>
     <name>creator::QuizFileIo</name>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’existe pas</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier est en lecture seule</translation>
     </message>
     <message>
         <source>The file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein</translation>
     </message>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier n’a été donné</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le fichier de quiz %1 : %2. Le fichier n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez saisi aucune question.</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResults</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>Show the rest in the results list only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la suite dans la liste des résultats uniquement</translation>
     </message>
 </context>
 <context>
     <name>creator::TestResultsPanel</name>
     <message>
         <source>Test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du test</translation>
     </message>
 </context>
 <context>
     <name>creator::TrueFalseSection</name>
     <message>
         <source>error in  true false questions</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans les  questions vrai / faux</translation>
     </message>
     <message>
         <source>No |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de ligne |end| après les questions vrai / faux.</translation>
     </message>
     <message>
         <source>There appears to be no |end| statement after the true / false questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble n’y avoir aucune ligne |end| après les questions vrai / faux.</translation>
     </message>
     <message>
         <source>no . where one expected at True false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un à la question vrai / faux %1</translation>
     </message>
     <message>
         <source>No right answer indicated for true /false question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bonne réponse indiquée pour la question vrai / faux %1</translation>
     </message>
     <message>
         <source>unrecognized characters at true false %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caractères non reconnus à la question vrai / faux %1</translation>
     </message>
     <message>
         <source>This quiz already contains a true / false section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz contient déjà une section vrai / faux.</translation>
     </message>
     <message>
         <source>True / false question items</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions vrai / faux</translation>
     </message>
     <message>
         <source>There were %1 true / false questions in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient%1 questions vrai / faux.</translation>
     </message>
 </context>
 <context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program&apos;s name, %2 what is wrong with its command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+Essayez « %1 --help » pour en savoir plus.
+</translation>
     </message>
 </context>
 <context>
     <name>platform::DialogMessageSink</name>
     <message>
         <source>Show no more messages for this quiz section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher de messages pour cette section du quiz</translation>
     </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;L’aide n’est pas disponible&lt;/h1&gt;&lt;p&gt;Le fichier d’aide %1 est introuvable.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -622,231 +626,233 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>No sound</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans son</translation>
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie audio n’a été trouvée : cet enregistrement ne peut pas être écouté.</translation>
     </message>
     <message>
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans MIDI</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans /usr/share/sounds/sf2 : les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
     </message>
     <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Illisible</translation>
     </message>
     <message>
         <source>The clip %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %1 est introuvable.</translation>
     </message>
     <message>
         <source>The device type &quot;%1&quot; is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type d’appareil « %1 » est inconnu.</translation>
     </message>
     <message>
         <source>Brightquill: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill : %1</translation>
     </message>
     <message>
         <source>The file %1 is not a MIDI tune that can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas une mélodie MIDI qui peut être jouée.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The clip %1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>No player</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En panne</translation>
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur de média n’a pas pu démarrer : les enregistrements ne peuvent pas être lus ici. %1</translation>
     </message>
     <message>
         <source>Media control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de média</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>
     <name>platform::Modules</name>
     <message>
         <source>The module %1 belongs to another version of Brightquill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 appartient à une autre version de Brightquill.</translation>
     </message>
     <message>
         <source>The module %1 is missing: it is neither in %2 nor in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 manque : il n’est ni dans %2 ni dans %3.</translation>
     </message>
     <message>
         <source>The module %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 n’a pas pu être chargé : %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::PictureLoader</name>
     <message>
         <source>The picture could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être lue : %1.</translation>
     </message>
     <message>
         <source>The picture could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être ouverte : %1.</translation>
     </message>
     <message>
         <source>Windows metafiles cannot be drawn here. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métafichiers Windows ne peuvent pas être dessinés ici. %1</translation>
     </message>
     <message>
         <source>The file is not a Windows metafile that can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas un métafichier Windows qui peut être dessiné.</translation>
     </message>
     <message>
         <source>The picture file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de l’image n’existe pas.</translation>
     </message>
     <message>
         <source>Enhanced metafiles (EMF) cannot be shown on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métafichiers améliorés (EMF) ne peuvent pas être affichés sur ce système.</translation>
     </message>
 </context>
 <context>
     <name>platform::PrintService</name>
     <message>
         <source>Printing could not be started, so nothing was printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu démarrer : rien n’a été imprimé. %1</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante %1 n’a pas accepté la tâche : rien n’a été imprimé.</translation>
     </message>
     <message>
         <source>There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Veux-tu plutôt enregistrer les pages dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>Save the pages as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pages dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF files|*.pdf</source>
         <extracomment>Keep &quot;|*.pdf&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF|*.pdf</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF %1 n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>player::AboutBox</name>
     <message>
         <source>About Brightquill</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brightquill</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for students, from the Brightquill team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des quiz à faire en devoir, pour les élèves, par l’équipe Brightquill.</translation>
     </message>
     <message>
         <source>Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File &gt; Open, then press the button of a kind of question to answer it. Help &gt; Contents explains every window.
 
 This program is free to use for teaching and learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill affiche les quiz écrits avec le Créateur Brightquill. Choisis un quiz avec Fichier &gt; Ouvrir, puis appuie sur le bouton d’un type de question pour y répondre. Aide &gt; Sommaire explique chaque fenêtre.
+
+Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>player::Attachments</name>
     <message>
         <source>Use the media control to play the video associated with this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise le lecteur de média pour regarder la vidéo de cette question.</translation>
     </message>
     <message>
         <source>I could not find a web browser. Do you want to locate your browser file? Click No if you do not have internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n’ai trouvé aucun navigateur web. Veux-tu indiquer toi-même le programme de ton navigateur ? Clique sur Non si tu n’as pas accès à Internet.</translation>
     </message>
     <message>
         <source>This feature requires internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction a besoin d’un accès à Internet.</translation>
     </message>
     <message>
         <source>Sorry. Did not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, cela n’a pas marché.</translation>
     </message>
     <message>
         <source>Could not browse file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier dans le navigateur.</translation>
     </message>
     <message>
         <source>Your browser could not be remembered for the next time: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton navigateur n’a pas pu être retenu pour la prochaine fois : %1 n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n’a pas pu être créé</translation>
     </message>
     <message>
         <source>Locate your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique ton navigateur web</translation>
     </message>
     <message>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programmes|*</translation>
     </message>
 </context>
 <context>
     <name>player::ChoiceQuestionWindow</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux : %1</translation>
     </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -854,288 +860,288 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>Name: ____</source>
         <extracomment>The printed essay answers&apos; line for the student&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom : ____</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy</source>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
     <message>
         <source>Essay questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de rédaction</translation>
     </message>
     <message>
         <source>Did you print your answers or paste them to the clipboard? Click no for another chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>As-tu imprimé tes réponses ou les as-tu copiées dans le presse-papiers ? Clique sur Non pour avoir encore une chance.</translation>
     </message>
     <message>
         <source>Click here to move to the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour passer à la question suivante.</translation>
     </message>
     <message>
         <source>Click here for more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour en savoir plus sur la question.</translation>
     </message>
     <message>
         <source>Enter your answer here and then click the Next button for the next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris ta réponse ici, puis clique sur le bouton Suivante pour passer à la question suivante.</translation>
     </message>
     <message>
         <source>Essay Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction : question %1 sur %2</translation>
     </message>
     <message>
         <source>Your essay answers from %1 %2 were kept. Do you want to continue with them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes réponses de rédaction du %1 à %2 ont été gardées. Veux-tu les reprendre ?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes réponses ne peuvent pas être gardées dans un brouillon (%1). Imprime-les ou copie-les dans le presse-papiers avant de fermer.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Essay answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses de rédaction</translation>
     </message>
 </context>
 <context>
     <name>player::FillInBlankWindow</name>
     <message>
         <source>Fill-in-the-Blank Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à trous : question %1 sur %2</translation>
     </message>
     <message>
         <source>There are no fill-in-the-blank questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun texte à trous à afficher.</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse</translation>
     </message>
     <message>
         <source>&amp;Check answer</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste !</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Type your answer here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris ta réponse ici.</translation>
     </message>
     <message>
         <source>Click here to see if your answer is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour voir si ta réponse est juste.</translation>
     </message>
     <message>
         <source>Click here to advance to next question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour passer à la question suivante.</translation>
     </message>
     <message>
         <source>You have not entered any answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n’as écrit aucune réponse</translation>
     </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
     <message>
         <source>Quiz file opener</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un quiz</translation>
     </message>
     <message>
         <source>Brightquill Quiz files|*.thq</source>
         <extracomment>Keep &quot;|*.thq&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quiz Brightquill|*.thq</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay File menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>About ...</source>
         <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Brightquill - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill - %1</translation>
     </message>
     <message>
         <source>Error number %1 in form load</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur numéro %1 au chargement</translation>
     </message>
     <message>
         <source>&amp;Multiple choice</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choix multiple</translation>
     </message>
     <message>
         <source>M&amp;atching</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssociation</translation>
     </message>
     <message>
         <source>&amp;Essay</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rédaction</translation>
     </message>
     <message>
         <source>&amp;True / False</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrai / Faux</translation>
     </message>
     <message>
         <source>&amp;Fill in the blank</source>
         <comment>buttons</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte à trous</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>quizplay main window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizplay main window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
     <message>
         <source>Matching questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions d’association</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En savoir &amp;plus</translation>
     </message>
     <message>
         <source>&amp;Score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Score</translation>
     </message>
     <message>
         <source>Term %1: %2, answer box: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme %1 : %2, case de réponse : %3</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Letter %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1 : %2</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux : %1</translation>
     </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour choisir cette réponse.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
     <message>
         <source>Click here to get background information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour en savoir plus sur la question.</translation>
     </message>
     <message>
         <source>There are no multiple-choice questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune question à choix multiple à afficher.</translation>
     </message>
     <message>
         <source>Multiple Choice Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple : question %1 sur %2</translation>
     </message>
     <message>
         <source>Multiple choice questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions à choix multiple</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposition %1</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’&amp;image</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir le &amp;score</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1150,9 @@ This program is free to use for teaching and learning.</source>
         <source>The picture &quot;%1&quot; cannot be shown.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image « %1 » ne peut pas être affichée.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1152,494 +1160,494 @@ This program is free to use for teaching and learning.</source>
     <message>
         <source>&amp;Contents</source>
         <comment>quizplay Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Paste to clipboard</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>player::TrueFalseWindow</name>
     <message>
         <source>True / False questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions vrai / faux</translation>
     </message>
     <message>
         <source>There are no true/false questions to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune question vrai / faux à afficher.</translation>
     </message>
     <message>
         <source>True False Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai ou faux : question %1 sur %2</translation>
     </message>
     <message>
         <source>Click here to select this answer as your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour choisir cette réponse.</translation>
     </message>
     <message>
         <source>Click here to display a the picture for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ici pour aller sur une page web qui en dit plus sur la question.</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir le &amp;score</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Affirmation</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’&amp;image</translation>
     </message>
 </context>
 <context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans le fichier</translation>
     </message>
 </context>
 <context>
     <name>quizfile::FillInBlankSection</name>
     <message>
         <source>error in file</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans le fichier</translation>
     </message>
     <message>
         <source>no . where one expected. Question file must be redone</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un. Le fichier de questions doit être refait</translation>
     </message>
     <message>
         <source>No answer for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse pour une question du fichier.</translation>
     </message>
     <message>
         <source>Error in question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le fichier de questions.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReader</name>
     <message>
         <source>its answer block holds no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>son bloc de réponses ne contient aucune réponse</translation>
     </message>
     <message>
         <source>its title is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>son titre n’est jamais fermé</translation>
     </message>
     <message>
         <source>its answer block is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>son bloc de réponses n’est jamais fermé</translation>
     </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
     <message>
         <source>Dropped: %1 title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 titre.</translation>
     </message>
     <message>
         <source>Dropped: %1 titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 titres.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 commentaire.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 commentaires.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 poids de réponse.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 poids de réponse.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée : %1 autre réponse acceptée.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnées : %1 autres réponses acceptées.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 leurre d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 leurres d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 texte de question d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 textes de question d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 category line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée : %1 ligne de catégorie.</translation>
     </message>
     <message>
         <source>Dropped: %1 category lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnées : %1 lignes de catégorie.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée : %1 page « En savoir plus ».</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnées : %1 pages « En savoir plus ».</translation>
     </message>
     <message>
         <source>Dropped: %1 media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonné : %1 fichier de média.</translation>
     </message>
     <message>
         <source>Dropped: %1 media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés : %1 fichiers de média.</translation>
     </message>
     <message>
         <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repris : %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
     </message>
     <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>son texte contient un marqueur de section ou « |end| », ce qui casserait le quiz</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; left out: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : question « %2 » laissée de côté : %3.</translation>
     </message>
     <message>
         <source>the quiz already holds %1 %2 questions, the most it can hold</source>
         <extracomment>%1 is the count, %2 the kind of question, e.g. &quot;true/false&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le quiz contient déjà %1 questions %2, le maximum possible</translation>
     </message>
     <message>
         <source>true/false</source>
-        <translation type="unfinished"></translation>
+        <translation>vrai/faux</translation>
     </message>
     <message>
         <source>essay</source>
-        <translation type="unfinished"></translation>
+        <translation>de rédaction</translation>
     </message>
     <message>
         <source>a numerical question has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>une question numérique n’a pas de forme dans un quiz Brightquill</translation>
     </message>
     <message>
         <source>a description without an answer block has no form in a Brightquill quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>une description sans bloc de réponses n’a pas de forme dans un quiz Brightquill</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly three answers, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à choix multiple a ici exactement trois réponses, celle-ci en a %1</translation>
     </message>
     <message>
         <source>a multiple-choice question here has exactly one right answer, this one has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à choix multiple a ici exactement une bonne réponse, celle-ci en a %1</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>à choix multiple</translation>
     </message>
     <message>
         <source>none of its answers is fully right</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune de ses réponses n’est entièrement juste</translation>
     </message>
     <message>
         <source>its accepted answer holds a square bracket, which a quiz cannot keep in an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sa réponse acceptée contient un crochet, qu’un quiz ne peut pas garder dans une réponse</translation>
     </message>
     <message>
         <source>fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>de texte à trous</translation>
     </message>
     <message>
         <source>the quiz already holds its one matching section</source>
-        <translation type="unfinished"></translation>
+        <translation>le quiz contient déjà sa section d’association, qui est unique</translation>
     </message>
     <message>
         <source>it has no pair with a question side</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n’a aucune paire avec un côté question</translation>
     </message>
     <message>
         <source>a matching section holds at most %1 pairs, this question has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une section d’association contient au plus %1 paires, cette question en a %2</translation>
     </message>
     <message>
         <source>%1 question %2%3 left out: %4.</source>
         <extracomment>%1 is the kind of question, e.g. &quot;Multiple choice&quot;, %2 its number, %3 its first words with a blank before them (or nothing), %4 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 %2%3 laissée de côté : %4.</translation>
     </message>
     <message>
         <source>The %1 section could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La section %1 n’a pas pu être lue : %2</translation>
     </message>
     <message>
         <source>it is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est illisible.</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>à choix multiple</translation>
     </message>
     <message>
         <source>it has no text</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n’a pas de texte</translation>
     </message>
     <message>
         <source>it has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n’a pas de bonne réponse</translation>
     </message>
     <message>
         <source>True/false</source>
-        <translation type="unfinished"></translation>
+        <translation>vrai/faux</translation>
     </message>
     <message>
         <source>it has no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n’a pas de réponse</translation>
     </message>
     <message>
         <source>Fill in the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>de texte à trous</translation>
     </message>
     <message>
         <source>it has no accepted answer</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n’a pas de réponse acceptée</translation>
     </message>
     <message>
         <source>Essay</source>
-        <translation type="unfinished"></translation>
+        <translation>de rédaction</translation>
     </message>
     <message>
         <source>matching</source>
-        <translation type="unfinished"></translation>
+        <translation>d’association</translation>
     </message>
     <message>
         <source>Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>d’association</translation>
     </message>
     <message>
         <source>its term is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>son terme est vide</translation>
     </message>
     <message>
         <source>its definition is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sa définition est vide</translation>
     </message>
     <message>
         <source>The quiz %1 holds no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz %1 ne contient aucune question.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
     <message>
         <source>No file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier n’a été donné</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’existe pas</translation>
     </message>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’existe pas</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être lu</translation>
     </message>
     <message>
         <source>The quiz file is %1.%2 MB, larger than the %3 MB a quiz may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du quiz fait %1,%2 Mo, plus que les %3 Mo permis pour un quiz</translation>
     </message>
     <message>
         <source>There is not enough memory to read the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas assez de mémoire pour lire le quiz</translation>
     </message>
     <message>
         <source>Cannot open the quiz file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier de quiz %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MatchingSection</name>
     <message>
         <source>Error in file. Read in too many terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le fichier. Trop de termes lus.</translation>
     </message>
     <message>
         <source>There are no terms in the matching section of this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section d’association de ce quiz ne contient aucun terme.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MessageSink</name>
     <message>
         <source>... and %1 more messages for this quiz section.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres messages pour cette section du quiz.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::MultipleChoiceSection</name>
     <message>
         <source>no . where one expected. Question file must be redone.</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un. Le fichier de questions doit être refait.</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le fichier de questions. Aucune bonne réponse indiquée pour la question %1</translation>
     </message>
     <message>
         <source>No answer %1. for a question in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse %1. pour une question du fichier.</translation>
     </message>
     <message>
         <source>Question number%1 is outside 1 to %2; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de question%1 n’est pas entre 1 et %2 ; la question est laissée de côté.</translation>
     </message>
     <message>
         <source>The question file ends inside question%1; the question is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de questions s’arrête au milieu de la question%1 ; la question est laissée de côté.</translation>
     </message>
     <message>
         <source>There are more than %1 multiple-choice questions in the file; only the first %1 are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 questions à choix multiple ; seules les %1 premières sont utilisées.</translation>
     </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de point là où il en faut un</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le fichier de questions. Aucune bonne réponse indiquée pour cette question.</translation>
     </message>
 </context>
 <context>
     <name>quizmake::CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>cannot check %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de vérifier %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune question GIFT</translation>
     </message>
     <message>
         <source>--check needs exactly one quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check demande exactement un fichier de quiz</translation>
     </message>
     <message>
         <source>Brightquill Creator: write homework quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créateur Brightquill : écrire des quiz à donner en devoir.</translation>
     </message>
     <message>
         <source>Run the Test command&apos;s checks on &lt;file&gt; and print what they report, then exit.</source>
         <extracomment>Keep the option names (--check) and the value names in angle brackets: the command line shows them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faire les vérifications de la commande Tester sur &lt;file&gt;, écrire ce qu’elles signalent, puis terminer.</translation>
     </message>
     <message>
         <source>With --check: print the report as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --check : écrire le rapport sous la forme d’un seul objet JSON.</translation>
     </message>
     <message>
         <source>Convert the GIFT questions of &lt;gift&gt; into a quiz; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformer les questions GIFT de &lt;gift&gt; en quiz ; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
         <source>Convert the quiz &lt;quiz&gt; into GIFT questions; the report goes to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformer le quiz &lt;quiz&gt; en questions GIFT ; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --import-gift ou --export-gift : écrire dans &lt;out&gt; au lieu de la sortie standard.</translation>
     </message>
     <message>
         <source>The quiz to load (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz à charger (.thq).</translation>
     </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>
     <message>
         <source>Brightquill: answer the questions of a homework quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightquill : répondre aux questions d’un quiz donné en devoir.</translation>
     </message>
     <message>
         <source>Print what the player reads from &lt;file&gt; as JSON, and exit.</source>
         <extracomment>Keep &lt;file&gt;: it names the option&apos;s value, &quot;file&quot;, shown beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire en JSON ce que le lecteur lit dans &lt;file&gt;, puis terminer.</translation>
     </message>
     <message>
         <source>The quiz to open (.thq).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz à ouvrir (.thq).</translation>
     </message>
 </context>
 </TS>
