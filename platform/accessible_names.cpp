@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
 
@@ -62,7 +63,8 @@ QString SpokenName(const QLabel* label) {
   const QString what = label->property(kSpokenPrefix).toString();
   const QString text = label->text().trimmed();
   if (what.isEmpty()) return text;
-  return text.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, text);
+  //: What a control is, then its text, as a screen reader speaks it: "Choice a: Mars".
+  return text.isEmpty() ? what : QCoreApplication::translate("platform::SpokenName", "%1: %2").arg(what, text);
 }
 
 }  // namespace platform

@@ -99,7 +99,10 @@ MediaButtons AddMediaButtons(MediaControl* control) {
 
 void ShowMediaStatus(MediaControl* control, const MediaButtons& buttons, const QString& shortText,
                      const QString& detail) {
-  const QString tip = shortText.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(shortText, detail);
+  //: The status word, then what went wrong, in the status's tooltip.
+  const QString tip = shortText.isEmpty()
+                          ? QString()
+                          : QCoreApplication::translate("platform::MediaControl", "%1: %2").arg(shortText, detail);
   for (QLabel* label : {buttons.statusSign, buttons.statusWord}) {
     label->setToolTip(tip);
     label->setVisible(!shortText.isEmpty());

@@ -152,10 +152,21 @@ ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platfor
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });
-  // A text box takes letters for itself before a shortcut sees them.
-  auto* shortcut = new QShortcut(QKeySequence(key), this);
-  connect(shortcut, &QShortcut::activated, label, &ChoiceLabel::press);
+  addChoiceKey(label, QKeySequence(key));
   return label;
+}
+
+void ChoiceQuestionWindow::addChoiceKey(ChoiceLabel* label, const QKeySequence& key) {
+  // A text box takes letters for itself before a shortcut sees them.
+  auto* shortcut = new QShortcut(key, this);
+  connect(shortcut, &QShortcut::activated, label, &ChoiceLabel::press);
+  choiceKeys_.append(key);
+}
+
+void ChoiceQuestionWindow::addTranslatedChoiceKey(ChoiceLabel* label, const QString& letter) {
+  if (letter.size() != 1 || !letter.at(0).isLetter()) return;
+  const QKeySequence key(letter.toUpper());
+  if (!choiceKeys_.contains(key)) addChoiceKey(label, key);
 }
 
 void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLabel) {

@@ -4,6 +4,8 @@
 // that moves between the questions. ChoiceQuestionWindow adds the flow of the
 // windows whose questions are answered by one click on a choice.
 
+#include <QKeySequence>
+#include <QList>
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
@@ -120,6 +122,9 @@ class ChoiceQuestionWindow : public QuestionWindow {
   // a button named `spokenAs` and the label's text.
   ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
                               const QString& choice, Qt::Key key, const QString& spokenAs = QString());
+  // One more key for `label`, as a translation gives it ("R" for a German
+  // "Richtig"); none when it is empty, not a single letter or already taken.
+  void addTranslatedChoiceKey(ChoiceLabel* label, const QString& letter);
 
   // The score button and the score label, hidden until every question has a choice.
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);
@@ -143,11 +148,13 @@ class ChoiceQuestionWindow : public QuestionWindow {
 
  private:
   void showScore();
+  void addChoiceKey(ChoiceLabel* label, const QKeySequence& key);
 
   std::vector<QString> chosen_;  // slot N at index N - 1
   int currentQuestion_ = 0;
   QPushButton* scoreButton_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
+  QList<QKeySequence> choiceKeys_;
 };
 
 }  // namespace player

@@ -102,10 +102,18 @@ void TrueFalseWindow::buildControls() {
   platform::SetColours(statementLabel_, platform::kQuestionCyan);
   platform::NameByText(statementLabel_, tr("Statement"));
 
-  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
+  ChoiceLabel* trueChoice = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
+  trueLabel_ = trueChoice;
   StyleAnswer(trueLabel_, tr("True"), platform::kTrueGreen);
-  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
+  ChoiceLabel* falseChoice = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
+  falseLabel_ = falseChoice;
   StyleAnswer(falseLabel_, tr("False"), platform::kWarningRed);
+  // T and F always choose; a student also finds the initial of the word on
+  // the box in their own language.
+  //: The letter key that also chooses True (T always does): the initial of your word for True.
+  addTranslatedChoiceKey(trueChoice, tr("T", "key for True"));
+  //: The letter key that also chooses False (F always does): the initial of your word for False.
+  addTranslatedChoiceKey(falseChoice, tr("F", "key for False"));
 
   //: A button of a fixed designed width: keep the text about as short as the English.
   infoButton_ = GrownButton(background, kInfoButton, tr("&More information"));

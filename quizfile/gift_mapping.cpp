@@ -216,7 +216,8 @@ std::optional<QString> Importer::carry(const GiftQuestion& question) {
       return QCoreApplication::translate("quizfile::GiftReport",
                                          "a numerical question has no form in a Brightquill quiz");
     case GiftKind::MultipleResponse:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "quizfile::GiftReport",
           "a multiple-response question (several weighted right answers) has no form in a Brightquill quiz");
     case GiftKind::Description:
       return QCoreApplication::translate("quizfile::GiftReport",

@@ -699,6 +699,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>platform::Modules</name>
@@ -768,6 +773,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpokenName</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a control is, then its text, as a screen reader speaks it: &quot;Choice a: Mars&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1249,18 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
         <translation>&amp;Bild zeigen</translation>
     </message>
+    <message>
+        <source>T</source>
+        <comment>key for True</comment>
+        <extracomment>The letter key that also chooses True (T always does): the initial of your word for True.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key for False</comment>
+        <extracomment>The letter key that also chooses False (F always does): the initial of your word for False.</extracomment>
+        <translation>F</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::EssaySection</name>
@@ -1485,6 +1510,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>The quiz %1 holds no question.</source>
         <translation>Das Quiz %1 enthält keine Frage.</translation>
+    </message>
+    <message>
+        <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
+        <translation>eine Mehrfachauswahlfrage (mehrere gewichtete richtige Antworten) hat in einem Brightquill-Quiz keine Form</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation>Version : %1.%2</translation>
+        <translation>Version&#xa0;: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for the Brightquill player.</source>
@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them first?</source>
-        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer d’abord&#xa0;?</translation>
     </message>
     <message>
         <source>I must save file first. OK to save?</source>
-        <translation>Je dois d’abord enregistrer le fichier. D’accord pour l’enregistrer ?</translation>
+        <translation>Je dois d’abord enregistrer le fichier. D’accord pour l’enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>File already exists. Replace?</source>
-        <translation>Le fichier existe déjà. Le remplacer ?</translation>
+        <translation>Le fichier existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>En êtes-vous sûr ?</translation>
+        <translation>En êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Import GIFT</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Cannot open the GIFT file %1: %2.</source>
-        <translation>Impossible d’ouvrir le fichier GIFT %1 : %2.</translation>
+        <translation>Impossible d’ouvrir le fichier GIFT %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Cannot save the GIFT file %1: %2. The file was not saved.</source>
-        <translation>Impossible d’enregistrer le fichier GIFT %1 : %2. Le fichier n’a pas été enregistré.</translation>
+        <translation>Impossible d’enregistrer le fichier GIFT %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1
@@ -264,7 +264,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>The checks found problems in this quiz; the Test results list shows them. Play it anyway?</source>
-        <translation>Les vérifications ont trouvé des problèmes dans ce quiz ; la liste des résultats du test les montre. L’essayer quand même ?</translation>
+        <translation>Les vérifications ont trouvé des problèmes dans ce quiz&#xa0;; la liste des résultats du test les montre. L’essayer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The player, quizplay, was found neither beside this program nor on the PATH.</source>
@@ -272,11 +272,11 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>Cannot start %1: error %2</source>
-        <translation>Impossible de lancer %1 : erreur %2</translation>
+        <translation>Impossible de lancer %1&#xa0;: erreur %2</translation>
     </message>
     <message>
         <source>Quit? Did you save your file? Click no for another chance.</source>
-        <translation>Quitter ? Avez-vous enregistré votre fichier ? Cliquez sur Non pour avoir encore une chance.</translation>
+        <translation>Quitter&#xa0;? Avez-vous enregistré votre fichier&#xa0;? Cliquez sur Non pour avoir encore une chance.</translation>
     </message>
     <message>
         <source>&amp;Multiple Choice questions</source>
@@ -308,7 +308,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::EditCommands</name>
     <message>
         <source>Find what:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Text not found</source>
@@ -316,7 +316,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>Replace with what:</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>%1 replacements) made</source>
@@ -324,7 +324,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>Undo Replacements?</source>
-        <translation>Annuler les remplacements ?</translation>
+        <translation>Annuler les remplacements&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -399,7 +399,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::InsertCommand</name>
     <message>
         <source>How many items would you like (number from %1 to %2)?</source>
-        <translation>Combien d’éléments voulez-vous (nombre de %1 à %2) ?</translation>
+        <translation>Combien d’éléments voulez-vous (nombre de %1 à %2)&#xa0;?</translation>
     </message>
     <message>
         <source>Must be number between %1 and %2</source>
@@ -520,7 +520,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
-        <translation>Impossible d’enregistrer le fichier de quiz %1 : %2. Le fichier n’a pas été enregistré.</translation>
+        <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::TestResults</name>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Show the rest in the results list only</source>
@@ -598,8 +598,8 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program&apos;s name, %2 what is wrong with its command line.</extracomment>
-        <translation>%1 : %2
-Essayez « %1 --help » pour en savoir plus.
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
 </context>
@@ -630,7 +630,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>No audio output device was found, so this clip cannot be heard.</source>
-        <translation>Aucune sortie audio n’a été trouvée : cet enregistrement ne peut pas être écouté.</translation>
+        <translation>Aucune sortie audio n’a été trouvée&#xa0;: cet enregistrement ne peut pas être écouté.</translation>
     </message>
     <message>
         <source>No MIDI</source>
@@ -639,7 +639,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans /usr/share/sounds/sf2 : les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
+        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans /usr/share/sounds/sf2&#xa0;: les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
     </message>
     <message>
         <source>Unusable</source>
@@ -652,11 +652,11 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>The device type &quot;%1&quot; is not known.</source>
-        <translation>Le type d’appareil « %1 » est inconnu.</translation>
+        <translation>Le type d’appareil «&#xa0;%1&#xa0;» est inconnu.</translation>
     </message>
     <message>
         <source>Brightquill: %1</source>
-        <translation>Brightquill : %1</translation>
+        <translation>Brightquill&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file %1 is not a MIDI tune that can be played.</source>
@@ -668,7 +668,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>The clip %1 cannot be played: %2</source>
-        <translation>L’enregistrement %1 ne peut pas être lu : %2</translation>
+        <translation>L’enregistrement %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>No player</source>
@@ -677,7 +677,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>The media player could not be started, so clips cannot be played here. %1</source>
-        <translation>Le lecteur de média n’a pas pu démarrer : les enregistrements ne peuvent pas être lus ici. %1</translation>
+        <translation>Le lecteur de média n’a pas pu démarrer&#xa0;: les enregistrements ne peuvent pas être lus ici. %1</translation>
     </message>
     <message>
         <source>Media control</source>
@@ -699,6 +699,11 @@ Essayez « %1 --help » pour en savoir plus.
         <source>Stop</source>
         <translation>Arrêt</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>platform::Modules</name>
@@ -708,22 +713,22 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>The module %1 is missing: it is neither in %2 nor in %3.</source>
-        <translation>Le module %1 manque : il n’est ni dans %2 ni dans %3.</translation>
+        <translation>Le module %1 manque&#xa0;: il n’est ni dans %2 ni dans %3.</translation>
     </message>
     <message>
         <source>The module %1 could not be loaded: %2.</source>
-        <translation>Le module %1 n’a pas pu être chargé : %2.</translation>
+        <translation>Le module %1 n’a pas pu être chargé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::PictureLoader</name>
     <message>
         <source>The picture could not be read: %1.</source>
-        <translation>L’image n’a pas pu être lue : %1.</translation>
+        <translation>L’image n’a pas pu être lue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The picture could not be opened: %1.</source>
-        <translation>L’image n’a pas pu être ouverte : %1.</translation>
+        <translation>L’image n’a pas pu être ouverte&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Windows metafiles cannot be drawn here. %1</source>
@@ -746,15 +751,15 @@ Essayez « %1 --help » pour en savoir plus.
     <name>platform::PrintService</name>
     <message>
         <source>Printing could not be started, so nothing was printed. %1</source>
-        <translation>L’impression n’a pas pu démarrer : rien n’a été imprimé. %1</translation>
+        <translation>L’impression n’a pas pu démarrer&#xa0;: rien n’a été imprimé. %1</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job, so nothing was printed.</source>
-        <translation>L’imprimante %1 n’a pas accepté la tâche : rien n’a été imprimé.</translation>
+        <translation>L’imprimante %1 n’a pas accepté la tâche&#xa0;: rien n’a été imprimé.</translation>
     </message>
     <message>
         <source>There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?</source>
-        <translation>Aucune imprimante n’est installée sur cet ordinateur. Veux-tu plutôt enregistrer les pages dans un fichier PDF ?</translation>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Veux-tu plutôt enregistrer les pages dans un fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>Save the pages as a PDF file</source>
@@ -771,6 +776,14 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>platform::SpokenName</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a control is, then its text, as a screen reader speaks it: &quot;Choice a: Mars&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>player::AboutBox</name>
     <message>
         <source>About Brightquill</source>
@@ -778,7 +791,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation>Version : %1.%2</translation>
+        <translation>Version&#xa0;: %1.%2</translation>
     </message>
     <message>
         <source>Homework quizzes for students, from the Brightquill team.</source>
@@ -805,7 +818,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>I could not find a web browser. Do you want to locate your browser file? Click No if you do not have internet access.</source>
-        <translation>Je n’ai trouvé aucun navigateur web. Veux-tu indiquer toi-même le programme de ton navigateur ? Clique sur Non si tu n’as pas accès à Internet.</translation>
+        <translation>Je n’ai trouvé aucun navigateur web. Veux-tu indiquer toi-même le programme de ton navigateur&#xa0;? Clique sur Non si tu n’as pas accès à Internet.</translation>
     </message>
     <message>
         <source>This feature requires internet access.</source>
@@ -821,7 +834,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Your browser could not be remembered for the next time: %1 could not be written (%2).</source>
-        <translation>Ton navigateur n’a pas pu être retenu pour la prochaine fois : %1 n’a pas pu être écrit (%2).</translation>
+        <translation>Ton navigateur n’a pas pu être retenu pour la prochaine fois&#xa0;: %1 n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
@@ -845,7 +858,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation>Faux : %1</translation>
+        <translation>Faux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -860,7 +873,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Name: ____</source>
         <extracomment>The printed essay answers&apos; line for the student&apos;s name.</extracomment>
-        <translation>Nom : ____</translation>
+        <translation>Nom&#xa0;: ____</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy</source>
@@ -876,7 +889,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Did you print your answers or paste them to the clipboard? Click no for another chance.</source>
-        <translation>As-tu imprimé tes réponses ou les as-tu copiées dans le presse-papiers ? Clique sur Non pour avoir encore une chance.</translation>
+        <translation>As-tu imprimé tes réponses ou les as-tu copiées dans le presse-papiers&#xa0;? Clique sur Non pour avoir encore une chance.</translation>
     </message>
     <message>
         <source>Click here to move to the next question.</source>
@@ -892,11 +905,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Essay Question %1 of %2</source>
-        <translation>Rédaction : question %1 sur %2</translation>
+        <translation>Rédaction&#xa0;: question %1 sur %2</translation>
     </message>
     <message>
         <source>Your essay answers from %1 %2 were kept. Do you want to continue with them?</source>
-        <translation>Tes réponses de rédaction du %1 à %2 ont été gardées. Veux-tu les reprendre ?</translation>
+        <translation>Tes réponses de rédaction du %1 à %2 ont été gardées. Veux-tu les reprendre&#xa0;?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.</source>
@@ -929,7 +942,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>player::FillInBlankWindow</name>
     <message>
         <source>Fill-in-the-Blank Question %1 of %2</source>
-        <translation>Texte à trous : question %1 sur %2</translation>
+        <translation>Texte à trous&#xa0;: question %1 sur %2</translation>
     </message>
     <message>
         <source>There are no fill-in-the-blank questions to show.</source>
@@ -950,7 +963,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation>Juste !</translation>
+        <translation>Juste&#xa0;!</translation>
     </message>
     <message>
         <source>Wrong</source>
@@ -1079,7 +1092,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Term %1: %2, answer box: %3</source>
-        <translation>Terme %1 : %2, case de réponse : %3</translation>
+        <translation>Terme %1&#xa0;: %2, case de réponse&#xa0;: %3</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1087,11 +1100,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Letter %1: %2</source>
-        <translation>Lettre %1 : %2</translation>
+        <translation>Lettre %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 Wrong!</source>
-        <translation>Faux : %1</translation>
+        <translation>Faux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1127,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Multiple Choice Question %1 of %2</source>
-        <translation>Choix multiple : question %1 sur %2</translation>
+        <translation>Choix multiple&#xa0;: question %1 sur %2</translation>
     </message>
     <message>
         <source>Multiple choice questions</source>
@@ -1150,7 +1163,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>The picture &quot;%1&quot; cannot be shown.
 
 %2</source>
-        <translation>L’image « %1 » ne peut pas être affichée.
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être affichée.
 
 %2</translation>
     </message>
@@ -1195,7 +1208,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>True False Question %1 of %2</source>
-        <translation>Vrai ou faux : question %1 sur %2</translation>
+        <translation>Vrai ou faux&#xa0;: question %1 sur %2</translation>
     </message>
     <message>
         <source>Click here to select this answer as your choice.</source>
@@ -1235,6 +1248,18 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
         <translation>Voir l’&amp;image</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>key for True</comment>
+        <extracomment>The letter key that also chooses True (T always does): the initial of your word for True.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key for False</comment>
+        <extracomment>The letter key that also chooses False (F always does): the initial of your word for False.</extracomment>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -1282,87 +1307,87 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizfile::GiftReport</name>
     <message>
         <source>Dropped: %1 title.</source>
-        <translation>Abandonné : %1 titre.</translation>
+        <translation>Abandonné&#xa0;: %1 titre.</translation>
     </message>
     <message>
         <source>Dropped: %1 titles.</source>
-        <translation>Abandonnés : %1 titres.</translation>
+        <translation>Abandonnés&#xa0;: %1 titres.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback text.</source>
-        <translation>Abandonné : %1 commentaire.</translation>
+        <translation>Abandonné&#xa0;: %1 commentaire.</translation>
     </message>
     <message>
         <source>Dropped: %1 feedback texts.</source>
-        <translation>Abandonnés : %1 commentaires.</translation>
+        <translation>Abandonnés&#xa0;: %1 commentaires.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weight.</source>
-        <translation>Abandonné : %1 poids de réponse.</translation>
+        <translation>Abandonné&#xa0;: %1 poids de réponse.</translation>
     </message>
     <message>
         <source>Dropped: %1 answer weights.</source>
-        <translation>Abandonnés : %1 poids de réponse.</translation>
+        <translation>Abandonnés&#xa0;: %1 poids de réponse.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answer.</source>
-        <translation>Abandonnée : %1 autre réponse acceptée.</translation>
+        <translation>Abandonnée&#xa0;: %1 autre réponse acceptée.</translation>
     </message>
     <message>
         <source>Dropped: %1 further accepted answers.</source>
-        <translation>Abandonnées : %1 autres réponses acceptées.</translation>
+        <translation>Abandonnées&#xa0;: %1 autres réponses acceptées.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractor.</source>
-        <translation>Abandonné : %1 leurre d’appariement.</translation>
+        <translation>Abandonné&#xa0;: %1 leurre d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching distractors.</source>
-        <translation>Abandonnés : %1 leurres d’appariement.</translation>
+        <translation>Abandonnés&#xa0;: %1 leurres d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question text.</source>
-        <translation>Abandonné : %1 texte de question d’appariement.</translation>
+        <translation>Abandonné&#xa0;: %1 texte de question d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 matching question texts.</source>
-        <translation>Abandonnés : %1 textes de question d’appariement.</translation>
+        <translation>Abandonnés&#xa0;: %1 textes de question d’appariement.</translation>
     </message>
     <message>
         <source>Dropped: %1 category line.</source>
-        <translation>Abandonnée : %1 ligne de catégorie.</translation>
+        <translation>Abandonnée&#xa0;: %1 ligne de catégorie.</translation>
     </message>
     <message>
         <source>Dropped: %1 category lines.</source>
-        <translation>Abandonnées : %1 lignes de catégorie.</translation>
+        <translation>Abandonnées&#xa0;: %1 lignes de catégorie.</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information page.</source>
-        <translation>Abandonnée : %1 page « En savoir plus ».</translation>
+        <translation>Abandonnée&#xa0;: %1 page «&#xa0;En savoir plus&#xa0;».</translation>
     </message>
     <message>
         <source>Dropped: %1 more-information pages.</source>
-        <translation>Abandonnées : %1 pages « En savoir plus ».</translation>
+        <translation>Abandonnées&#xa0;: %1 pages «&#xa0;En savoir plus&#xa0;».</translation>
     </message>
     <message>
         <source>Dropped: %1 media file.</source>
-        <translation>Abandonné : %1 fichier de média.</translation>
+        <translation>Abandonné&#xa0;: %1 fichier de média.</translation>
     </message>
     <message>
         <source>Dropped: %1 media files.</source>
-        <translation>Abandonnés : %1 fichiers de média.</translation>
+        <translation>Abandonnés&#xa0;: %1 fichiers de média.</translation>
     </message>
     <message>
         <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Repris : %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
+        <translation>Repris&#xa0;: %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
     </message>
     <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
-        <translation>son texte contient un marqueur de section ou « |end| », ce qui casserait le quiz</translation>
+        <translation>son texte contient un marqueur de section ou «&#xa0;|end|&#xa0;», ce qui casserait le quiz</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; left out: %3.</source>
-        <translation>Ligne %1 : question « %2 » laissée de côté : %3.</translation>
+        <translation>Ligne %1&#xa0;: question «&#xa0;%2&#xa0;» laissée de côté&#xa0;: %3.</translation>
     </message>
     <message>
         <source>the quiz already holds %1 %2 questions, the most it can hold</source>
@@ -1424,11 +1449,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 question %2%3 left out: %4.</source>
         <extracomment>%1 is the kind of question, e.g. &quot;Multiple choice&quot;, %2 its number, %3 its first words with a blank before them (or nothing), %4 the reason.</extracomment>
-        <translation>Question %1 %2%3 laissée de côté : %4.</translation>
+        <translation>Question %1 %2%3 laissée de côté&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The %1 section could not be read: %2</source>
-        <translation>La section %1 n’a pas pu être lue : %2</translation>
+        <translation>La section %1 n’a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is broken.</source>
@@ -1486,6 +1511,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>The quiz %1 holds no question.</source>
         <translation>Le quiz %1 ne contient aucune question.</translation>
     </message>
+    <message>
+        <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
+        <translation>une question à réponses multiples (plusieurs bonnes réponses pondérées) n’a pas de forme dans un quiz Brightquill</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -1523,7 +1552,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Cannot open the quiz file %1: %2.</source>
-        <translation>Impossible d’ouvrir le fichier de quiz %1 : %2.</translation>
+        <translation>Impossible d’ouvrir le fichier de quiz %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1560,15 +1589,15 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Question number%1 is outside 1 to %2; the question is left out.</source>
-        <translation>Le numéro de question%1 n’est pas entre 1 et %2 ; la question est laissée de côté.</translation>
+        <translation>Le numéro de question%1 n’est pas entre 1 et %2&#xa0;; la question est laissée de côté.</translation>
     </message>
     <message>
         <source>The question file ends inside question%1; the question is left out.</source>
-        <translation>Le fichier de questions s’arrête au milieu de la question%1 ; la question est laissée de côté.</translation>
+        <translation>Le fichier de questions s’arrête au milieu de la question%1&#xa0;; la question est laissée de côté.</translation>
     </message>
     <message>
         <source>There are more than %1 multiple-choice questions in the file; only the first %1 are used.</source>
-        <translation>Le fichier contient plus de %1 questions à choix multiple ; seules les %1 premières sont utilisées.</translation>
+        <translation>Le fichier contient plus de %1 questions à choix multiple&#xa0;; seules les %1 premières sont utilisées.</translation>
     </message>
 </context>
 <context>
@@ -1586,15 +1615,15 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizmake::CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot check %1: %2</source>
-        <translation>impossible de vérifier %1 : %2</translation>
+        <translation>impossible de vérifier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds no GIFT question</source>
@@ -1606,7 +1635,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Brightquill Creator: write homework quizzes.</source>
-        <translation>Créateur Brightquill : écrire des quiz à donner en devoir.</translation>
+        <translation>Créateur Brightquill&#xa0;: écrire des quiz à donner en devoir.</translation>
     </message>
     <message>
         <source>Run the Test command&apos;s checks on &lt;file&gt; and print what they report, then exit.</source>
@@ -1615,19 +1644,19 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --check: print the report as one JSON object.</source>
-        <translation>Avec --check : écrire le rapport sous la forme d’un seul objet JSON.</translation>
+        <translation>Avec --check&#xa0;: écrire le rapport sous la forme d’un seul objet JSON.</translation>
     </message>
     <message>
         <source>Convert the GIFT questions of &lt;gift&gt; into a quiz; the report goes to standard error.</source>
-        <translation>Transformer les questions GIFT de &lt;gift&gt; en quiz ; le rapport va sur la sortie d’erreur.</translation>
+        <translation>Transformer les questions GIFT de &lt;gift&gt; en quiz&#xa0;; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
         <source>Convert the quiz &lt;quiz&gt; into GIFT questions; the report goes to standard error.</source>
-        <translation>Transformer le quiz &lt;quiz&gt; en questions GIFT ; le rapport va sur la sortie d’erreur.</translation>
+        <translation>Transformer le quiz &lt;quiz&gt; en questions GIFT&#xa0;; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Avec --import-gift ou --export-gift : écrire dans &lt;out&gt; au lieu de la sortie standard.</translation>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrire dans &lt;out&gt; au lieu de la sortie standard.</translation>
     </message>
     <message>
         <source>The quiz to load (.thq).</source>
@@ -1638,7 +1667,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizplay::CommandLine</name>
     <message>
         <source>Brightquill: answer the questions of a homework quiz.</source>
-        <translation>Brightquill : répondre aux questions d’un quiz donné en devoir.</translation>
+        <translation>Brightquill&#xa0;: répondre aux questions d’un quiz donné en devoir.</translation>
     </message>
     <message>
         <source>Print what the player reads from &lt;file&gt; as JSON, and exit.</source>

@@ -12,10 +12,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "doubles/scoped_translations.h"
 #include "platform/focus_ring.h"
 #include "platform/media_buttons.h"
 #include "player/player_fixture.h"
 #include "player/question_windows.h"
+
+using testing_doubles::ScopedTranslations;
 
 namespace {
 
@@ -200,6 +203,24 @@ TEST_F(QuestionKeysTest, TrueFalseKeysDoWhatClicksDo) {
       {"End on the scroll bar", [this] { key("HScroll1", Qt::Key_End); }, scroll(3)},
   };
   expectKeysDoWhatClicksDo(player::CreateTrueFalseWindow, kTrueFalse, cases, {"lblanswer1", "lblanswer2"});
+}
+
+// On a German desktop R ("Richtig") chooses True as well, and T and F keep
+// working; in English R does nothing.
+TEST_F(QuestionKeysTest, TheInitialOfTheTranslatedWordChoosesToo) {
+  const auto nothing = [] {};
+  {
+    const ScopedTranslations german(QStringLiteral(BIN_DIR), QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(german.found());
+    const KeyCase cases[] = {
+        {"R chooses Richtig", [this] { key("Label1", Qt::Key_R); }, [this] { click("lblanswer1"); }},
+        {"T still chooses it", [this] { key("Label1", Qt::Key_T); }, [this] { click("lblanswer1"); }},
+        {"F chooses Falsch", [this] { key("Label1", Qt::Key_F); }, [this] { click("lblanswer2"); }},
+    };
+    expectKeysDoWhatClicksDo(player::CreateTrueFalseWindow, kTrueFalse, cases, {"lblanswer1", "lblanswer2"});
+  }
+  const KeyCase english[] = {{"R in English", [this] { key("Label1", Qt::Key_R); }, nothing}};
+  expectKeysDoWhatClicksDo(player::CreateTrueFalseWindow, kTrueFalse, english, {"lblanswer1", "lblanswer2"});
 }
 
 TEST_F(QuestionKeysTest, AnswerLabelsAndScrollBarsAreInTheTabOrder) {
