@@ -26,7 +26,7 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
   quizfile::LineTaggingSink sink(out, reader);
   int count = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (line == QStringLiteral("|end|")) return count;
     if (reader.atEnd()) {
       sink.showMessage(kMissingEnd);
@@ -36,7 +36,7 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
       sink.showMessage(kMissingEnd);
       return count;
     }
-    const QString head = quizfile::EssayHead(line);
+    const QStringView head = quizfile::EssayHead(line);
     if (quizfile::EssayQuestionNumber(head))
       ++count;
     else if (head != QStringLiteral("url."))

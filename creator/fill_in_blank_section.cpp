@@ -21,7 +21,7 @@ QString FillInBlankTemplate(int count) {
 }
 
 // Checks the answer line of question `number` and reports what is missing.
-void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSink& sink) {
+void CheckAnswerLine(QStringView answerLine, int number, quizfile::MessageSink& sink) {
   if (!answerLine.startsWith(u'[')) sink.showMessage(QStringLiteral("No answer for a question in the file."));
   if (quizfile::FillInBlankAnswer(answerLine).isEmpty())
     sink.showMessage(
@@ -33,7 +33,7 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
   int count = 0;
   int lastNumber = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QStringLiteral("No |end| statement after fill in the blank questions."));
@@ -48,10 +48,10 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
                            .arg(quizfile::MessageNumber(lastNumber)));
       return std::nullopt;
     }
-    QString lastRead = line;
-    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+    QStringView lastRead = line;
+    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
       lastNumber = *number;
-      lastRead = quizfile::TrimBlanks(reader.readLine());
+      lastRead = quizfile::TrimBlanksView(reader.readLineView());
       CheckAnswerLine(lastRead, lastNumber, sink);
       ++count;
     }

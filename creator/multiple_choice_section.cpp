@@ -7,7 +7,6 @@ namespace creator {
 namespace {
 
 using quizfile::MessageNumber;
-using quizfile::TrimBlanks;
 
 const QString kNoEnd = QStringLiteral("No |end| statement after the multiple choice questions.");
 
@@ -19,13 +18,14 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
   for (const QChar letter : {u'a', u'b', u'c'}) {
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
     const QString label = letter + QStringLiteral(".");
-    if (!TrimBlanks(reader.readLine()).startsWith(label))
+    if (!quizfile::TrimBlanksView(reader.readLineView()).startsWith(label))
       sink.showMessage(QStringLiteral("No answer %1 for multiple choice question %2").arg(label, n));
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
-  const QString answerLine = TrimBlanks(reader.readLine());
-  const QString letter = answerLine.left(1).toLower();
-  if (letter != u"a" && letter != u"b" && letter != u"c")
+  const QStringView answerLine = quizfile::TrimBlanksView(reader.readLineView());
+  // Only a capital A to C lower-cases to a small a to c.
+  const QChar letter = answerLine.isEmpty() ? QChar() : answerLine.front().toLower();
+  if (letter != u'a' && letter != u'b' && letter != u'c')
     sink.showMessage(QStringLiteral("No right answer indicated for multiple choice question %1").arg(n));
   return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
 }
@@ -58,7 +58,7 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
   int count = 0;
   int number = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
       sink.showMessage(kNoEnd);
@@ -75,7 +75,7 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       return std::nullopt;
     }
     bool lastLineHoldsEnd = false;
-    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
       number = *head;
       // A file that stops inside a block has lost its end as well; it is
       // reported as such and, as with any missing end, nothing is counted.

@@ -35,7 +35,7 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
   int count = 0;
   int lastNumber = 0;  // only for the messages
   while (true) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QStringLiteral("No |end| statement after the true / false questions."));
@@ -50,11 +50,11 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
           QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
       return std::nullopt;
     }
-    QString lastRead = line;
-    const QString head = quizfile::HeadBeforeFirstPoint(line);
+    QStringView lastRead = line;
+    const QStringView head = quizfile::HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = quizfile::HeadNumber(head)) {
       lastNumber = *number;
-      lastRead = quizfile::TrimBlanks(reader.readLine());
+      lastRead = quizfile::TrimBlanksView(reader.readLineView());
       if (quizfile::TrueFalseAnswer(lastRead).isEmpty())
         sink.showMessage(
             QStringLiteral("No right answer indicated for true /false question %1").arg(MessageNumber(lastNumber)));

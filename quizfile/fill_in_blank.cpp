@@ -22,9 +22,9 @@ SectionRead<FillInBlankSection> Failed() { return {ReadOutcome::Failed, {}}; }
 // fails; the failure's message has then been shown.
 bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& sink) {
   for (;;) {
-    QString line;
+    QStringView line;
     if (!reader.atEnd()) {
-      line = TrimBlanks(reader.readLine());
+      line = TrimBlanksView(reader.readLineView());
       if (line.isEmpty()) continue;
     }
     // The file's last line is not part of the section, unless it is an answer.
@@ -33,11 +33,11 @@ bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& 
       sink.showMessage(kNoPoint);
       return false;
     }
-    const std::optional<int> number = HeadNumber(HeadBeforeFirstPoint(line));
+    const std::optional<int> number = HeadNumber(HeadBeforeFirstPointView(line));
     if (!number) continue;  // a "url." line or any other line without a number
 
     // The answer is the very next line, whatever it holds.
-    const QString answerLine = TrimBlanks(reader.readLine());
+    const QStringView answerLine = TrimBlanksView(reader.readLineView());
     if (!answerLine.startsWith(u'[')) sink.showMessage(kNoAnswer);
     // A number outside the table still counts as a question line, so that the
     // count and its limit mean the same whatever the numbers are.
@@ -54,8 +54,8 @@ QJsonObject DumpQuestion(const FillInBlankQuestion& question) {
 
 }  // namespace
 
-QString FillInBlankAnswer(const QString& answerLine) {
-  QString answer = answerLine;
+QString FillInBlankAnswer(QStringView answerLine) {
+  QString answer = answerLine.toString();
   const qsizetype open = answer.indexOf(u'[');
   if (open >= 0) answer[open] = u' ';
   const qsizetype close = answer.indexOf(u']');

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <new>
 
 #include "quizfile/message_sink.h"
@@ -82,9 +83,15 @@ QuizText ReadQuizText(const QString& path) {
   }
 }
 
-bool QuizLineReader::open(const QString& path, OpenError* error) {
+void QuizLineReader::start() {
   pos_ = 0;
+  nextLf_ = -1;
+  nextCr_ = -1;
   lineNumber_ = 0;
+}
+
+bool QuizLineReader::open(const QString& path, OpenError* error) {
+  start();
   QuizText read = ReadQuizText(path);
   text_ = std::move(read.text);
   if (read.error && error) *error = *read.error;
@@ -92,17 +99,23 @@ bool QuizLineReader::open(const QString& path, OpenError* error) {
 }
 
 void QuizLineReader::openText(const QString& text) {
+  start();
   text_ = text;
-  pos_ = 0;
-  lineNumber_ = 0;
 }
 
-QString QuizLineReader::readLine() {
-  if (atEnd()) return QString();
+qsizetype QuizLineReader::nextEnd(char16_t terminator, qsizetype& cached) {
+  if (cached < pos_) {
+    cached = QStringView(text_).indexOf(QChar(terminator), pos_);
+    if (cached < 0) cached = text_.size();
+  }
+  return cached;
+}
+
+QStringView QuizLineReader::readLineView() {
+  if (atEnd()) return QStringView();
   ++lineNumber_;
-  qsizetype end = pos_;
-  while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
-  QString line = text_.mid(pos_, end - pos_);
+  const qsizetype end = std::min(nextEnd(u'\n', nextLf_), nextEnd(u'\r', nextCr_));
+  const QStringView line = QStringView(text_).mid(pos_, end - pos_);
   pos_ = end;
   if (end == text_.size()) return line;
   ++pos_;

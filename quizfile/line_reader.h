@@ -4,6 +4,7 @@
 // (LF) read alike.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 #include "quizfile/error_numbers.h"
@@ -36,14 +37,26 @@ class QuizLineReader {
 
   // The end of the file is reached when no character follows the line read last.
   bool atEnd() const { return pos_ >= text_.size(); }
-  // The next line without its terminator; an empty string at the end.
-  QString readLine();
+  // The next line without its terminator; an empty view at the end. The view
+  // points into the text decoded by open: it stays valid until the reader is
+  // opened again or destroyed, so lines are looked at without being copied.
+  QStringView readLineView();
+  // The same line as a string of its own.
+  QString readLine() { return readLineView().toString(); }
   // The number of the line read last, counting from 1; 0 before the first.
   int lineNumber() const { return lineNumber_; }
 
  private:
+  void start();
+  // Where the next `terminator` at or after pos_ stands (the text's size when
+  // there is none), found again only once pos_ has passed it: every line end
+  // is looked for once, whichever kind of end the file uses.
+  qsizetype nextEnd(char16_t terminator, qsizetype& cached);
+
   QString text_;
   qsizetype pos_ = 0;
+  qsizetype nextLf_ = -1;
+  qsizetype nextCr_ = -1;
   int lineNumber_ = 0;
 };
 

@@ -34,9 +34,11 @@ const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindInde
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
-bool HoldsMarker(const QString& line, SectionKind kind) { return line.contains(MarkerOf(kind), Qt::CaseSensitive); }
+bool HoldsMarker(QStringView line, SectionKind kind) {
+  return line.contains(QStringView(InfoFor(kind).marker), Qt::CaseSensitive);
+}
 
-bool HoldsEnd(const QString& line) { return line.contains(QStringView(kEndMarker), Qt::CaseSensitive); }
+bool HoldsEnd(QStringView line) { return line.contains(QStringView(kEndMarker), Qt::CaseSensitive); }
 
 bool ScanResult::contains(SectionKind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
@@ -50,7 +52,9 @@ ScanResult ScanQuizSections(const QString& quizPath) {
   }
   std::array<bool, kKindCount> found{};
   while (!reader.atEnd()) {
-    const QString line = reader.readLine();
+    const QStringView line = reader.readLineView();
+    // Every marker begins with a bar, and most lines hold none.
+    if (!line.contains(u'|')) continue;
     for (const SectionKindInfo& info : kSectionKinds)
       if (HoldsMarker(line, info.kind)) found[KindIndex(info.kind)] = true;
   }
@@ -61,7 +65,7 @@ ScanResult ScanQuizSections(const QString& quizPath) {
 
 bool SeekSection(QuizLineReader& reader, SectionKind kind) {
   while (!reader.atEnd()) {
-    if (HoldsMarker(reader.readLine(), kind)) return !reader.atEnd();
+    if (HoldsMarker(reader.readLineView(), kind)) return !reader.atEnd();
   }
   return false;
 }

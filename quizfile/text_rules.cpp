@@ -5,13 +5,15 @@
 
 namespace quizfile {
 
-QString TrimBlanks(QStringView text) {
+QStringView TrimBlanksView(QStringView text) {
   qsizetype first = 0;
   qsizetype last = text.size();
   while (first < last && text[first] == u' ') ++first;
   while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first).toString();
+  return text.mid(first, last - first);
 }
+
+QString TrimBlanks(QStringView text) { return TrimBlanksView(text).toString(); }
 
 QString MessageNumber(int value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
 
@@ -74,7 +76,7 @@ int RoundHalfEven(double value) {
 }
 
 std::optional<int> HeadNumber(QStringView head) {
-  const QString trimmed = TrimBlanks(head);
+  const QStringView trimmed = TrimBlanksView(head);
   qsizetype pos = 0;
   if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) ++pos;
   if (pos == trimmed.size() || SkipDigits(trimmed, pos) != trimmed.size()) return std::nullopt;
@@ -84,10 +86,12 @@ std::optional<int> HeadNumber(QStringView head) {
   return value;
 }
 
-QString HeadBeforeFirstPoint(QStringView line) {
+QStringView HeadBeforeFirstPointView(QStringView line) {
   const qsizetype point = line.indexOf(u'.');
-  return TrimBlanks(point < 0 ? line : line.left(point));
+  return TrimBlanksView(point < 0 ? line : line.left(point));
 }
+
+QString HeadBeforeFirstPoint(QStringView line) { return HeadBeforeFirstPointView(line).toString(); }
 
 QString TextAfterFirstPoint(QStringView line) {
   const qsizetype point = line.indexOf(u'.');

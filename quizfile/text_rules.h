@@ -9,6 +9,8 @@ namespace quizfile {
 
 // Removes blanks (character 32) at both ends; tabs and every other character stay.
 QString TrimBlanks(QStringView text);
+// The same as a view into `text`, for the lines a reader only looks at.
+QStringView TrimBlanksView(QStringView text);
 
 // A number as it is placed into a message: one leading blank where a minus
 // sign would stand, so "question " + MessageNumber(3) reads "question  3".
@@ -34,6 +36,8 @@ std::optional<int> HeadNumber(QStringView head);
 // The text before the line's first point, trimmed; the whole line trimmed when
 // it holds no point.
 QString HeadBeforeFirstPoint(QStringView line);
+// The same as a view into `line`.
+QStringView HeadBeforeFirstPointView(QStringView line);
 
 // The text after the line's first point, trimmed; empty without a point.
 QString TextAfterFirstPoint(QStringView line);
