@@ -8,6 +8,7 @@
 #include <new>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/text_rules.h"
 
 namespace quizfile {
 
@@ -83,8 +84,26 @@ QuizText ReadQuizText(const QString& path) {
   }
 }
 
+namespace {
+
+// How many lines a reader would give for `text`.
+int CountLines(QStringView text) {
+  int lines = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    ++lines;
+    while (i < text.size() && text[i] != u'\r' && text[i] != u'\n') ++i;
+    if (i == text.size()) break;
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    ++i;
+  }
+  return lines;
+}
+
+}  // namespace
+
 void QuizLineReader::start() {
   pos_ = 0;
+  uncountedFrom_ = -1;
   nextLf_ = -1;
   nextCr_ = -1;
   lineNumber_ = 0;
@@ -103,24 +122,54 @@ void QuizLineReader::openText(const QString& text) {
   text_ = text;
 }
 
-qsizetype QuizLineReader::nextEnd(char16_t terminator, qsizetype& cached) {
+qsizetype QuizLineReader::nextEnd(char16_t terminator, qsizetype from, qsizetype& cached) {
   if (cached < pos_) {
-    cached = QStringView(text_).indexOf(QChar(terminator), pos_);
+    cached = QStringView(text_).indexOf(QChar(terminator), from);
     if (cached < 0) cached = text_.size();
   }
   return cached;
 }
 
+qsizetype QuizLineReader::lineEnd() {
+  // Most lines are short: they are walked through, and only a longer one is
+  // searched, for both ends at once.
+  constexpr qsizetype kShortLine = 40;
+  const qsizetype walked = std::min(pos_ + kShortLine, text_.size());
+  for (qsizetype i = pos_; i < walked; ++i)
+    if (text_[i] == u'\n' || text_[i] == u'\r') return i;
+  if (walked == text_.size()) return walked;
+  return std::min(nextEnd(u'\n', walked, nextLf_), nextEnd(u'\r', walked, nextCr_));
+}
+
 QStringView QuizLineReader::readLineView() {
   if (atEnd()) return QStringView();
   ++lineNumber_;
-  const qsizetype end = std::min(nextEnd(u'\n', nextLf_), nextEnd(u'\r', nextCr_));
+  const qsizetype end = lineEnd();
   const QStringView line = QStringView(text_).mid(pos_, end - pos_);
   pos_ = end;
   if (end == text_.size()) return line;
   ++pos_;
   if (text_[end] == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
   return line;
+}
+
+bool QuizLineReader::skipPastLineHolding(QStringView text) {
+  const qsizetype found = IndexOfText(text_, text, pos_);
+  if (found < 0) {
+    if (!atEnd()) uncountedFrom_ = pos_;
+    pos_ = text_.size();
+    return false;
+  }
+  while (pos_ <= found) readLineView();
+  return true;
+}
+
+int QuizLineReader::lineNumber() const {
+  if (uncountedFrom_ >= 0) {
+    lineNumber_ += CountLines(QStringView(text_).sliced(uncountedFrom_));
+    uncountedFrom_ = -1;
+  }
+  return lineNumber_;
 }
 
 QString CannotOpenQuizMessage(const QString& path, const QString& reason) {

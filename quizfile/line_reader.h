@@ -43,21 +43,30 @@ class QuizLineReader {
   QStringView readLineView();
   // The same line as a string of its own.
   QString readLine() { return readLineView().toString(); }
+  // Reads lines until one holds `text`, which holds no line end, and returns
+  // true; returns false when no line does, all lines being read then. Only
+  // the line ends before the text are looked for, not the text in every line.
+  bool skipPastLineHolding(QStringView text);
   // The number of the line read last, counting from 1; 0 before the first.
-  int lineNumber() const { return lineNumber_; }
+  int lineNumber() const;
 
  private:
   void start();
-  // Where the next `terminator` at or after pos_ stands (the text's size when
-  // there is none), found again only once pos_ has passed it: every line end
-  // is looked for once, whichever kind of end the file uses.
-  qsizetype nextEnd(char16_t terminator, qsizetype& cached);
+  // Where the line that begins at pos_ ends.
+  qsizetype lineEnd();
+  // Where the next `terminator` at or after `from` stands (the text's size
+  // when there is none), found again only once pos_ has passed it: every line
+  // end is looked for once, whichever kind of end the file uses.
+  qsizetype nextEnd(char16_t terminator, qsizetype from, qsizetype& cached);
 
   QString text_;
   qsizetype pos_ = 0;
   qsizetype nextLf_ = -1;
   qsizetype nextCr_ = -1;
-  int lineNumber_ = 0;
+  mutable int lineNumber_ = 0;
+  // Where lines were passed over uncounted, up to the end: counted only when
+  // the number is asked for (-1 when every line read is counted).
+  mutable qsizetype uncountedFrom_ = -1;
 };
 
 // Passes every message on to `sink` with the number of the line that `reader`

@@ -7,6 +7,7 @@
 #include "quizfile/matching.h"
 #include "quizfile/multiple_choice.h"
 #include "quizfile/section_read.h"
+#include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
 
 namespace quizfile {
@@ -26,6 +27,15 @@ constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
 }};
 static_assert(InScanOrder(kSectionKinds));
 
+// The markers with their lengths, so that no test of a line measures them again.
+constexpr std::array<QStringView, kKindCount> kMarkers = [] {
+  std::array<QStringView, kKindCount> markers{};
+  for (std::size_t i = 0; i < kKindCount; ++i) markers[i] = QStringView(kSectionKinds[i].marker);
+  return markers;
+}();
+constexpr QStringView kEnd(kEndMarker);
+
+
 }  // namespace
 
 const std::array<SectionKindInfo, kKindCount>& AllSectionKinds() { return kSectionKinds; }
@@ -34,40 +44,28 @@ const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindInde
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
-bool HoldsMarker(QStringView line, SectionKind kind) {
-  return line.contains(QStringView(InfoFor(kind).marker), Qt::CaseSensitive);
-}
+bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }
 
-bool HoldsEnd(QStringView line) { return line.contains(QStringView(kEndMarker), Qt::CaseSensitive); }
+bool HoldsEnd(QStringView line) { return IndexOfText(line, kEnd) >= 0; }
 
 bool ScanResult::contains(SectionKind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 ScanResult ScanQuizSections(const QString& quizPath) {
   ScanResult result;
-  QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    result.error = error;
+  QuizText read = ReadQuizText(quizPath);
+  if (read.error) {
+    result.error = read.error;
     return result;
   }
-  std::array<bool, kKindCount> found{};
-  while (!reader.atEnd()) {
-    const QStringView line = reader.readLineView();
-    // Every marker begins with a bar, and most lines hold none.
-    if (!line.contains(u'|')) continue;
-    for (const SectionKindInfo& info : kSectionKinds)
-      if (HoldsMarker(line, info.kind)) found[KindIndex(info.kind)] = true;
-  }
+  // No marker holds a line end, so a marker lies in some line exactly when it
+  // lies in the text: the text is looked through once per marker, not per line.
   for (const SectionKindInfo& info : kSectionKinds)
-    if (found[KindIndex(info.kind)]) result.kinds.push_back(info.kind);
+    if (IndexOfText(read.text, kMarkers[KindIndex(info.kind)]) >= 0) result.kinds.push_back(info.kind);
   return result;
 }
 
 bool SeekSection(QuizLineReader& reader, SectionKind kind) {
-  while (!reader.atEnd()) {
-    if (HoldsMarker(reader.readLineView(), kind)) return !reader.atEnd();
-  }
-  return false;
+  return reader.skipPastLineHolding(kMarkers[KindIndex(kind)]) && !reader.atEnd();
 }
 
 }  // namespace quizfile

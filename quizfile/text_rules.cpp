@@ -15,6 +15,14 @@ QStringView TrimBlanksView(QStringView text) {
 
 QString TrimBlanks(QStringView text) { return TrimBlanksView(text).toString(); }
 
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from) {
+  if (needle.isEmpty()) return from <= text.size() ? from : -1;
+  for (qsizetype at = text.indexOf(needle.front(), from); at >= 0 && at + needle.size() <= text.size();
+       at = text.indexOf(needle.front(), at + 1))
+    if (text.sliced(at, needle.size()) == needle) return at;
+  return -1;
+}
+
 QString MessageNumber(int value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
 
 QString CaptionNumber(int value) { return value == 0 ? QString() : QString::number(value); }
@@ -78,12 +86,17 @@ int RoundHalfEven(double value) {
 std::optional<int> HeadNumber(QStringView head) {
   const QStringView trimmed = TrimBlanksView(head);
   qsizetype pos = 0;
+  const bool negative = !trimmed.isEmpty() && trimmed[0] == u'-';
   if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) ++pos;
   if (pos == trimmed.size() || SkipDigits(trimmed, pos) != trimmed.size()) return std::nullopt;
-  bool ok = false;
-  const int value = trimmed.toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
+  // Summed up as a magnitude that stops just past the int range.
+  const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+  qint64 magnitude = 0;
+  for (; pos < trimmed.size(); ++pos) {
+    magnitude = magnitude * 10 + (trimmed[pos].unicode() - u'0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 QStringView HeadBeforeFirstPointView(QStringView line) {

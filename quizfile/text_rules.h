@@ -12,6 +12,11 @@ QString TrimBlanks(QStringView text);
 // The same as a view into `text`, for the lines a reader only looks at.
 QStringView TrimBlanksView(QStringView text);
 
+// Where `needle` first occurs in `text` at or after `from`, or -1. It is looked
+// for by its first character, which is fast when that character is rare, as
+// the bar that begins every marker is.
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from = 0);
+
 // A number as it is placed into a message: one leading blank where a minus
 // sign would stand, so "question " + MessageNumber(3) reads "question  3".
 QString MessageNumber(int value);
