@@ -20,12 +20,19 @@ constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x
                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString DecodeWindows1252(const QByteArray& bytes) {
-  QString text(bytes.size(), Qt::Uninitialized);
+void AppendWindows1252(QByteArrayView bytes, QString& text) {
+  const qsizetype start = text.size();
+  text.resize(start + bytes.size());
+  QChar* out = text.data() + start;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    text[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
+    out[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
   }
+}
+
+QString DecodeWindows1252(QByteArrayView bytes) {
+  QString text;
+  AppendWindows1252(bytes, text);
   return text;
 }
 
@@ -36,7 +43,90 @@ std::optional<QStringConverter::Encoding> Utf16ByOrderMark(const QByteArray& byt
   return std::nullopt;
 }
 
+// The encodings a quiz can be read in, chosen from its first bytes.
+enum class QuizEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+// How many bytes at the end of `bytes` may begin a character that the next
+// bytes complete, and so wait for them: a split there splits no character.
+qsizetype IncompleteTail(QByteArrayView bytes, QuizEncoding encoding) {
+  const qsizetype size = bytes.size();
+  if (encoding == QuizEncoding::Windows1252) return 0;
+  if (encoding == QuizEncoding::Utf8) {
+    // The last lead byte among the last four, with only continuation bytes after it.
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, size); ++back) {
+      const auto byte = static_cast<unsigned char>(bytes[size - back]);
+      if ((byte & 0xC0) != 0x80) return byte >= 0xC0 ? back : 0;
+    }
+    return 0;
+  }
+  // UTF-16 passes surrogates through unpaired, but makes an odd last byte a
+  // replacement character only when a whole character comes before it in the
+  // same piece: the last whole character waits with an odd byte.
+  const qsizetype odd = size % 2;
+  return odd + (size - odd >= 2 ? 2 : 0);
+}
+
+// Decodes one piece of the file; false when UTF-8 finds bytes that are no
+// UTF-8, which makes the whole file Windows-1252. Only the first piece takes
+// a byte-order mark for one, as a decoding of the whole would.
+bool AppendDecoded(QByteArrayView bytes, QuizEncoding encoding, bool first, QString& text) {
+  if (encoding == QuizEncoding::Windows1252) {
+    AppendWindows1252(bytes, text);
+    return true;
+  }
+  const auto flags = first ? QStringConverter::Flag::Stateless
+                           : QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+  const QStringConverter::Encoding name = encoding == QuizEncoding::Utf8      ? QStringConverter::Utf8
+                                          : encoding == QuizEncoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                              : QStringConverter::Utf16BE;
+  QStringDecoder decoder(name, flags);
+  text += decoder.decode(bytes);
+  return !(encoding == QuizEncoding::Utf8 && decoder.hasError());
+}
+
+// Decodes the device from its current place in `encoding`; false when UTF-8
+// fails (the text is then incomplete), nullopt when a read fails.
+std::optional<bool> DecodePieces(QIODevice& device, QuizEncoding encoding, qsizetype chunkBytes, QString& text) {
+  QByteArray pending;
+  bool first = true;
+  for (;;) {
+    const QByteArray read = device.read(chunkBytes);
+    if (read.isEmpty() && !device.atEnd()) return std::nullopt;
+    pending += read;
+    const bool last = read.isEmpty();
+    const qsizetype ready = last ? pending.size() : pending.size() - IncompleteTail(pending, encoding);
+    if (ready > 0 || (last && first)) {
+      if (!AppendDecoded(QByteArrayView(pending).first(ready), encoding, first, text)) return false;
+      first = false;
+      pending.remove(0, ready);
+    }
+    if (last) return true;
+  }
+}
+
 }  // namespace
+
+std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes) {
+  const qint64 start = device.pos();
+  const QByteArray head = device.peek(2);
+  QString text;
+  QuizEncoding encoding = QuizEncoding::Utf8;
+  if (head == "\xFF\xFE") encoding = QuizEncoding::Utf16LE;
+  if (head == "\xFE\xFF") encoding = QuizEncoding::Utf16BE;
+  if (encoding != QuizEncoding::Utf8) device.skip(2);
+  const qint64 size = device.size() - device.pos();
+  text.reserve(encoding == QuizEncoding::Utf8 ? size : size / 2 + 1);
+  std::optional<bool> decoded = DecodePieces(device, encoding, chunkBytes, text);
+  if (decoded && !*decoded) {
+    // Not UTF-8 after all: read again from the start as Windows-1252.
+    text.resize(0);
+    if (!device.seek(start)) return std::nullopt;
+    decoded = DecodePieces(device, QuizEncoding::Windows1252, chunkBytes, text);
+  }
+  if (!decoded) return std::nullopt;
+  if (encoding == QuizEncoding::Utf8 && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
 
 QString DecodeQuizText(const QByteArray& bytes) {
   if (const auto utf16 = Utf16ByOrderMark(bytes)) {
@@ -75,10 +165,10 @@ QuizText ReadQuizText(const QString& path) {
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {QString(), DescribeOpenFailure(path)};
   if (file.size() > kMaxQuizFileBytes) return {QString(), OpenError{kOutOfMemory, TooLargeReason(file.size())}};
   try {
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    std::optional<QString> text = DecodeQuizDevice(file);
+    if (!text || file.error() != QFileDevice::NoError)
       return {QString(), OpenError{kDeviceIoError, QStringLiteral("The file could not be read")}};
-    return {DecodeQuizText(bytes), std::nullopt};
+    return {std::move(*text), std::nullopt};
   } catch (const std::bad_alloc&) {
     return {QString(), OpenError{kOutOfMemory, QStringLiteral("There is not enough memory to read the quiz")}};
   }

@@ -3,6 +3,7 @@
 // lone LF, so files written by the creator (CR LF) and by any Linux editor
 // (LF) read alike.
 
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -84,6 +85,12 @@ class LineTaggingSink : public MessageSink {
 
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
+
+// Decodes everything `device` gives from where it stands, as DecodeQuizText
+// decodes the same bytes, `chunkBytes` at a time: the text is built in one
+// string and the bytes are never held whole. Nullopt when a read fails.
+inline constexpr qsizetype kReadChunkBytes = 256 * 1024;
+std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes = kReadChunkBytes);
 
 // Reads the whole file as text, as DecodeQuizText decodes it. A file larger
 // than kMaxQuizFileBytes is refused before anything is read, and running out

@@ -1,6 +1,7 @@
 #include "quizfile/section_kind.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "quizfile/essay.h"
 #include "quizfile/fill_in_blank.h"
@@ -28,12 +29,12 @@ constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
 static_assert(InScanOrder(kSectionKinds));
 
 // The markers with their lengths, so that no test of a line measures them again.
-constexpr std::array<QStringView, kKindCount> kMarkers = [] {
+const std::array<QStringView, kKindCount> kMarkers = [] {
   std::array<QStringView, kKindCount> markers{};
   for (std::size_t i = 0; i < kKindCount; ++i) markers[i] = QStringView(kSectionKinds[i].marker);
   return markers;
 }();
-constexpr QStringView kEnd(kEndMarker);
+const QStringView kEnd(kEndMarker, std::size(kEndMarker) - 1);
 
 
 }  // namespace
