@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "quizfile/message_sink.h"
@@ -80,26 +81,35 @@ bool AppendDecoded(QByteArrayView bytes, QuizEncoding encoding, bool first, QStr
                                           : encoding == QuizEncoding::Utf16LE ? QStringConverter::Utf16LE
                                                                               : QStringConverter::Utf16BE;
   QStringDecoder decoder(name, flags);
-  text += decoder.decode(bytes);
+  // Straight into the string, whose room was reserved for the whole file.
+  const qsizetype start = text.size();
+  text.resize(start + decoder.requiredSpace(bytes.size()));
+  const QChar* end = decoder.appendToBuffer(text.data() + start, bytes);
+  text.resize(end - text.constData());
   return !(encoding == QuizEncoding::Utf8 && decoder.hasError());
 }
 
 // Decodes the device from its current place in `encoding`; false when UTF-8
 // fails (the text is then incomplete), nullopt when a read fails.
 std::optional<bool> DecodePieces(QIODevice& device, QuizEncoding encoding, qsizetype chunkBytes, QString& text) {
-  QByteArray pending;
+  // One buffer for every piece; the few bytes of a character that the next
+  // piece completes move to its front.
+  constexpr qsizetype kLongestTail = 4;
+  QByteArray buffer(chunkBytes + kLongestTail, Qt::Uninitialized);
+  qsizetype carried = 0;
   bool first = true;
   for (;;) {
-    const QByteArray read = device.read(chunkBytes);
-    if (read.isEmpty() && !device.atEnd()) return std::nullopt;
-    pending += read;
-    const bool last = read.isEmpty();
-    const qsizetype ready = last ? pending.size() : pending.size() - IncompleteTail(pending, encoding);
+    const qint64 read = device.read(buffer.data() + carried, chunkBytes);
+    if (read < 0) return std::nullopt;
+    const bool last = read == 0;
+    const QByteArrayView bytes(buffer.constData(), carried + read);
+    const qsizetype ready = last ? bytes.size() : bytes.size() - IncompleteTail(bytes, encoding);
     if (ready > 0 || (last && first)) {
-      if (!AppendDecoded(QByteArrayView(pending).first(ready), encoding, first, text)) return false;
+      if (!AppendDecoded(bytes.first(ready), encoding, first, text)) return false;
       first = false;
-      pending.remove(0, ready);
     }
+    carried = bytes.size() - ready;
+    std::memmove(buffer.data(), buffer.constData() + ready, carried);
     if (last) return true;
   }
 }
@@ -115,7 +125,8 @@ std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes)
   if (head == "\xFE\xFF") encoding = QuizEncoding::Utf16BE;
   if (encoding != QuizEncoding::Utf8) device.skip(2);
   const qint64 size = device.size() - device.pos();
-  text.reserve(encoding == QuizEncoding::Utf8 ? size : size / 2 + 1);
+  // A byte gives at most one character; the decoder asks a little room beyond.
+  text.reserve((encoding == QuizEncoding::Utf8 ? size : size / 2) + 16);
   std::optional<bool> decoded = DecodePieces(device, encoding, chunkBytes, text);
   if (decoded && !*decoded) {
     // Not UTF-8 after all: read again from the start as Windows-1252.
