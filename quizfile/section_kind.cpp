@@ -36,7 +36,6 @@ const std::array<QStringView, kKindCount> kMarkers = [] {
 }();
 const QStringView kEnd(kEndMarker, std::size(kEndMarker) - 1);
 
-
 }  // namespace
 
 const std::array<SectionKindInfo, kKindCount>& AllSectionKinds() { return kSectionKinds; }

@@ -48,7 +48,10 @@ TEST(LineReaderFile, ReadsEveryLineWithItsNumberWhateverTheEndsAndMarks) {
       {"LoneCrBetweenLines", "a\rb", {"a", "b"}},
       {"LfAfterCrLf", "a\r\n\nb", {"a", "", "b"}},
       {"MixedEnds", "a\r\nb\nc\rd\n\re", {"a", "b", "c", "d", "", "e"}},
-      {"Utf8ByteOrderMark", "\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},
+      {"Utf8ByteOrderMark",
+       "\xEF\xBB\xBF"
+       "a\r\nb",
+       {"a", "b"}},
       {"Utf16LeByteOrderMark", Utf16(utf16Text, true), {"a", "b", "c", "d"}},
       {"Utf16BeByteOrderMark", Utf16(utf16Text, false), {"a", "b", "c", "d"}},
       {"CrLfSplitByThePieces", FillTo(1) + "\r\nb", {FilledLine(1), "b"}},
@@ -62,7 +65,8 @@ TEST(LineReaderFile, ReadsEveryLineWithItsNumberWhateverTheEndsAndMarks) {
        {QString((kReadChunkBytes - 2) / 2, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80"), "b"}},
       // A byte that is no UTF-8 after a whole piece that was: all of the file
       // is Windows-1252, the first piece too.
-      {"Windows1252FoundInALaterPiece", FillTo(2) + "\xC3\xA9\r\n\xE9",
+      {"Windows1252FoundInALaterPiece",
+       FillTo(2) + "\xC3\xA9\r\n\xE9",
        {FilledLine(2, QString::fromUtf8("Ã©")), QStringLiteral("é")}},
   };
   for (const LineCase& c : cases) {
@@ -122,13 +126,17 @@ TEST(LineReaderFile, DecodingInPiecesGivesWhatTheWholeGives) {
       "",
       "plain ascii\r\n",
       "\xEF\xBB\xBF",
-      "\xEF\xBB\xBF" "caf\xC3\xA9",
-      "\xEF\xBB\xBF\xEF\xBB\xBF" "twice marked",
+      "\xEF\xBB\xBF"
+      "caf\xC3\xA9",
+      "\xEF\xBB\xBF\xEF\xBB\xBF"
+      "twice marked",
       "mark \xEF\xBB\xBF inside",
       "four bytes \xF0\x9F\x98\x80 and three \xE2\x82\xAC",
       "cut short \xE2\x82",
       "stray \xA9\xA9\xA9\xA9\xA9 continuation",
-      "\x93" "caf\xE9" "\x94",
+      "\x93"
+      "caf\xE9"
+      "\x94",
       "caf\xC3\xA9 then \xE9",
       Utf16(QString::fromUtf8("Qu’est-ce \xF0\x9F\x98\x80 ?"), true),
       Utf16(QString::fromUtf8("Qu’est-ce \xF0\x9F\x98\x80 ?"), false),
