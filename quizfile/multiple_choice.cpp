@@ -88,7 +88,7 @@ class SectionBodyReader {
     if (lines_.atEnd()) return blockCutShort(number);
     const QStringView answer = TrimBlanksView(lines_.readLineView());
 
-    question.text = TextAfterFirstPoint(questionLine);
+    AssignText(question.text, TextAfterFirstPointView(questionLine));
     question.choiceA = *choices[0];
     question.choiceB = *choices[1];
     question.choiceC = *choices[2];

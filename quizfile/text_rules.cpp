@@ -1,5 +1,6 @@
 #include "quizfile/text_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,10 +16,24 @@ QStringView TrimBlanksView(QStringView text) {
 
 QString TrimBlanks(QStringView text) { return TrimBlanksView(text).toString(); }
 
+namespace {
+
+// QStringView::indexOf, but a short text is walked through here: most lines
+// are short, and the library's search pays off only on long ones.
+qsizetype IndexOfChar(QStringView text, QChar c, qsizetype from = 0) {
+  constexpr qsizetype kShortText = 32;
+  if (text.size() - from > kShortText) return text.indexOf(c, from);
+  for (qsizetype i = from; i < text.size(); ++i)
+    if (text[i] == c) return i;
+  return -1;
+}
+
+}  // namespace
+
 qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from) {
   if (needle.isEmpty()) return from <= text.size() ? from : -1;
-  for (qsizetype at = text.indexOf(needle.front(), from); at >= 0 && at + needle.size() <= text.size();
-       at = text.indexOf(needle.front(), at + 1))
+  for (qsizetype at = IndexOfChar(text, needle.front(), from); at >= 0 && at + needle.size() <= text.size();
+       at = IndexOfChar(text, needle.front(), at + 1))
     if (text.sliced(at, needle.size()) == needle) return at;
   return -1;
 }
@@ -100,15 +115,22 @@ std::optional<int> HeadNumber(QStringView head) {
 }
 
 QStringView HeadBeforeFirstPointView(QStringView line) {
-  const qsizetype point = line.indexOf(u'.');
+  const qsizetype point = IndexOfChar(line, u'.');
   return TrimBlanksView(point < 0 ? line : line.left(point));
 }
 
 QString HeadBeforeFirstPoint(QStringView line) { return HeadBeforeFirstPointView(line).toString(); }
 
-QString TextAfterFirstPoint(QStringView line) {
-  const qsizetype point = line.indexOf(u'.');
-  return point < 0 ? QString() : TrimBlanks(line.mid(point + 1));
+QStringView TextAfterFirstPointView(QStringView line) {
+  const qsizetype point = IndexOfChar(line, u'.');
+  return point < 0 ? QStringView() : TrimBlanksView(line.mid(point + 1));
+}
+
+QString TextAfterFirstPoint(QStringView line) { return TextAfterFirstPointView(line).toString(); }
+
+void AssignText(QString& target, QStringView text) {
+  target.resize(text.size());
+  std::copy(text.begin(), text.end(), target.begin());
 }
 
 }  // namespace quizfile

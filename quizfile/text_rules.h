@@ -46,5 +46,11 @@ QStringView HeadBeforeFirstPointView(QStringView line);
 
 // The text after the line's first point, trimmed; empty without a point.
 QString TextAfterFirstPoint(QStringView line);
+// The same as a view into `line`.
+QStringView TextAfterFirstPointView(QStringView line);
+
+// Sets `target` to `text` in the room it already has when that is enough, so
+// that a slot that is filled again and again needs no new string each time.
+void AssignText(QString& target, QStringView text);
 
 }  // namespace quizfile

@@ -64,7 +64,7 @@ class TrueFalseBodyReader {
     }
     current_ = number;
     TrueFalseQuestion& question = section_.slot(number);
-    question.text = TextAfterFirstPoint(line);
+    AssignText(question.text, TextAfterFirstPointView(line));
     const QString answer = TrueFalseAnswer(answerLine);
     if (answer.isEmpty())
       sink_.showMessage(kNoAnswer);
