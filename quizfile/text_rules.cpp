@@ -30,11 +30,16 @@ qsizetype IndexOfChar(QStringView text, QChar c, qsizetype from = 0) {
 
 }  // namespace
 
-qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from) {
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from, Qt::CaseSensitivity cs) {
   if (needle.isEmpty()) return from <= text.size() ? from : -1;
-  for (qsizetype at = IndexOfChar(text, needle.front(), from); at >= 0 && at + needle.size() <= text.size();
-       at = IndexOfChar(text, needle.front(), at + 1))
-    if (text.sliced(at, needle.size()) == needle) return at;
+  // Letter case aside, the first character is looked for as it is only when
+  // no other character is the same in another case: an ASCII character that is
+  // no letter, as the bar.
+  const QChar first = needle.front();
+  if (cs == Qt::CaseInsensitive && (first.unicode() >= 0x80 || first.isLetter())) return text.indexOf(needle, from, cs);
+  for (qsizetype at = IndexOfChar(text, first, from); at >= 0 && at + needle.size() <= text.size();
+       at = IndexOfChar(text, first, at + 1))
+    if (text.sliced(at, needle.size()).compare(needle, cs) == 0) return at;
   return -1;
 }
 

@@ -15,7 +15,8 @@ QStringView TrimBlanksView(QStringView text);
 // Where `needle` first occurs in `text` at or after `from`, or -1. It is looked
 // for by its first character, which is fast when that character is rare, as
 // the bar that begins every marker is.
-qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from = 0);
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from = 0,
+                      Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // A number as it is placed into a message: one leading blank where a minus
 // sign would stand, so "question " + MessageNumber(3) reads "question  3".
