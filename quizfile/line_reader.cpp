@@ -8,6 +8,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
 #include "quizfile/message_sink.h"
 #include "quizfile/text_rules.h"
 
@@ -114,6 +118,21 @@ std::optional<bool> DecodePieces(QIODevice& device, QuizEncoding encoding, qsize
   }
 }
 
+// A large quiz's text is written once and read by every line: with pages of
+// 2 MB instead of 4 KB, filling it costs a few hundred page faults instead of
+// tens of thousands, which otherwise take longer than the decoding itself.
+void AskForLargePages(QString& text) {
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+  constexpr quintptr kLargePage = 2 * 1024 * 1024;
+  const auto start = reinterpret_cast<quintptr>(text.data());
+  const quintptr end = start + quintptr(text.capacity()) * sizeof(QChar);
+  const quintptr first = (start + kLargePage - 1) & ~(kLargePage - 1);
+  if (end > first + kLargePage) madvise(reinterpret_cast<void*>(first), (end - first) & ~(kLargePage - 1), MADV_HUGEPAGE);
+#else
+  Q_UNUSED(text);
+#endif
+}
+
 }  // namespace
 
 std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes) {
@@ -127,6 +146,7 @@ std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes)
   const qint64 size = device.size() - device.pos();
   // A byte gives at most one character; the decoder asks a little room beyond.
   text.reserve((encoding == QuizEncoding::Utf8 ? size : size / 2) + 16);
+  AskForLargePages(text);
   std::optional<bool> decoded = DecodePieces(device, encoding, chunkBytes, text);
   if (decoded && !*decoded) {
     // Not UTF-8 after all: read again from the start as Windows-1252.
