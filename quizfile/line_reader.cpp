@@ -127,7 +127,8 @@ void AskForLargePages(QString& text) {
   const auto start = reinterpret_cast<quintptr>(text.data());
   const quintptr end = start + quintptr(text.capacity()) * sizeof(QChar);
   const quintptr first = (start + kLargePage - 1) & ~(kLargePage - 1);
-  if (end > first + kLargePage) madvise(reinterpret_cast<void*>(first), (end - first) & ~(kLargePage - 1), MADV_HUGEPAGE);
+  if (end > first + kLargePage)
+    madvise(reinterpret_cast<void*>(first), (end - first) & ~(kLargePage - 1), MADV_HUGEPAGE);
 #else
   Q_UNUSED(text);
 #endif
