@@ -32,7 +32,7 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
       sink.showMessage(kMissingEnd);
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(kMissingEnd);
       return count;
     }

@@ -39,11 +39,11 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
       sink.showMessage(QStringLiteral("No |end| statement after fill in the blank questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QStringLiteral("There appears to be no |end| statement after the fill in the blank questions."));
       return count;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(QStringLiteral("no . where one expected in fill in the blank position%1. Leaving test.")
                            .arg(quizfile::MessageNumber(lastNumber)));
       return std::nullopt;

@@ -1,5 +1,6 @@
 #include "creator/section_check.h"
 #include "creator/section_definition.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
 
@@ -38,7 +39,7 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
       sink.showMessage(QStringLiteral("No |end| statement after matching questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QStringLiteral("There appears to be no |end| statement after the matching questions."));
       break;
     }

@@ -64,11 +64,11 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       sink.showMessage(kNoEnd);
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QStringLiteral("There appears to be no |end| statement after the multiple choice questions."));
       break;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(
           QStringLiteral("no . where one expected. Multiple choice question %1 Cannot finish testing file.")
               .arg(MessageNumber(number)));

@@ -41,11 +41,11 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
       sink.showMessage(QStringLiteral("No |end| statement after the true / false questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QStringLiteral("There appears to be no |end| statement after the true / false questions."));
       return count;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(
           QStringLiteral("no . where one expected at True false question %1").arg(MessageNumber(lastNumber)));
       return std::nullopt;

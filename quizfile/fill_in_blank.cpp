@@ -29,7 +29,7 @@ bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& 
     }
     // The file's last line is not part of the section, unless it is an answer.
     if (reader.atEnd() || HoldsEnd(line)) return true;
-    if (!line.contains(u'.')) {
+    if (!HoldsChar(line, u'.')) {
       sink.showMessage(kNoPoint);
       return false;
     }

@@ -45,7 +45,7 @@ class SectionBodyReader {
       const QStringView line = TrimBlanksView(lines_.readLineView());
       if (line.isEmpty()) continue;
       if (lines_.atEnd() || HoldsEnd(line)) break;
-      if (!line.contains(u'.')) {
+      if (!HoldsChar(line, u'.')) {
         sink_.showMessage(kNoPoint);
         return ReadOutcome::Failed;
       }

@@ -30,6 +30,8 @@ qsizetype IndexOfChar(QStringView text, QChar c, qsizetype from = 0) {
 
 }  // namespace
 
+bool HoldsChar(QStringView text, QChar c) { return IndexOfChar(text, c) >= 0; }
+
 qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from, Qt::CaseSensitivity cs) {
   if (needle.isEmpty()) return from <= text.size() ? from : -1;
   // Letter case aside, the first character is looked for as it is only when

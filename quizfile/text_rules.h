@@ -18,6 +18,9 @@ QStringView TrimBlanksView(QStringView text);
 qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from = 0,
                       Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
+// Whether `text` holds `c`; as fast on a short line as on a long one.
+bool HoldsChar(QStringView text, QChar c);
+
 // A number as it is placed into a message: one leading blank where a minus
 // sign would stand, so "question " + MessageNumber(3) reads "question  3".
 QString MessageNumber(int value);

@@ -30,7 +30,7 @@ class TrueFalseBodyReader {
       if (line.isEmpty()) continue;
       // The file's last line is never content, unless it is an answer line.
       if (reader_.atEnd() || HoldsEnd(line)) return true;
-      if (!line.contains(u'.')) {
+      if (!HoldsChar(line, u'.')) {
         sink_.showMessage(kNoPoint);
         return false;
       }
