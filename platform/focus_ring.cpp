@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPainter>
 
 namespace platform {
@@ -27,8 +28,18 @@ void FocusRing::follow(QWidget* focused) {
     return;
   }
   target_->installEventFilter(this);
-  if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
+  QWidget* host = ringHost(target_);
+  if (parentWidget() != host) setParent(host);
   fitAround();
+}
+
+// A control that lies inside another control (the scroll bar of a scrolling
+// label) is ringed from the window's central area, which does not clip the
+// ring at its parent's edges.
+QWidget* FocusRing::ringHost(QWidget* target) const {
+  const auto* main = qobject_cast<QMainWindow*>(window_);
+  QWidget* central = main ? main->centralWidget() : nullptr;
+  return central && central->isAncestorOf(target) ? central : target->parentWidget();
 }
 
 void FocusRing::fitAround() {
@@ -36,7 +47,8 @@ void FocusRing::fitAround() {
     hide();
     return;
   }
-  setGeometry(target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+  const QRect place(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+  setGeometry(place.adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
   show();
   raise();
   update();

@@ -25,6 +25,7 @@ class FocusRing : public QWidget {
  private:
   void follow(QWidget* focused);
   void fitAround();
+  QWidget* ringHost(QWidget* target) const;
 
   QWidget* window_;
   QPointer<QWidget> target_;

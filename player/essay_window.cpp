@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/print_service.h"
@@ -79,9 +80,8 @@ void EssayWindow::buildControls() {
   QWidget* area = centralWidget();
 
   // A question is shown as the teacher wrote it, never read as markup.
-  questionLabel_ = platform::Label(area, kQuestion, Qt::AlignLeft | Qt::AlignTop);
+  questionLabel_ = platform::ScrollingTextLabel(area, kQuestion);
   questionLabel_->setFont(platform::DesignFont(9.75));
-  questionLabel_->setWordWrap(true);
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
   platform::NameByText(questionLabel_, QStringLiteral("Question"));
@@ -167,6 +167,9 @@ void EssayWindow::load() {
   questionScrollBar()->setValue(1);
   currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBox_->setFocus();
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
   connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);

@@ -55,7 +55,7 @@ class EssayWindow : public QuestionWindow {
   std::array<QString, quizfile::kMaxEssayQuestions> answers_;
   int currentQuestion_ = 0;  // 0 while the window offers no question
 
-  QLabel* questionLabel_ = nullptr;
+  platform::ScrollingLabel* questionLabel_ = nullptr;
   QPlainTextEdit* answerBox_ = nullptr;
   QPushButton* nextButton_ = nullptr;
   QPushButton* infoButton_ = nullptr;

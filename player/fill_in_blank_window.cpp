@@ -1,5 +1,7 @@
 #include "player/fill_in_blank_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QScrollBar>
 
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/window_caption.h"
@@ -84,9 +87,8 @@ void FillInBlankWindow::buildControls() {
   setCentralWidget(background_);
 
   // Sentences and answers from the quiz are shown as written, never as markup.
-  sentenceLabel_ = platform::Label(background_, kSentence, Qt::AlignLeft | Qt::AlignTop);
+  sentenceLabel_ = platform::ScrollingTextLabel(background_, kSentence);
   sentenceLabel_->setFont(platform::DesignFont(9.75, true));
-  sentenceLabel_->setWordWrap(true);
   platform::SetColours(sentenceLabel_, QApplication::palette().color(QPalette::Base),
                        QApplication::palette().color(QPalette::Text));
   platform::SetSingleBorder(sentenceLabel_);
@@ -113,7 +115,8 @@ void FillInBlankWindow::buildControls() {
   nextButton_->setAutoDefault(true);
   connect(nextButton_, &QPushButton::clicked, this, &FillInBlankWindow::goToNextQuestion);
 
-  correctAnswerLabel_ = platform::Label(background_, kCorrectAnswer);
+  // A long answer wraps, and scrolls once it needs more than the label.
+  correctAnswerLabel_ = platform::ScrollingTextLabel(background_, kCorrectAnswer, Qt::AlignLeft | Qt::AlignVCenter);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
   platform::NameByText(correctAnswerLabel_, QStringLiteral("Right answer"));
 
@@ -158,6 +161,9 @@ void FillInBlankWindow::load() {
   }
   section_ = read.section;
   hasSection_ = true;
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBox_->setFocus();
   // With no question the range stays 1 to 1.
   offerQuestions(section_.questionCount);
   currentQuestion_ = 1;
@@ -184,8 +190,24 @@ void FillInBlankWindow::checkAnswer() {
     return;
   }
   verdictLabel_->setText(QStringLiteral("Wrong"));
+  showRightAnswer(answer);
+}
+
+// A long answer first widens its label towards the window's right edge, below
+// the buttons; what is still too long wraps and scrolls in it.
+void FillInBlankWindow::showRightAnswer(const QString& answer) {
+  QLabel* label = correctAnswerLabel_;
+  const int designedWidth = Twips(kCorrectAnswer.width);
+  const int room = background_->width() - Twips(120) - label->x();
+  const int needed = label->fontMetrics().horizontalAdvance(answer) + 2 * label->frameWidth() +
+                     label->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+  label->resize(std::clamp(needed, designedWidth, std::max(designedWidth, room)), label->height());
+  // Reaching under Next, it keeps clear of that button's lower edge.
+  const int designedTop = Twips(kCorrectAnswer.top);
+  const bool underNext = label->geometry().right() >= nextButton_->x();
+  label->move(label->x(), underNext ? std::max(designedTop, nextButton_->geometry().bottom() + 2) : designedTop);
   correctAnswerLabel_->setText(answer);
-  correctAnswerLabel_->show();
+  label->show();
 }
 
 void FillInBlankWindow::goToNextQuestion() {

@@ -27,6 +27,7 @@ class FillInBlankWindow : public QuestionWindow {
   void load();
   void showQuestion();
   void checkAnswer();
+  void showRightAnswer(const QString& answer);
   void goToNextQuestion();
   void scrollTo(int position);
 
@@ -36,12 +37,12 @@ class FillInBlankWindow : public QuestionWindow {
   int currentQuestion_ = 1;
 
   QWidget* background_ = nullptr;
-  QLabel* sentenceLabel_ = nullptr;
+  platform::ScrollingLabel* sentenceLabel_ = nullptr;
   QLineEdit* answerBox_ = nullptr;
   QPushButton* checkButton_ = nullptr;
   QLabel* verdictLabel_ = nullptr;
   QPushButton* nextButton_ = nullptr;
-  QLabel* correctAnswerLabel_ = nullptr;
+  platform::ScrollingLabel* correctAnswerLabel_ = nullptr;
   QLabel* hintLine_ = nullptr;
 };
 

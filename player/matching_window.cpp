@@ -17,6 +17,7 @@
 
 #include "platform/accessible_names.h"
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
@@ -40,7 +41,8 @@ struct ColumnDesign {
   int left;
   int width;
 };
-// In the order in which a row's labels are created.
+// In the order in which a row's labels are created: term, number, answer
+// box, letter, definition.
 constexpr ColumnDesign kColumns[] = {
     {kLblTerm, 480, 2055},     {kLblOrder, 0, 375},          {kLblHolder, 2760, 495},
     {kLblDefOrder, 3600, 495}, {kLblDefinition, 4200, 4215},
@@ -124,15 +126,16 @@ MatchingWindow::MatchingWindow(PlayerServices& services)
   load();
 }
 
-QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int top, int width, int height) {
-  auto* label = new QLabel(centralWidget());
-  label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
-  label->setProperty("arrayName", QLatin1String(arrayName));
-  label->setProperty("arrayIndex", index);
+template <typename Label>
+Label* MatchingWindow::addLabel(Label* label, size_t column, int row) {
+  const ColumnDesign& design = kColumns[column];
+  label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(design.arrayName)).arg(row));
+  label->setProperty("arrayName", QLatin1String(design.arrayName));
+  label->setProperty("arrayIndex", row);
   // Terms and definitions are shown as the teacher wrote them, never read as markup.
   label->setTextFormat(Qt::PlainText);
-  StyleLabel(label, arrayName);
-  PlaceAt(label, left, top, width, height);
+  StyleLabel(label, design.arrayName);
+  PlaceAt(label, design.left, kRowTop + row * kRowStep, design.width, kRowHeight);
   if (IsDraggable(label)) {
     label->installEventFilter(this);
     label->setFocusPolicy(Qt::StrongFocus);
@@ -142,10 +145,12 @@ QLabel* MatchingWindow::addLabel(const char* arrayName, int index, int left, int
 }
 
 void MatchingWindow::createRowLabels(int row) {
-  std::vector<QLabel*>* arrays[] = {&termLabels_, &numberLabels_, &answerBoxes_, &letterLabels_, &definitionLabels_};
-  for (size_t c = 0; c < std::size(kColumns); ++c)
-    arrays[c]->push_back(addLabel(kColumns[c].arrayName, row, kColumns[c].left, kRowTop + row * kRowStep,
-                                  kColumns[c].width, kRowHeight));
+  // Terms and definitions may be longer than a row holds: they scroll.
+  termLabels_.push_back(addLabel(new platform::ScrollingLabel(centralWidget()), 0, row));
+  numberLabels_.push_back(addLabel(new QLabel(centralWidget()), 1, row));
+  answerBoxes_.push_back(addLabel(new QLabel(centralWidget()), 2, row));
+  letterLabels_.push_back(addLabel(new QLabel(centralWidget()), 3, row));
+  definitionLabels_.push_back(addLabel(new platform::ScrollingLabel(centralWidget()), 4, row));
 }
 
 void MatchingWindow::buildDesignedRow() {
@@ -196,6 +201,34 @@ void MatchingWindow::load() {
   for (int j = 1; j <= termCount_; ++j)
     correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
+  growRowsForTheirTexts();
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  answerBoxes_[0]->setFocus();
+}
+
+// A row whose term or definition needs more lines than the designed row
+// grows into the room left above the buttons, shared alike by all rows, and
+// the rows below move down; what still does not fit scrolls in its label.
+// The number, the answer box and the letter keep their size, centred in the row.
+void MatchingWindow::growRowsForTheirTexts() {
+  const int rows = static_cast<int>(termLabels_.size());
+  const int designedHeight = Twips(kRowHeight);
+  const int spare = Twips(kButtonTop - kRowStep + kRowHeight) - Twips(kRowTop + rows * kRowStep);
+  const int tallest = designedHeight + std::max(0, spare / rows);
+  int grown = 0;
+  for (int row = 0; row < rows; ++row) {
+    const auto r = static_cast<size_t>(row);
+    const int needed = std::max(termLabels_[r]->heightForWidth(termLabels_[r]->width()),
+                                definitionLabels_[r]->heightForWidth(definitionLabels_[r]->width()));
+    const int height = std::clamp(needed, designedHeight, tallest);
+    const int top = Twips(kRowTop + row * kRowStep) + grown;
+    for (QLabel* label : {termLabels_[r], definitionLabels_[r]})
+      label->setGeometry(label->x(), top, label->width(), height);
+    for (QLabel* label : {numberLabels_[r], answerBoxes_[r], letterLabels_[r]})
+      label->move(label->x(), top + (height - designedHeight) / 2);
+    grown += height - designedHeight;
+  }
 }
 
 // definitionOrder, numbered from 1 (element 0 unused). Every step draws from

@@ -61,9 +61,12 @@ class MatchingWindow : public QuestionWindow {
   void buildOtherControls();
   void load();
   std::vector<int> shuffledOrder(int n);
-  QLabel* addLabel(const char* arrayName, int index, int left, int top, int width, int height);
+  // Styles and places `label` as column `column` of row `row`.
+  template <typename Label>
+  Label* addLabel(Label* label, size_t column, int row);
   void createRowLabels(int row);
   void addRow(int row, const QString& term, const QString& definition);
+  void growRowsForTheirTexts();
 
   QLabel* draggedLabel(const QMimeData* data) const;
   QWidget* dropTargetAt(QPointF position) const;
@@ -100,7 +103,8 @@ class MatchingWindow : public QuestionWindow {
   std::vector<QString> correctLetters_;
 
   // Row N of each column at index N.
-  std::vector<QLabel*> termLabels_, numberLabels_, answerBoxes_, letterLabels_, definitionLabels_;
+  std::vector<platform::ScrollingLabel*> termLabels_, definitionLabels_;
+  std::vector<QLabel*> numberLabels_, answerBoxes_, letterLabels_;
   QLabel* scoreLabel_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QPushButton* infoButton_ = nullptr;

@@ -72,8 +72,7 @@ void MultipleChoiceWindow::buildControls() {
   platform::SetColours(background, platform::kWindowGrey);
 
   const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-  questionLabel_ = platform::Label(background, kQuestion, topLeft);
-  questionLabel_->setWordWrap(true);
+  questionLabel_ = platform::ScrollingTextLabel(background, kQuestion, topLeft);
   questionLabel_->setFont(platform::DesignFont(9.75, true));
   platform::SetColours(questionLabel_, platform::kQuestionCyan);
   platform::SetSingleBorder(questionLabel_);
@@ -83,9 +82,8 @@ void MultipleChoiceWindow::buildControls() {
   for (size_t i = 0; i < choiceLabels_.size(); ++i) {
     const int offset = static_cast<int>(i);
     const QChar letter(u'a' + offset);
-    QLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, letter, Qt::Key(Qt::Key_A + offset),
-                                    QStringLiteral("Choice %1").arg(letter));
-    choice->setWordWrap(true);
+    ChoiceLabel* choice = addChoiceLabel(background, kChoices[i], topLeft, letter, Qt::Key(Qt::Key_A + offset),
+                                         QStringLiteral("Choice %1").arg(letter));
     platform::SetColours(choice, palette().color(QPalette::Base), palette().color(QPalette::Text));
     platform::SetSingleBorder(choice);
     choiceLabels_[i] = choice;
@@ -155,6 +153,9 @@ void MultipleChoiceWindow::load() {
     return;
   }
   startQuestions();
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  choiceLabels_[0]->setFocus();
 }
 
 void MultipleChoiceWindow::showQuestion() {

@@ -40,8 +40,8 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
 
   Section section_;
 
-  QLabel* questionLabel_ = nullptr;
-  std::array<QLabel*, 3> choiceLabels_{};
+  platform::ScrollingLabel* questionLabel_ = nullptr;
+  std::array<ChoiceLabel*, 3> choiceLabels_{};
   QPushButton* infoButton_ = nullptr;
   QPushButton* pictureButton_ = nullptr;
   platform::MediaControl* mediaControl_ = nullptr;

@@ -17,14 +17,14 @@
 
 namespace player {
 
-ChoiceLabel::ChoiceLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+ChoiceLabel::ChoiceLabel(QWidget* parent) : platform::ScrollingLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void ChoiceLabel::press() {
   if (isEnabled()) emit chosen();
 }
 
 void ChoiceLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
+  platform::ScrollingLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) press();
 }
 
@@ -33,7 +33,7 @@ void ChoiceLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: press(); break;
-    default: QLabel::keyPressEvent(event);
+    default: platform::ScrollingLabel::keyPressEvent(event);
   }
 }
 
@@ -147,7 +147,6 @@ ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platfor
                                                   const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
   platform::SpeakAsButton(label, spokenAs);
-  label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });

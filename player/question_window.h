@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/design.h"
+#include "platform/scrolling_label.h"
 #include "player/attachments.h"
 #include "player/player_services.h"
 
@@ -24,8 +25,9 @@ class HintLine;
 
 // A label that the student clicks to choose the answer it shows: the one
 // control of every answer, so that other ways of choosing join it here. It
-// takes the focus, and Space or Enter on it chooses as a click does.
-class ChoiceLabel : public QLabel {
+// takes the focus, and Space or Enter on it chooses as a click does; a long
+// answer scrolls inside it.
+class ChoiceLabel : public platform::ScrollingLabel {
   Q_OBJECT
  public:
   explicit ChoiceLabel(QWidget* parent);

@@ -82,9 +82,8 @@ void TrueFalseWindow::buildControls() {
   setUpScore(scoreButton_, scoreLabel_);
 
   // A statement such as "<b> makes text bold." is shown as written, not as markup.
-  statementLabel_ = platform::Label(background, kStatement, Qt::AlignLeft | Qt::AlignTop);
+  statementLabel_ = platform::ScrollingTextLabel(background, kStatement);
   statementLabel_->setFont(platform::DesignFont(9.75, true));
-  statementLabel_->setWordWrap(true);
   platform::SetSingleBorder(statementLabel_);
   platform::SetColours(statementLabel_, platform::kQuestionCyan);
   platform::NameByText(statementLabel_, QStringLiteral("Statement"));
@@ -140,6 +139,9 @@ void TrueFalseWindow::load() {
   }
   sectionRead_ = true;
   startQuestions();
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  trueLabel_->setFocus();
 }
 
 void TrueFalseWindow::showQuestion() {

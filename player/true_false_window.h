@@ -34,7 +34,7 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
 
   QPushButton* scoreButton_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
-  QLabel* statementLabel_ = nullptr;
+  platform::ScrollingLabel* statementLabel_ = nullptr;
   QLabel* trueLabel_ = nullptr;
   QLabel* falseLabel_ = nullptr;
   QPushButton* infoButton_ = nullptr;
