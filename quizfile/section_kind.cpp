@@ -58,9 +58,15 @@ ScanResult ScanQuizSections(const QString& quizPath) {
     return result;
   }
   // No marker holds a line end, so a marker lies in some line exactly when it
-  // lies in the text: the text is looked through once per marker, not per line.
+  // lies in the text. Every marker begins with a bar: the text is looked
+  // through once, for bars, and each bar is tried against every marker.
+  const QStringView text(read.text);
+  std::array<bool, kKindCount> found{};
+  for (qsizetype bar = text.indexOf(u'|'); bar >= 0; bar = text.indexOf(u'|', bar + 1))
+    for (std::size_t i = 0; i < kKindCount; ++i)
+      if (!found[i] && text.sliced(bar).startsWith(kMarkers[i])) found[i] = true;
   for (const SectionKindInfo& info : kSectionKinds)
-    if (IndexOfText(read.text, kMarkers[KindIndex(info.kind)]) >= 0) result.kinds.push_back(info.kind);
+    if (found[KindIndex(info.kind)]) result.kinds.push_back(info.kind);
   return result;
 }
 
