@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -122,6 +124,17 @@ void CreatorWindow::buildResultsPanel() {
   addDockWidget(Qt::BottomDockWidgetArea, results_);
   results_->hide();
   connect(results_, &TestResultsPanel::lineChosen, editor_, &QuizEditor::goToLine);
+  // The editor keeps Tab for the text, so F6 takes the keyboard to the list
+  // and back.
+  connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &CreatorWindow::switchPane);
+}
+
+void CreatorWindow::switchPane() {
+  QWidget* list = results_->list();
+  if (results_->isVisible() && !list->hasFocus())
+    list->setFocus(Qt::ShortcutFocusReason);
+  else
+    editor_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CreatorWindow::buildMenus() {

@@ -72,6 +72,8 @@ class CreatorWindow : public QMainWindow {
   void buildViewMenu();
   void buildHelpMenu();
   void buildResultsPanel();
+  // Moves the keyboard between the editor and the Test results list.
+  void switchPane();
   void setCaptionFile(const QString& path);
   // Makes `path` the file that Save writes, with the caption naming it.
   void setCurrentFile(const QString& path);

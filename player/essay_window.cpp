@@ -89,6 +89,9 @@ void EssayWindow::buildControls() {
   answerBox_ = new QPlainTextEdit(area);
   answerBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   answerBox_->setAccessibleName(QStringLiteral("Your answer"));
+  // Tab leaves the answer for the buttons and the scroll bar, as in the other
+  // windows; without it the keyboard could not get out of the box.
+  answerBox_->setTabChangesFocus(true);
   platform::SetColours(answerBox_, platform::kWhite);  // not the grey of the window behind it
   platform::Place(answerBox_, kAnswerBox);
 

@@ -1,5 +1,7 @@
 #include "player/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QSvgRenderer>
 
 #include "platform/design.h"
+#include "platform/focus_ring.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
@@ -41,6 +44,7 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   setWindowTitle(kPlayerTitle);
   setWindowIcon(platform::SvgIcon(kPlayerIcon));
   setCentralWidget(new QWidget(this));
+  new platform::FocusRing(this);
   buildMenus();
   buildButtons();
   // The designed size is the outer size; the menu bar takes its share of it.
@@ -49,7 +53,10 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
 }
 
 void MainQuizWindow::buildButtons() {
-  for (const QuestionWindowKind& windowKind : QuestionWindowKinds()) {
+  // Made from the top down, so that Tab goes down the buttons as they stand.
+  std::array kinds = QuestionWindowKinds();
+  std::ranges::sort(kinds, {}, &QuestionWindowKind::buttonTop);
+  for (const QuestionWindowKind& windowKind : kinds) {
     auto* button = new QPushButton(ButtonCaption(windowKind), centralWidget());
     button->setObjectName(QLatin1String(windowKind.buttonName));
     button->setFont(platform::DesignFont(9.75, true));
@@ -105,6 +112,17 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
+  focusFirstKind();
+}
+
+// While the open dialog was up every button was off, so none kept the focus
+// (the window remembers a disabled one, which shows no frame): the first kind
+// of the new quiz takes it, ready for Space.
+void MainQuizWindow::focusFirstKind() {
+  QPushButton* first = nullptr;
+  for (QPushButton* button : buttons_)
+    if (button->isEnabled() && (!first || button->y() < first->y())) first = button;
+  if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void MainQuizWindow::setAllButtonsEnabled(bool enabled) {

@@ -36,6 +36,7 @@ class MainQuizWindow : public QMainWindow {
   void openQuiz();
   void openChosenQuiz(const QString& path);
   void setAllButtonsEnabled(bool enabled);
+  void focusFirstKind();
   void showQuestionWindow(quizfile::SectionKind kind);
   void showAbout();
 

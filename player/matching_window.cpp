@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTime>
 #include <algorithm>
@@ -196,6 +197,12 @@ void MatchingWindow::load() {
   definitionLabels_[0]->setText(read.section.definition(order[1]));
   for (int row = 1; row < termCount_; ++row)
     addRow(row, read.section.term(row + 1), read.section.definition(order[static_cast<size_t>(row + 1)]));
+  // The rows made here would follow the buttons made before them; Tab goes
+  // through the rows first, as the student reads the window, ending with the
+  // last definition's own scroll bar (skipped while the text fits).
+  QWidget::setTabOrder(definitionLabels_.back()->textScrollBar(), clearButton_);
+  QWidget::setTabOrder(clearButton_, infoButton_);
+  QWidget::setTabOrder(infoButton_, scoreButton_);
 
   correctLetters_.assign(static_cast<size_t>(termCount_), QString());
   for (int j = 1; j <= termCount_; ++j)

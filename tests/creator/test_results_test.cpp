@@ -98,6 +98,33 @@ TEST_F(TestResults, ChoosingARowSelectsItsLineInTheEditor) {
   EXPECT_EQ(editor().textCursor().blockNumber(), kFirstAnswerLine - 1);
 }
 
+// Tab is the editor's own, so F6 goes to the list and back; with the list
+// hidden the keyboard stays in the editor.
+TEST_F(TestResults, F6MovesBetweenTheEditorAndTheList) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  editor().setFocus();
+  QTest::keyClick(&editor(), Qt::Key_F6);
+  EXPECT_TRUE(editor().hasFocus());
+
+  insertTwoQuestions();
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessage(QString(), MessageAnswer::Other).expectMessage();
+  trigger("mnuTest");
+  editor().setFocus();
+  QTest::keyClick(&editor(), Qt::Key_F6);
+  ASSERT_TRUE(list().hasFocus());
+  QTest::keyClick(&list(), Qt::Key_Down);
+  QTest::keyClick(&list(), Qt::Key_Return);
+  EXPECT_EQ(editor().textCursor().blockNumber(), kSecondAnswerLine - 1);
+  ASSERT_TRUE(editor().hasFocus());  // the chosen line is ready for typing
+  QTest::keyClick(&editor(), Qt::Key_F6);
+  ASSERT_TRUE(list().hasFocus());
+  QTest::keyClick(&list(), Qt::Key_F6);
+  EXPECT_TRUE(editor().hasFocus());
+}
+
 TEST_F(TestResults, AMarkStaysUntilItsLineChanges) {
   editor().setText(QStringLiteral("one\ntwo\nthree\nfour"));
   editor().markLines({2, 4});

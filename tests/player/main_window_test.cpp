@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "doubles/kind_registry.h"
 #include "doubles/recording_services.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
+#include "platform/focus_ring.h"
 #include "player/player_fixture.h"
 #include "player/main_window.h"
 #include "player/question_windows.h"
@@ -101,6 +103,42 @@ TEST_F(MainWindowTest, OpenReplacesTheKindsAndACancelledOpenKeepsEverything) {
   open->trigger();
   EXPECT_EQ(enabledKinds(window), (std::vector<SectionKind>{SectionKind::Matching}));
   EXPECT_EQ(context.quizPath, second);
+}
+
+// The buttons are off while the open dialog is up; afterwards the keyboard
+// starts on the topmost kind the quiz offers, the ring shows it, and Tab goes
+// down the buttons.
+TEST_F(MainWindowTest, AnOpenStartsTheFocusOnTheTopmostOfferedKindAndTabGoesDown) {
+  const QString first = quizWith(QStringLiteral("first.thq"), {"|essay|", "|true false|"});
+  const QString every = quizWith(QStringLiteral("every.thq"),
+                                 {"|essay|", "|fill in the blank|", "|true false|", "|matching|", "|multiple choice|"});
+  const QString second = quizWith(QStringLiteral("second.thq"), {"|matching|"});
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* ring = window.findChild<platform::FocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  QAction* open = window.findChild<QAction*>(QStringLiteral("mnuOpen"));
+
+  const std::pair<QString, SectionKind> opens[] = {{first, SectionKind::TrueFalse}, {second, SectionKind::Matching}};
+  for (const auto& [path, kind] : opens) {
+    dialogs.expectOpen(path);
+    open->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), window.sectionButton(kind)) << path.toStdString();
+    EXPECT_EQ(ring->target(), window.sectionButton(kind)) << path.toStdString();
+  }
+
+  dialogs.expectOpen(every);
+  open->trigger();
+  QStringList visited;
+  for (int step = 0; step < 5; ++step) {
+    visited << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited.join(' ').toStdString(), "cmdMultiple cmdMatching cmdTrue cmdFill cmdEssay");
 }
 
 TEST_F(MainWindowTest, AFailedOpenLeavesTheButtonsDisabledByTheNewScan) {

@@ -1,6 +1,7 @@
 // The keyboard reaches every answer and question of the choice windows, and
 // each key does exactly what the click it stands for does.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/focus_ring.h"
+#include "platform/media_buttons.h"
 #include "player/player_fixture.h"
 #include "player/question_windows.h"
 
@@ -211,6 +213,64 @@ TEST_F(QuestionKeysTest, AnswerLabelsAndScrollBarsAreInTheTabOrder) {
     open(create, {"|fill in the blank|", "1. A [ ] b.", "[x]", "|end|", "|essay|", "1. Why?", "|end|"});
     EXPECT_EQ(find<QWidget>("HScroll1")->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
         << window->objectName().toStdString();
+  }
+}
+
+// Tab from a window's first control visits every other in the order the
+// student reads them and comes round to the first again; no control keeps Tab
+// for itself.
+TEST_F(QuestionKeysTest, TabVisitsEveryControlInReadingOrderAndComesRound) {
+  struct Chain {
+    QWidget* (*create)(player::PlayerServices&);
+    QStringList quiz;
+    QStringList names;
+  };
+  const Chain chains[] = {
+      {player::CreateMatchingWindow,
+       {"|matching|", "1. One", "2. Two", "3. Three", "a. x", "b. y", "c. z", "url. page.html", "|end|"},
+       {"lblHolder_0", "lblDefOrder_0", "lblHolder_1", "lblDefOrder_1", "lblHolder_2", "lblDefOrder_2", "Command1",
+        "cmdInfo"}},
+      {player::CreateEssayWindow,
+       {"|essay|", "1. Why?", "url. page.html", "2. How?", "url. page.html", "|end|"},
+       {"txtAnswer", "cmdNext", "HScroll1", "cmdInfo"}},
+      {player::CreateFillInBlankWindow,
+       {"|fill in the blank|", "1. A [ ] b.", "[x]", "2. C [ ] d.", "[y]", "|end|"},
+       {"txtAnswer", "cmdCheck", "HScroll1", "cmdNext"}},
+      {player::CreateMultipleChoiceWindow, kMultipleChoice, {"lblanswer1", "lblanswer2", "lblanswer3", "HScroll1"}},
+  };
+  for (const Chain& chain : chains) {
+    open(chain.create, chain.quiz);
+    find<QWidget>(chain.names.front().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (qsizetype step = 0; step <= chain.names.size(); ++step) {
+      visited << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(), (chain.names + QStringList{chain.names.front()}).join(' ').toStdString())
+        << window->objectName().toStdString();
+  }
+}
+
+// The buttons of the media control fill it edge to edge; their ring is drawn
+// whole all the same, beside the neighbouring buttons.
+TEST_F(QuestionKeysTest, TheFocusRingShowsWholeAroundAMediaButton) {
+  services.mediaFactory = [](QWidget* parent) {
+    auto* control = new testing_doubles::RecordingMediaControl(parent);
+    platform::AddMediaButtons(control);
+    return control;
+  };
+  folder.write(QStringLiteral("bell.wav"), QString());
+  open(player::CreateTrueFalseWindow, {"|true false|", "1. One.", "t", "url. ", "mm. bell.wav", "|end|"});
+  auto* ring = window->findChild<platform::FocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  for (const char* name : {"cmdPrev", "cmdPlay", "cmdStop"}) {
+    auto* button = find<QWidget>(name);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ring->isVisible()) << name;
+    const QRect ringArea(ring->mapTo(window, QPoint(0, 0)), ring->size());
+    const QRect buttonArea(button->mapTo(window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(ringArea.contains(buttonArea.adjusted(-2, -2, 2, 2))) << name;
+    EXPECT_TRUE(ring->parentWidget()->rect().contains(ring->geometry())) << name << ": cut off by its holder";
   }
 }
 
