@@ -27,6 +27,9 @@ extern char** environ;
 
 namespace {
 
+// The programs' limit: a larger quiz is refused unread.
+constexpr qint64 kLimitBytes = 64 * 1024 * 1024;
+
 struct Run {
   double seconds = 0;
   double peakMiB = 0;
@@ -86,7 +89,10 @@ QByteArray Quiz(bool longLines, qint64 bytes) {
 void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, double fileMiB, int mb) {
   std::printf("  %-16s %8.3f s  %7.1f MiB (x%4.1f file)   x%6.1f floor", what, run.seconds, run.peakMiB,
               run.peakMiB / fileMiB, run.seconds / floor.seconds);
-  if (tenMb) std::printf("   x%5.1f 10 MB (x%d linear)", run.seconds / tenMb->seconds, mb / 10);
+  if (tenMb) {
+    const double times = run.seconds / tenMb->seconds;
+    std::printf("   x%5.1f 10 MB (x%4.2f of linear)", times, times / (mb / 10.0));
+  }
   std::printf("\n");
 }
 
@@ -113,13 +119,15 @@ int main(int argc, char** argv) {
       const std::string file = QFile::encodeName(path).toStdString();
       const int repeats = mb > 10 ? 1 : 3;
       const double fileMiB = QFileInfo(path).size() / 1048576.0;
-      std::printf("%d MB of %s (%.1f MiB file):\n", mb, longLines ? "long lines" : "short lines", fileMiB);
+      const bool refused = QFileInfo(path).size() > kLimitBytes;
+      std::printf("%d MB of %s (%.1f MiB file)%s:\n", mb, longLines ? "long lines" : "short lines", fileMiB,
+                  refused ? ", over the 64 MB limit: refused, the times are those of the refusal" : "");
       const Run floor = Measure({bin + "/read_floor", file}, repeats);
       const Run dump = Measure({bin + "/quizplay", "--dump", file}, repeats);
       const Run check = Measure({bin + "/quizmake", "--check", file}, repeats);
       const auto ten = [&](const char* what) {
         const auto found = tenMb.find({longLines, what});
-        return mb > 10 && found != tenMb.end() ? &found->second : nullptr;
+        return mb > 10 && !refused && found != tenMb.end() ? &found->second : nullptr;
       };
       Row("floor", floor, floor, nullptr, fileMiB, mb);
       Row("quizplay --dump", dump, floor, ten("dump"), fileMiB, mb);
@@ -131,6 +139,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(
-      "Targets: 10 MB under 0.1 s and within x5 the floor; 100 MB within x11 of 10 MB; peak under 2x the file.\n");
+      "Targets: 10 MB under 0.1 s and within x5 the floor; 100 MB within x11 of 10 MB; peak under 2x the file.\n"
+      "Quizzes over 64 MB are refused before they are read, so the largest accepted size (60 MB) stands for\n"
+      "100 MB: within x1.1 of linear; 100 MB itself shows only how soon it is refused.\n");
   return 0;
 }

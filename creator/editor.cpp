@@ -1,5 +1,7 @@
 #include "creator/editor.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,25 +28,29 @@ bool IsSeparator(char16_t unit) { return unit == QChar::LineSeparator || unit ==
 // `lineEnd`. Whole-file work: a chain of replacements would move the rest of
 // the text once per break.
 QString RewriteLineBreaks(QStringView text, QStringView lineEnd, Breaks breaks) {
-  QString result;
-  result.reserve(text.size() + (lineEnd.size() > 1 ? text.size() / 16 : 0));
+  // Written in place: every character but a break takes one place, so there
+  // is always room for the rest once each break has found room for itself.
+  QString result(text.size() + (lineEnd.size() > 1 ? text.size() / 16 : 0), Qt::Uninitialized);
+  QChar* out = result.data();
+  qsizetype used = 0;
   const bool anyEnd = breaks != Breaks::Lf;
   const bool asEditor = breaks == Breaks::AsTheEditor;
-  qsizetype runStart = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i].unicode();
     const bool lineBreak = unit == u'\n' || (anyEnd && unit == u'\r') || (asEditor && IsSeparator(unit));
-    if (!lineBreak && !(asEditor && unit == QChar::Nbsp)) continue;
-    result.append(text.sliced(runStart, i - runStart));
     if (!lineBreak) {
-      result.append(u' ');
-    } else {
-      result.append(lineEnd);
-      if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      out[used++] = asEditor && unit == QChar::Nbsp ? QChar(u' ') : text[i];
+      continue;
     }
-    runStart = i + 1;
+    if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    const qsizetype needed = used + lineEnd.size() + (text.size() - i - 1);
+    if (needed > result.size()) {
+      result.resize(std::max(needed, result.size() + result.size() / 2));
+      out = result.data();
+    }
+    for (const QChar c : lineEnd) out[used++] = c;
   }
-  result.append(text.sliced(runStart));
+  result.resize(used);
   return result;
 }
 

@@ -30,17 +30,17 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
   quizfile::LineTaggingSink sink(out, reader);
   int count = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (line == QStringLiteral("|end|")) return count;
     if (reader.atEnd()) {
       sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
       return count;
     }
-    const QString head = quizfile::EssayHead(line);
+    const QStringView head = quizfile::EssayHead(line);
     if (quizfile::EssayQuestionNumber(head))
       ++count;
     else if (head != QStringLiteral("url."))

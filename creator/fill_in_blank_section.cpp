@@ -23,7 +23,7 @@ QString FillInBlankTemplate(int count) {
 }
 
 // Checks the answer line of question `number` and reports what is missing.
-void CheckAnswerLine(const QString& answerLine, int number, quizfile::MessageSink& sink) {
+void CheckAnswerLine(QStringView answerLine, int number, quizfile::MessageSink& sink) {
   if (!answerLine.startsWith(u'['))
     sink.showMessage(
         QCoreApplication::translate("creator::FillInBlankSection", "No answer for a question in the file."));
@@ -38,30 +38,30 @@ std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::Message
   int count = 0;
   int lastNumber = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QCoreApplication::translate("creator::FillInBlankSection",
                                                    "No |end| statement after fill in the blank questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(
           QCoreApplication::translate("creator::FillInBlankSection",
                                       "There appears to be no |end| statement after the fill in the blank questions."));
       return count;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(
           QCoreApplication::translate("creator::FillInBlankSection",
                                       "no . where one expected in fill in the blank position%1. Leaving test.")
               .arg(quizfile::MessageNumber(lastNumber)));
       return std::nullopt;
     }
-    QString lastRead = line;
-    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+    QStringView lastRead = line;
+    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
       lastNumber = *number;
-      lastRead = quizfile::TrimBlanks(reader.readLine());
+      lastRead = quizfile::TrimBlanksView(reader.readLineView());
       CheckAnswerLine(lastRead, lastNumber, sink);
       ++count;
     }

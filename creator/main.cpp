@@ -116,7 +116,7 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
 // As if the editor held the file's text and the Test command had just saved
 // it there: the same checks, messages collected instead of shown.
 int CheckQuiz(const QString& path, bool json) {
-  const creator::ReadResult read = creator::ReadQuizFile(path);
+  creator::ReadResult read = creator::ReadQuizFile(path);
   if (!read.text) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return 2;
@@ -127,7 +127,9 @@ int CheckQuiz(const QString& path, bool json) {
   }
   // The window checks the file its save has just written, which may differ
   // from FILE (line ends, character set): check a copy written the same way.
-  const QString saved = creator::SavedFileText(*read.text);
+  QString saved = creator::SavedFileText(*read.text);
+  // From here on only the text as saved counts, and the checks read the copy.
+  read.text.reset();
   const QTemporaryDir folder;
   const QString copy = folder.filePath(QFileInfo(path).fileName());
   const creator::FileResult written = creator::WriteQuizFile(copy, saved);
@@ -135,8 +137,10 @@ int CheckQuiz(const QString& path, bool json) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot check %1: %2").arg(path, written.reason));
     return 2;
   }
+  const creator::MarkerFinder holdsMarker = creator::MarkerFinderForText(saved);
+  saved.clear();
   quizfile::CollectingMessageSink sink;
-  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, creator::MarkerFinderForText(saved), sink);
+  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, holdsMarker, sink);
   PrintReport(path, sink.findings, counts, json);
   return sink.messages.isEmpty() ? 0 : 1;
 }
@@ -160,7 +164,7 @@ int DeliverConversion(const QString& text, const QString& out, int exitCode) {
 }
 
 int ImportGift(const QString& path, const QString& out) {
-  const creator::ReadResult read = creator::ReadQuizFile(path);
+  creator::ReadResult read = creator::ReadQuizFile(path);
   if (!read.text) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return quizfile::kConvertedNothing;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include "creator/section_definition.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
 
@@ -18,7 +19,7 @@ QString MatchingTemplate(int count) {
   return text;
 }
 
-bool IsPairOf(const QString& head, char16_t lowest, char16_t highest) {
+bool IsPairOf(QStringView head, char16_t lowest, char16_t highest) {
   return head.size() == 2 && head[0] >= lowest && head[0] <= highest && head[1] == u'.';
 }
 
@@ -35,19 +36,19 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
   int terms = 0;
   int definitions = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
       sink.showMessage(
           QCoreApplication::translate("creator::MatchingSection", "No |end| statement after matching questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QCoreApplication::translate(
           "creator::MatchingSection", "There appears to be no |end| statement after the matching questions."));
       break;
     }
-    const QString head = line.left(2);
+    const QStringView head = line.left(2);
     if (IsPairOf(head, u'1', u'9'))
       ++terms;
     else if (IsPairOf(head, u'a', u'i'))

@@ -9,7 +9,6 @@ namespace creator {
 namespace {
 
 using quizfile::MessageNumber;
-using quizfile::TrimBlanks;
 
 constexpr char kNoEnd[] =
     QT_TRANSLATE_NOOP("creator::MultipleChoiceSection", "No |end| statement after the multiple choice questions.");
@@ -22,15 +21,16 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
   for (const QChar letter : {u'a', u'b', u'c'}) {
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
     const QString label = letter + QStringLiteral(".");
-    if (!TrimBlanks(reader.readLine()).startsWith(label))
+    if (!quizfile::TrimBlanksView(reader.readLineView()).startsWith(label))
       sink.showMessage(
           QCoreApplication::translate("creator::MultipleChoiceSection", "No answer %1 for multiple choice question %2")
               .arg(label, n));
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
-  const QString answerLine = TrimBlanks(reader.readLine());
-  const QString letter = answerLine.left(1).toLower();
-  if (letter != u"a" && letter != u"b" && letter != u"c")
+  const QStringView answerLine = quizfile::TrimBlanksView(reader.readLineView());
+  // Only a capital A to C lower-cases to a small a to c.
+  const QChar letter = answerLine.isEmpty() ? QChar() : answerLine.front().toLower();
+  if (letter != u'a' && letter != u'b' && letter != u'c')
     sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection",
                                                  "No right answer indicated for multiple choice question %1")
                          .arg(n));
@@ -66,19 +66,19 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
   int count = 0;
   int number = 0;
   for (;;) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) break;
     if (reader.atEnd()) {
       sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(
           QCoreApplication::translate("creator::MultipleChoiceSection",
                                       "There appears to be no |end| statement after the multiple choice questions."));
       break;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(QCoreApplication::translate(
                            "creator::MultipleChoiceSection",
                            "no . where one expected. Multiple choice question %1 Cannot finish testing file.")
@@ -86,7 +86,7 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       return std::nullopt;
     }
     bool lastLineHoldsEnd = false;
-    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPoint(line))) {
+    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
       number = *head;
       // A file that stops inside a block has lost its end as well; it is
       // reported as such and, as with any missing end, nothing is counted.

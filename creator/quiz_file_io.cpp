@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "quizfile/line_reader.h"
 
@@ -44,6 +45,20 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
   return true;
 }
 
+// The text as UTF-8, a piece at a time, so that the whole text is never held
+// a second time as bytes. A piece never ends between the two halves of a
+// surrogate pair, so each piece encodes as it would inside the whole.
+constexpr qsizetype kWritePiece = 128 * 1024;
+bool WriteUtf8(QSaveFile& file, QStringView text) {
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = std::min(start + kWritePiece, text.size());
+    if (end < text.size() && text[end - 1].isHighSurrogate()) --end;
+    if (!WriteAll(file, text.sliced(start, end - start).toUtf8())) return false;
+    start = end;
+  }
+  return true;
+}
+
 }  // namespace
 
 FileResult WriteQuizFile(const QString& path, const QString& text) {
@@ -54,8 +69,7 @@ FileResult WriteQuizFile(const QString& path, const QString& text) {
   // system's reason instead of surfacing in the final flush without one.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, CannotCreateReason(path)};
-  const QByteArray bytes = text.toUtf8();
-  if (!WriteAll(file, bytes)) {
+  if (!WriteUtf8(file, text)) {
     const QString reason = CannotWriteReason(file);
     file.cancelWriting();
     return {false, reason};

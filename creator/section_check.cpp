@@ -12,9 +12,9 @@ bool OpenSectionForCheck(quizfile::QuizLineReader& reader, const QString& path, 
   return false;
 }
 
-QString NextFilledLine(quizfile::QuizLineReader& reader) {
-  QString line;
-  do line = quizfile::TrimBlanks(reader.readLine());
+QStringView NextFilledLine(quizfile::QuizLineReader& reader) {
+  QStringView line;
+  do line = quizfile::TrimBlanksView(reader.readLineView());
   while (line.isEmpty() && !reader.atEnd());
   return line;
 }

@@ -17,7 +17,7 @@ bool OpenSectionForCheck(quizfile::QuizLineReader& reader, const QString& path, 
                          const QString& noSectionMessage, quizfile::MessageSink& sink);
 
 // The next line that holds more than blanks, trimmed; once the end of the file
-// is reached, the line read last, blank or not.
-QString NextFilledLine(quizfile::QuizLineReader& reader);
+// is reached, the line read last, blank or not. A view into the reader's text.
+QStringView NextFilledLine(quizfile::QuizLineReader& reader);
 
 }  // namespace creator

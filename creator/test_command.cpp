@@ -28,7 +28,12 @@ QString TestSummary(const QuestionCounts& counts) {
 QString NoQuestionsMessage() { return QCoreApplication::translate("creator::TestCommand", kNoQuestionsMessage); }
 
 MarkerFinder MarkerFinderForText(const QString& text) {
-  return [text](quizfile::SectionKind kind) { return text.contains(quizfile::MarkerOf(kind), Qt::CaseInsensitive); };
+  // Looked for at once, so that the finder keeps no copy of a large text.
+  std::array<bool, quizfile::kKindCount> holds{};
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds())
+    holds[quizfile::KindIndex(info.kind)] =
+        quizfile::IndexOfText(text, QStringView(info.marker), 0, Qt::CaseInsensitive) >= 0;
+  return [holds](quizfile::SectionKind kind) { return holds[quizfile::KindIndex(kind)]; };
 }
 
 }  // namespace creator

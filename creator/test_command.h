@@ -34,7 +34,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
 QString TestSummary(const QuestionCounts& counts);
 
 // The finder for a text that stands in for the editor: the editor's search
-// over its whole text, letter case aside.
+// over its whole text, letter case aside, done once for every kind.
 MarkerFinder MarkerFinderForText(const QString& text);
 
 inline constexpr char kNoQuestionsMessage[] =

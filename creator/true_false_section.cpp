@@ -38,29 +38,29 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
   int count = 0;
   int lastNumber = 0;  // only for the messages
   while (true) {
-    const QString line = NextFilledLine(reader);
+    const QStringView line = NextFilledLine(reader);
     if (quizfile::HoldsEnd(line)) return count;
     if (reader.atEnd()) {
       sink.showMessage(QCoreApplication::translate("creator::TrueFalseSection",
                                                    "No |end| statement after the true / false questions."));
       return std::nullopt;
     }
-    if (line.contains(u'|')) {
+    if (quizfile::HoldsChar(line, u'|')) {
       sink.showMessage(QCoreApplication::translate(
           "creator::TrueFalseSection", "There appears to be no |end| statement after the true / false questions."));
       return count;
     }
-    if (!line.contains(u'.')) {
+    if (!quizfile::HoldsChar(line, u'.')) {
       sink.showMessage(
           QCoreApplication::translate("creator::TrueFalseSection", "no . where one expected at True false question %1")
               .arg(MessageNumber(lastNumber)));
       return std::nullopt;
     }
-    QString lastRead = line;
-    const QString head = quizfile::HeadBeforeFirstPoint(line);
+    QStringView lastRead = line;
+    const QStringView head = quizfile::HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = quizfile::HeadNumber(head)) {
       lastNumber = *number;
-      lastRead = quizfile::TrimBlanks(reader.readLine());
+      lastRead = quizfile::TrimBlanksView(reader.readLineView());
       if (quizfile::TrueFalseAnswer(lastRead).isEmpty())
         sink.showMessage(QCoreApplication::translate("creator::TrueFalseSection",
                                                      "No right answer indicated for true /false question %1")

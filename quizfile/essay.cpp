@@ -17,14 +17,14 @@ constexpr QLatin1String kUrlHead("url.");
 // Handles one trimmed body line. `linesRead` counts every question line, also
 // those beyond the table, so that a url line after the 21st question line is
 // not taken for the 20th question's target.
-void HandleBodyLine(const QString& line, EssaySection& section, int& linesRead) {
-  const QString head = EssayHead(line);
+void HandleBodyLine(QStringView line, EssaySection& section, int& linesRead) {
+  const QStringView head = EssayHead(line);
   if (const std::optional<int> number = EssayQuestionNumber(head)) {
-    section.questions[*number - 1] = line.mid(head.size());
+    section.questions[*number - 1] = line.mid(head.size()).toString();
     ++linesRead;
   } else if (head == kUrlHead) {
     // Before the first question there is no slot to give the target to.
-    if (EssaySection::isSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size());
+    if (EssaySection::isSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size()).toString();
   }
 }
 
@@ -38,15 +38,21 @@ QString EssaySection::question(int number) const { return isSlot(number) ? quest
 
 QString EssaySection::infoTarget(int number) const { return isSlot(number) ? infoUrl[number - 1] : QString(); }
 
-QString EssayHead(const QString& line) {
+QStringView EssayHead(QStringView line) {
   const qsizetype point = line.indexOf(u'.');
-  return point < 0 ? QString() : TrimBlanks(QStringView(line).left(point + 1));
+  return point < 0 ? QStringView() : TrimBlanksView(line.left(point + 1));
 }
 
-std::optional<int> EssayQuestionNumber(const QString& head) {
-  for (int number = 1; number <= kMaxEssayQuestions; ++number)
-    if (head == QString::number(number) + u'.') return number;
-  return std::nullopt;
+std::optional<int> EssayQuestionNumber(QStringView head) {
+  // Digits without a leading zero and a point: "1." to "20." and no other.
+  if (head.size() < 2 || head.size() > 3 || head.back() != u'.' || head.front() == u'0') return std::nullopt;
+  int number = 0;
+  for (const QChar digit : head.chopped(1)) {
+    if (digit < u'0' || digit > u'9') return std::nullopt;
+    number = number * 10 + (digit.unicode() - u'0');
+  }
+  if (number < 1 || number > kMaxEssayQuestions) return std::nullopt;
+  return number;
 }
 
 SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink& sink) {
@@ -60,7 +66,7 @@ SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink&
   EssaySection& section = read.section;
   int linesRead = 0;
   while (!reader.atEnd()) {
-    const QString line = TrimBlanks(reader.readLine());
+    const QStringView line = TrimBlanksView(reader.readLineView());
     // The last line of the file is never used; a section closed by its
     // "|end|" line loses nothing by this.
     if (reader.atEnd()) break;

@@ -31,11 +31,11 @@ struct EssaySection {
 
 // A line's head: its text up to and including its first point, trimmed; empty
 // when the line holds no point.
-QString EssayHead(const QString& line);
+QStringView EssayHead(QStringView line);
 
 // The question number that a head "1." to "20." gives; nullopt for any other
 // head ("21.", "01.", "a.", "url.").
-std::optional<int> EssayQuestionNumber(const QString& head);
+std::optional<int> EssayQuestionNumber(QStringView head);
 
 // Reads the first essay section of the quiz at `quizPath`. Outcomes: Read, or
 // NoSection after "error in file" when the marker is missing or stands on the

@@ -24,22 +24,22 @@ SectionRead<FillInBlankSection> Failed() { return {ReadOutcome::Failed, {}}; }
 // fails; the failure's message has then been shown.
 bool ReadBody(QuizLineReader& reader, FillInBlankSection& section, MessageSink& sink) {
   for (;;) {
-    QString line;
+    QStringView line;
     if (!reader.atEnd()) {
-      line = TrimBlanks(reader.readLine());
+      line = TrimBlanksView(reader.readLineView());
       if (line.isEmpty()) continue;
     }
     // The file's last line is not part of the section, unless it is an answer.
     if (reader.atEnd() || HoldsEnd(line)) return true;
-    if (!line.contains(u'.')) {
+    if (!HoldsChar(line, u'.')) {
       sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kNoPoint));
       return false;
     }
-    const std::optional<int> number = HeadNumber(HeadBeforeFirstPoint(line));
+    const std::optional<int> number = HeadNumber(HeadBeforeFirstPointView(line));
     if (!number) continue;  // a "url." line or any other line without a number
 
     // The answer is the very next line, whatever it holds.
-    const QString answerLine = TrimBlanks(reader.readLine());
+    const QStringView answerLine = TrimBlanksView(reader.readLineView());
     if (!answerLine.startsWith(u'['))
       sink.showMessage(QCoreApplication::translate("quizfile::FillInBlankSection", kNoAnswer));
     // A number outside the table still counts as a question line, so that the
@@ -57,8 +57,8 @@ QJsonObject DumpQuestion(const FillInBlankQuestion& question) {
 
 }  // namespace
 
-QString FillInBlankAnswer(const QString& answerLine) {
-  QString answer = answerLine;
+QString FillInBlankAnswer(QStringView answerLine) {
+  QString answer = answerLine.toString();
   const qsizetype open = answer.indexOf(u'[');
   if (open >= 0) answer[open] = u' ';
   const qsizetype close = answer.indexOf(u']');

@@ -33,7 +33,7 @@ struct FillInBlankSection {
 // The answer on a trimmed answer line: its first "[" and its first "]" each
 // become one blank and the result is trimmed; everything else stays.
 // "[Paris] (capital)" gives "Paris  (capital)".
-QString FillInBlankAnswer(const QString& answerLine);
+QString FillInBlankAnswer(QStringView answerLine);
 
 // Reads the first "|fill in the blank|" section of the quiz at `quizPath`.
 // Outcomes: Read, or Failed after its message: a file that cannot be read, a

@@ -3,7 +3,9 @@
 // lone LF, so files written by the creator (CR LF) and by any Linux editor
 // (LF) read alike.
 
+#include <QIODevice>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 #include "quizfile/error_numbers.h"
@@ -36,15 +38,36 @@ class QuizLineReader {
 
   // The end of the file is reached when no character follows the line read last.
   bool atEnd() const { return pos_ >= text_.size(); }
-  // The next line without its terminator; an empty string at the end.
-  QString readLine();
+  // The next line without its terminator; an empty view at the end. The view
+  // points into the text decoded by open: it stays valid until the reader is
+  // opened again or destroyed, so lines are looked at without being copied.
+  QStringView readLineView();
+  // The same line as a string of its own.
+  QString readLine() { return readLineView().toString(); }
+  // Reads lines until one holds `text`, which holds no line end, and returns
+  // true; returns false when no line does, all lines being read then. Only
+  // the line ends before the text are looked for, not the text in every line.
+  bool skipPastLineHolding(QStringView text);
   // The number of the line read last, counting from 1; 0 before the first.
-  int lineNumber() const { return lineNumber_; }
+  int lineNumber() const;
 
  private:
+  void start();
+  // Where the line that begins at pos_ ends.
+  qsizetype lineEnd();
+  // Where the next `terminator` at or after `from` stands (the text's size
+  // when there is none), found again only once pos_ has passed it: every line
+  // end is looked for once, whichever kind of end the file uses.
+  qsizetype nextEnd(char16_t terminator, qsizetype from, qsizetype& cached);
+
   QString text_;
   qsizetype pos_ = 0;
-  int lineNumber_ = 0;
+  qsizetype nextLf_ = -1;
+  qsizetype nextCr_ = -1;
+  mutable int lineNumber_ = 0;
+  // Where lines were passed over uncounted, up to the end: counted only when
+  // the number is asked for (-1 when every line read is counted).
+  mutable qsizetype uncountedFrom_ = -1;
 };
 
 // Passes every message on to `sink` with the number of the line that `reader`
@@ -62,6 +85,12 @@ class LineTaggingSink : public MessageSink {
 
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
+
+// Decodes everything `device` gives from where it stands, as DecodeQuizText
+// decodes the same bytes, `chunkBytes` at a time: the text is built in one
+// string and the bytes are never held whole. Nullopt when a read fails.
+inline constexpr qsizetype kReadChunkBytes = 256 * 1024;
+std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes = kReadChunkBytes);
 
 // Reads the whole file as text, as DecodeQuizText decodes it. A file larger
 // than kMaxQuizFileBytes is refused before anything is read, and running out

@@ -14,20 +14,20 @@ namespace {
 
 // The slot (1 to 9) that a line's first two characters name, with `first`
 // being '1' for term lines and 'a' for definition lines.
-int SlotOf(const QString& line, char16_t first) {
+int SlotOf(QStringView line, char16_t first) {
   if (line.size() < 2 || line[1] != u'.') return 0;
   const int slot = line[0].unicode() - first + 1;
   return MatchingSection::isSlot(slot) ? slot : 0;
 }
 
-void TakeLine(const QString& line, MatchingSection& section) {
+void TakeLine(QStringView line, MatchingSection& section) {
   if (const int term = SlotOf(line, u'1')) {
-    section.terms[static_cast<size_t>(term - 1)] = line.mid(2);
+    section.terms[static_cast<size_t>(term - 1)] = line.mid(2).toString();
     ++section.termCount;
   } else if (const int definition = SlotOf(line, u'a')) {
-    section.definitions[static_cast<size_t>(definition - 1)] = line.mid(2);
+    section.definitions[static_cast<size_t>(definition - 1)] = line.mid(2).toString();
   } else if (line.startsWith(u"ur")) {
-    section.infoUrl = line.mid(4);
+    section.infoUrl = line.mid(4).toString();
   }
 }
 
@@ -36,8 +36,8 @@ void TakeLine(const QString& line, MatchingSection& section) {
 // before a line is looked at.
 void ReadBody(QuizLineReader& reader, MatchingSection& section) {
   for (;;) {
-    QString line;
-    while (!reader.atEnd() && (line = TrimBlanks(reader.readLine())).isEmpty()) {
+    QStringView line;
+    while (!reader.atEnd() && (line = TrimBlanksView(reader.readLineView())).isEmpty()) {
     }
     if (reader.atEnd()) return;
     TakeLine(line, section);

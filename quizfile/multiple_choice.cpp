@@ -51,10 +51,10 @@ class SectionBodyReader {
 
   ReadOutcome read(Section& section) {
     while (!lines_.atEnd()) {
-      const QString line = TrimBlanks(lines_.readLine());
+      const QStringView line = TrimBlanksView(lines_.readLineView());
       if (line.isEmpty()) continue;
       if (lines_.atEnd() || HoldsEnd(line)) break;
-      if (!line.contains(u'.')) {
+      if (!HoldsChar(line, u'.')) {
         sink_.showMessage(QCoreApplication::translate("quizfile::MultipleChoiceSection", kNoPoint));
         return ReadOutcome::Failed;
       }
@@ -65,19 +65,19 @@ class SectionBodyReader {
 
  private:
   // Returns false when the section ends with this entry.
-  bool readEntry(const QString& line, Section& section) {
-    const QString head = HeadBeforeFirstPoint(line);
+  bool readEntry(QStringView line, Section& section) {
+    const QStringView head = HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line, section);
     if (current_) {
       if (head == u"url")
-        section.slot(*current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+        section.slot(*current_).infoUrl = TrimBlanks(line.mid(4));
       else if (head == u"mm")
-        section.slot(*current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+        section.slot(*current_).mediaFile = TrimBlanks(line.mid(3));
     }
     return true;
   }
 
-  bool readQuestion(int number, const QString& questionLine, Section& section) {
+  bool readQuestion(int number, QStringView questionLine, Section& section) {
     ++questionLines_;
     // A block that names no slot is still read through, so that its choice
     // lines are not taken for entries of their own.
@@ -95,9 +95,9 @@ class SectionBodyReader {
       if (!choices[i]) return blockCutShort(number);
     }
     if (lines_.atEnd()) return blockCutShort(number);
-    const QString answer = TrimBlanks(lines_.readLine());
+    const QStringView answer = TrimBlanksView(lines_.readLineView());
 
-    question.text = TextAfterFirstPoint(questionLine);
+    AssignText(question.text, TextAfterFirstPointView(questionLine));
     question.choiceA = *choices[0];
     question.choiceB = *choices[1];
     question.choiceC = *choices[2];
@@ -120,8 +120,9 @@ class SectionBodyReader {
   // The choice line as it comes, blank or not; nullopt at the end of the file.
   std::optional<QString> readChoice(QChar letter) {
     if (lines_.atEnd()) return std::nullopt;
-    const QString choice = TrimBlanks(lines_.readLine());
-    if (!choice.startsWith(QString(letter) + u'.')) sink_.showMessage(NoChoiceMessage(letter));
+    const QString choice = TrimBlanks(lines_.readLineView());
+    const QChar label[] = {letter, u'.'};
+    if (!choice.startsWith(QStringView(label, 2))) sink_.showMessage(NoChoiceMessage(letter));
     return choice;
   }
 

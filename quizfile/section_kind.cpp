@@ -1,12 +1,14 @@
 #include "quizfile/section_kind.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "quizfile/essay.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/matching.h"
 #include "quizfile/multiple_choice.h"
 #include "quizfile/section_read.h"
+#include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
 
 namespace quizfile {
@@ -26,6 +28,14 @@ constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
 }};
 static_assert(InScanOrder(kSectionKinds));
 
+// The markers with their lengths, so that no test of a line measures them again.
+const std::array<QStringView, kKindCount> kMarkers = [] {
+  std::array<QStringView, kKindCount> markers{};
+  for (std::size_t i = 0; i < kKindCount; ++i) markers[i] = QStringView(kSectionKinds[i].marker);
+  return markers;
+}();
+const QStringView kEnd(kEndMarker, std::size(kEndMarker) - 1);
+
 }  // namespace
 
 const std::array<SectionKindInfo, kKindCount>& AllSectionKinds() { return kSectionKinds; }
@@ -34,36 +44,34 @@ const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindInde
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
 
-bool HoldsMarker(const QString& line, SectionKind kind) { return line.contains(MarkerOf(kind), Qt::CaseSensitive); }
+bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }
 
-bool HoldsEnd(const QString& line) { return line.contains(QStringView(kEndMarker), Qt::CaseSensitive); }
+bool HoldsEnd(QStringView line) { return IndexOfText(line, kEnd) >= 0; }
 
 bool ScanResult::contains(SectionKind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 ScanResult ScanQuizSections(const QString& quizPath) {
   ScanResult result;
-  QuizLineReader reader;
-  OpenError error;
-  if (!reader.open(quizPath, &error)) {
-    result.error = error;
+  QuizText read = ReadQuizText(quizPath);
+  if (read.error) {
+    result.error = read.error;
     return result;
   }
+  // No marker holds a line end, so a marker lies in some line exactly when it
+  // lies in the text. Every marker begins with a bar: the text is looked
+  // through once, for bars, and each bar is tried against every marker.
+  const QStringView text(read.text);
   std::array<bool, kKindCount> found{};
-  while (!reader.atEnd()) {
-    const QString line = reader.readLine();
-    for (const SectionKindInfo& info : kSectionKinds)
-      if (HoldsMarker(line, info.kind)) found[KindIndex(info.kind)] = true;
-  }
+  for (qsizetype bar = text.indexOf(u'|'); bar >= 0; bar = text.indexOf(u'|', bar + 1))
+    for (std::size_t i = 0; i < kKindCount; ++i)
+      if (!found[i] && text.sliced(bar).startsWith(kMarkers[i])) found[i] = true;
   for (const SectionKindInfo& info : kSectionKinds)
     if (found[KindIndex(info.kind)]) result.kinds.push_back(info.kind);
   return result;
 }
 
 bool SeekSection(QuizLineReader& reader, SectionKind kind) {
-  while (!reader.atEnd()) {
-    if (HoldsMarker(reader.readLine(), kind)) return !reader.atEnd();
-  }
-  return false;
+  return reader.skipPastLineHolding(kMarkers[KindIndex(kind)]) && !reader.atEnd();
 }
 
 }  // namespace quizfile

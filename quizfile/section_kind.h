@@ -53,8 +53,8 @@ constexpr bool InScanOrder(const std::array<Entry, kKindCount>& registry) {
 
 // Whether a line holds the marker: a case-sensitive substring test on the
 // untrimmed line.
-bool HoldsMarker(const QString& line, SectionKind kind);
-bool HoldsEnd(const QString& line);
+bool HoldsMarker(QStringView line, SectionKind kind);
+bool HoldsEnd(QStringView line);
 
 // The kinds whose marker occurs in at least one line, in scan order, or the
 // reason the file could not be read.

@@ -1,16 +1,48 @@
 #include "quizfile/text_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace quizfile {
 
-QString TrimBlanks(QStringView text) {
+QStringView TrimBlanksView(QStringView text) {
   qsizetype first = 0;
   qsizetype last = text.size();
   while (first < last && text[first] == u' ') ++first;
   while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first).toString();
+  return text.mid(first, last - first);
+}
+
+QString TrimBlanks(QStringView text) { return TrimBlanksView(text).toString(); }
+
+namespace {
+
+// QStringView::indexOf, but a short text is walked through here: most lines
+// are short, and the library's search pays off only on long ones.
+qsizetype IndexOfChar(QStringView text, QChar c, qsizetype from = 0) {
+  constexpr qsizetype kShortText = 32;
+  if (text.size() - from > kShortText) return text.indexOf(c, from);
+  for (qsizetype i = from; i < text.size(); ++i)
+    if (text[i] == c) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool HoldsChar(QStringView text, QChar c) { return IndexOfChar(text, c) >= 0; }
+
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from, Qt::CaseSensitivity cs) {
+  if (needle.isEmpty()) return from <= text.size() ? from : -1;
+  // Letter case aside, the first character is looked for as it is only when
+  // no other character is the same in another case: an ASCII character that is
+  // no letter, as the bar.
+  const QChar first = needle.front();
+  if (cs == Qt::CaseInsensitive && (first.unicode() >= 0x80 || first.isLetter())) return text.indexOf(needle, from, cs);
+  for (qsizetype at = IndexOfChar(text, first, from); at >= 0 && at + needle.size() <= text.size();
+       at = IndexOfChar(text, first, at + 1))
+    if (text.sliced(at, needle.size()).compare(needle, cs) == 0) return at;
+  return -1;
 }
 
 QString MessageNumber(int value) { return value < 0 ? QString::number(value) : u' ' + QString::number(value); }
@@ -74,24 +106,38 @@ int RoundHalfEven(double value) {
 }
 
 std::optional<int> HeadNumber(QStringView head) {
-  const QString trimmed = TrimBlanks(head);
+  const QStringView trimmed = TrimBlanksView(head);
   qsizetype pos = 0;
+  const bool negative = !trimmed.isEmpty() && trimmed[0] == u'-';
   if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) ++pos;
   if (pos == trimmed.size() || SkipDigits(trimmed, pos) != trimmed.size()) return std::nullopt;
-  bool ok = false;
-  const int value = trimmed.toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
+  // Summed up as a magnitude that stops just past the int range.
+  const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+  qint64 magnitude = 0;
+  for (; pos < trimmed.size(); ++pos) {
+    magnitude = magnitude * 10 + (trimmed[pos].unicode() - u'0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-QString HeadBeforeFirstPoint(QStringView line) {
-  const qsizetype point = line.indexOf(u'.');
-  return TrimBlanks(point < 0 ? line : line.left(point));
+QStringView HeadBeforeFirstPointView(QStringView line) {
+  const qsizetype point = IndexOfChar(line, u'.');
+  return TrimBlanksView(point < 0 ? line : line.left(point));
 }
 
-QString TextAfterFirstPoint(QStringView line) {
-  const qsizetype point = line.indexOf(u'.');
-  return point < 0 ? QString() : TrimBlanks(line.mid(point + 1));
+QString HeadBeforeFirstPoint(QStringView line) { return HeadBeforeFirstPointView(line).toString(); }
+
+QStringView TextAfterFirstPointView(QStringView line) {
+  const qsizetype point = IndexOfChar(line, u'.');
+  return point < 0 ? QStringView() : TrimBlanksView(line.mid(point + 1));
+}
+
+QString TextAfterFirstPoint(QStringView line) { return TextAfterFirstPointView(line).toString(); }
+
+void AssignText(QString& target, QStringView text) {
+  target.resize(text.size());
+  std::copy(text.begin(), text.end(), target.begin());
 }
 
 }  // namespace quizfile

@@ -9,6 +9,17 @@ namespace quizfile {
 
 // Removes blanks (character 32) at both ends; tabs and every other character stay.
 QString TrimBlanks(QStringView text);
+// The same as a view into `text`, for the lines a reader only looks at.
+QStringView TrimBlanksView(QStringView text);
+
+// Where `needle` first occurs in `text` at or after `from`, or -1. It is looked
+// for by its first character, which is fast when that character is rare, as
+// the bar that begins every marker is.
+qsizetype IndexOfText(QStringView text, QStringView needle, qsizetype from = 0,
+                      Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
+// Whether `text` holds `c`; as fast on a short line as on a long one.
+bool HoldsChar(QStringView text, QChar c);
 
 // A number as it is placed into a message: one leading blank where a minus
 // sign would stand, so "question " + MessageNumber(3) reads "question  3".
@@ -34,8 +45,16 @@ std::optional<int> HeadNumber(QStringView head);
 // The text before the line's first point, trimmed; the whole line trimmed when
 // it holds no point.
 QString HeadBeforeFirstPoint(QStringView line);
+// The same as a view into `line`.
+QStringView HeadBeforeFirstPointView(QStringView line);
 
 // The text after the line's first point, trimmed; empty without a point.
 QString TextAfterFirstPoint(QStringView line);
+// The same as a view into `line`.
+QStringView TextAfterFirstPointView(QStringView line);
+
+// Sets `target` to `text` in the room it already has when that is enough, so
+// that a slot that is filled again and again needs no new string each time.
+void AssignText(QString& target, QStringView text);
 
 }  // namespace quizfile

@@ -28,15 +28,15 @@ class TrueFalseBodyReader {
   // False when the section breaks off at a line without a point.
   bool read() {
     while (!reader_.atEnd()) {
-      const QString line = TrimBlanks(reader_.readLine());
+      const QStringView line = TrimBlanksView(reader_.readLineView());
       if (line.isEmpty()) continue;
       // The file's last line is never content, unless it is an answer line.
       if (reader_.atEnd() || HoldsEnd(line)) return true;
-      if (!line.contains(u'.')) {
+      if (!HoldsChar(line, u'.')) {
         sink_.showMessage(QCoreApplication::translate("quizfile::TrueFalseSection", kNoPoint));
         return false;
       }
-      const QString lastRead = readEntry(line);
+      const QStringView lastRead = readEntry(line);
       if (HoldsEnd(lastRead)) return true;
     }
     return true;
@@ -44,29 +44,29 @@ class TrueFalseBodyReader {
 
  private:
   // Interprets one entry that starts with `line` and returns the line read last.
-  QString readEntry(const QString& line) {
-    const QString head = HeadBeforeFirstPoint(line);
+  QStringView readEntry(QStringView line) {
+    const QStringView head = HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line);
     if (current_ == 0) return line;
     if (head == u"url")
-      section_.slot(current_).infoUrl = TrimBlanks(QStringView(line).mid(4));
+      section_.slot(current_).infoUrl = TrimBlanks(line.mid(4));
     else if (head == u"mm")
-      section_.slot(current_).mediaFile = TrimBlanks(QStringView(line).mid(3));
+      section_.slot(current_).mediaFile = TrimBlanks(line.mid(3));
     return line;
   }
 
   // The answer line always follows, whatever it holds. A number that names no
   // slot is passed over with its answer line, so that the lines after it stay
   // in step and its "url." and "mm." lines land nowhere.
-  QString readQuestion(int number, const QString& line) {
-    const QString answerLine = TrimBlanks(reader_.readLine());
+  QStringView readQuestion(int number, QStringView line) {
+    const QStringView answerLine = TrimBlanksView(reader_.readLineView());
     if (!TrueFalseSection::isSlot(number)) {
       current_ = 0;
       return answerLine;
     }
     current_ = number;
     TrueFalseQuestion& question = section_.slot(number);
-    question.text = TextAfterFirstPoint(line);
+    AssignText(question.text, TextAfterFirstPointView(line));
     const QString answer = TrueFalseAnswer(answerLine);
     if (answer.isEmpty())
       sink_.showMessage(QCoreApplication::translate("quizfile::TrueFalseSection", kNoAnswer));
@@ -86,10 +86,28 @@ class TrueFalseBodyReader {
 
 }  // namespace
 
+namespace {
+
+// Whether `text` lower-cased is `word`, a word of small letters a to z. Only
+// the capitals A to Z lower-case to those letters, so no string is built.
+bool IsWordInAnyCase(QStringView text, QLatin1StringView word) {
+  if (text.size() != word.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const char16_t small = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+    if (small != char16_t(word[i].unicode())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString TrueFalseAnswer(QStringView answerLine) {
-  const QString start = TrimBlanks(answerLine.left(5)).toLower();
-  if (start == u"true" || start == u"t") return QStringLiteral("true");
-  if (start == u"false" || start == u"f") return QStringLiteral("false");
+  const QStringView start = TrimBlanksView(answerLine.left(5));
+  if (IsWordInAnyCase(start, QLatin1StringView("true")) || IsWordInAnyCase(start, QLatin1StringView("t")))
+    return QStringLiteral("true");
+  if (IsWordInAnyCase(start, QLatin1StringView("false")) || IsWordInAnyCase(start, QLatin1StringView("f")))
+    return QStringLiteral("false");
   return QString();
 }
 

@@ -137,6 +137,23 @@ TEST(QuizmakeUnderAFileSizeLimit, TheCheckSaysWhyItCannotWriteItsCopyInsteadOfBe
             QStringLiteral("quizmake: cannot check ") + path + QStringLiteral(": File too large\n"));
 }
 
+// A save writes the text a piece at a time: a long text, with characters of
+// two UTF-16 halves wherever a piece may end, is written byte for byte as the
+// whole text encodes.
+TEST(WriteQuizFile, WritesALongTextAsItsWholeUtf8) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  QString text;
+  // Many pieces long, with pairs so close together that some straddle the end of a piece.
+  while (text.size() < 3 * 1024 * 1024) text += QStringLiteral("1. Qu’est-ce ?\r\n") + pair + pair + u'x' + pair;
+  text += QChar(0xD83D);  // a lone half at the very end
+  TempQuizFolder folder;
+  const QString path = folder.path(QStringLiteral("long.thq"));
+  ASSERT_TRUE(creator::WriteQuizFile(path, text).ok);
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll() == text.toUtf8());
+}
+
 TEST(ReadQuizFile, RefusesAQuizOverTheLimitBeforeReadingIt) {
   TempQuizFolder folder;
   QFile file(folder.path(QStringLiteral("huge.thq")));
