@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
+#include <QWidget>
 
 namespace platform {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char kSpokenPrefix[] = "spokenPrefix";
 constexpr char kSpokenAsButton[] = "spokenAsButton";
+constexpr char kSpokenByParent[] = "spokenByParent";
 
 class SpokenLabel : public QAccessibleWidget {
  public:
@@ -27,6 +29,15 @@ class SpokenLabel : public QAccessibleWidget {
     if (button_) names.prepend(pressAction());
     return names;
   }
+  // Only the parts that say something of their own, such as a scroll bar.
+  int childCount() const override { return int(spokenChildren().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = spokenChildren();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? int(spokenChildren().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
   void doAction(const QString& action) override {
     if (button_ && action == pressAction())
       QMetaObject::invokeMethod(widget(), "press");
@@ -35,6 +46,13 @@ class SpokenLabel : public QAccessibleWidget {
   }
 
  private:
+  QList<QWidget*> spokenChildren() const {
+    QList<QWidget*> children;
+    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow() && !child->property(kSpokenByParent).toBool()) children.append(child);
+    return children;
+  }
+
   bool button_;
 };
 
@@ -58,6 +76,8 @@ void Speak(QLabel* label, const QString& what, bool button) {
 void NameByText(QLabel* label, const QString& what) { Speak(label, what, false); }
 
 void SpeakAsButton(QLabel* label, const QString& what) { Speak(label, what, true); }
+
+void SpokenByParent(QWidget* part) { part->setProperty(kSpokenByParent, true); }
 
 QString SpokenName(const QLabel* label) {
   const QString what = label->property(kSpokenPrefix).toString();

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace platform {
 
@@ -16,6 +17,10 @@ void NameByText(QLabel* label, const QString& what);
 // (with an empty `what`, by its text alone), and its press action calls the
 // label's invokable press().
 void SpeakAsButton(QLabel* label, const QString& what = QString());
+
+// `part` of a named label (such as a scrolled copy of its text) is left out
+// of what a screen reader finds inside the label, which speaks the text itself.
+void SpokenByParent(QWidget* part);
 
 // The name NameByText or SpeakAsButton gives `label` now.
 QString SpokenName(const QLabel* label);

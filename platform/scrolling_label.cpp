@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/accessible_names.h"
+
 namespace platform {
 
 ScrollingLabel::ScrollingLabel(QWidget* parent)
@@ -17,6 +19,8 @@ ScrollingLabel::ScrollingLabel(QWidget* parent)
   // Clicks and hovering belong to the label itself, wherever its text lies.
   viewport_->setAttribute(Qt::WA_TransparentForMouseEvents);
   shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A screen reader hears the label's text once, from the label.
+  SpokenByParent(viewport_);
   shown_->setTextFormat(Qt::PlainText);
   shown_->setWordWrap(true);
   bar_->setFocusPolicy(Qt::StrongFocus);

@@ -1,11 +1,13 @@
 // A scrolling label looks like a plain label until its text outgrows it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/accessible_names.h"
 #include "platform/scrolling_label.h"
 
 namespace {
@@ -59,3 +61,30 @@ TEST_F(ScrollingLabelTest, TheWheelOverTheTextAndTheKeysOnTheBarScrollIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text a screen reader finds at or below `node`.
+QStringList SpokenTexts(QAccessibleInterface* node) {
+  QStringList texts{node->text(QAccessible::Name)};
+  for (int i = 0; i < node->childCount(); ++i) texts += SpokenTexts(node->child(i));
+  return texts;
+}
+
+}  // namespace
+
+// While the text scrolls, a screen reader still hears it once, from the
+// named label, and finds the scroll bar inside it.
+TEST_F(ScrollingLabelTest, AScreenReaderHearsAScrolledTextOnce) {
+  label = platform::ScrollingTextLabel(&window, {"lblNamed", 0, 0, 3000, 900});
+  platform::NameByText(label, "Question");
+  const QString text = QString("Many words, ").repeated(60);
+  label->setText(text);
+  ASSERT_FALSE(bar()->isHidden());
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(SpokenTexts(spoken).filter(text.trimmed()).size(), 1);
+  ASSERT_EQ(spoken->childCount(), 1);
+  EXPECT_EQ(spoken->child(0)->role(), QAccessible::ScrollBar);
+  EXPECT_EQ(spoken->indexOfChild(spoken->child(0)), 0);
+}
