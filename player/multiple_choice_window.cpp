@@ -116,15 +116,11 @@ void MultipleChoiceWindow::buildControls() {
   sizeLineForTwoLines();
   setUpAttachments({pictureButton_, mediaControl_, hintLine_});
 
-  scoreLabel_ = platform::Label(background, kScoreLabel, topLeft);
-  scoreLabel_->setFont(platform::DesignFont(12, true, true));
-  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
-  platform::SetSingleBorder(scoreLabel_);
-
+  QLabel* scoreLabel = platform::Label(background, kScoreLabel, topLeft);
   //: A button of a fixed designed width: keep the text about as short as the English.
-  scoreButton_ = platform::Button(background, kScoreButton, tr("&Show score"));
-  platform::GrowToFit(scoreButton_);
-  setUpScore(scoreButton_, scoreLabel_);
+  QPushButton* scoreButton = platform::Button(background, kScoreButton, tr("&Show score"));
+  platform::GrowToFit(scoreButton);
+  setUpScore(scoreButton, scoreLabel);
 
   setUpHintLine(hintLine_, background);
   for (QLabel* choice : choiceLabels_) addHint(choice, tr(kChoiceHint));

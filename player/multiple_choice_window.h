@@ -46,8 +46,6 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
   QPushButton* pictureButton_ = nullptr;
   platform::MediaControl* mediaControl_ = nullptr;
   QLabel* hintLine_ = nullptr;
-  QLabel* scoreLabel_ = nullptr;
-  QPushButton* scoreButton_ = nullptr;
 };
 
 }  // namespace player

@@ -175,6 +175,9 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreButton_->setEnabled(false);
   scoreButton_->hide();
   scoreLabel_->hide();
+  scoreLabel_->setFont(platform::DesignFont(12, true, true));
+  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
+  platform::SetSingleBorder(scoreLabel_);
   platform::NameByText(scoreLabel_, tr("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }

@@ -126,7 +126,8 @@ class ChoiceQuestionWindow : public QuestionWindow {
   // "Richtig"); none when it is empty, not a single letter or already taken.
   void addTranslatedChoiceKey(ChoiceLabel* label, const QString& letter);
 
-  // The score button and the score label, hidden until every question has a choice.
+  // The score button and the score label, hidden until every question has a
+  // choice; the label takes the score's look.
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);
   // The more-information button opens the current question's target.
   void setUpMoreInformation(QPushButton* infoButton);

@@ -87,13 +87,8 @@ void TrueFalseWindow::buildControls() {
   setCentralWidget(background);
 
   //: A button of a fixed designed width: keep the text about as short as the English.
-  scoreButton_ = GrownButton(background, kScoreButton, tr("&Show score"));
-
-  scoreLabel_ = platform::Label(background, kScoreLabel);
-  scoreLabel_->setFont(platform::DesignFont(12, true, true));
-  platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
-  platform::SetSingleBorder(scoreLabel_);
-  setUpScore(scoreButton_, scoreLabel_);
+  QPushButton* scoreButton = GrownButton(background, kScoreButton, tr("&Show score"));
+  setUpScore(scoreButton, platform::Label(background, kScoreLabel));
 
   // A statement such as "<b> makes text bold." is shown as written, not as markup.
   statementLabel_ = platform::ScrollingTextLabel(background, kStatement);
@@ -102,18 +97,16 @@ void TrueFalseWindow::buildControls() {
   platform::SetColours(statementLabel_, platform::kQuestionCyan);
   platform::NameByText(statementLabel_, tr("Statement"));
 
-  ChoiceLabel* trueChoice = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
-  trueLabel_ = trueChoice;
+  trueLabel_ = addChoiceLabel(background, kTrueLabel, Qt::AlignCenter, kTrue, Qt::Key_T);
   StyleAnswer(trueLabel_, tr("True"), platform::kTrueGreen);
-  ChoiceLabel* falseChoice = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
-  falseLabel_ = falseChoice;
+  falseLabel_ = addChoiceLabel(background, kFalseLabel, Qt::AlignCenter, kFalse, Qt::Key_F);
   StyleAnswer(falseLabel_, tr("False"), platform::kWarningRed);
   // T and F always choose; a student also finds the initial of the word on
   // the box in their own language.
   //: The letter key that also chooses True (T always does): the initial of your word for True.
-  addTranslatedChoiceKey(trueChoice, tr("T", "key for True"));
+  addTranslatedChoiceKey(trueLabel_, tr("T", "key for True"));
   //: The letter key that also chooses False (F always does): the initial of your word for False.
-  addTranslatedChoiceKey(falseChoice, tr("F", "key for False"));
+  addTranslatedChoiceKey(falseLabel_, tr("F", "key for False"));
 
   //: A button of a fixed designed width: keep the text about as short as the English.
   infoButton_ = GrownButton(background, kInfoButton, tr("&More information"));

@@ -32,11 +32,9 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
   quizfile::TrueFalseSection section_;
   bool sectionRead_ = false;
 
-  QPushButton* scoreButton_ = nullptr;
-  QLabel* scoreLabel_ = nullptr;
   platform::ScrollingLabel* statementLabel_ = nullptr;
-  QLabel* trueLabel_ = nullptr;
-  QLabel* falseLabel_ = nullptr;
+  ChoiceLabel* trueLabel_ = nullptr;
+  ChoiceLabel* falseLabel_ = nullptr;
   QPushButton* infoButton_ = nullptr;
   QPushButton* pictureButton_ = nullptr;
   platform::MediaControl* mediaControl_ = nullptr;
