@@ -56,10 +56,10 @@ void ScrollingLabel::fit() {
   shown_->setText(text());
   const int textHeight = shown_->heightForWidth(viewport_->width());
   shown_->setGeometry(0, -bar_->value(), viewport_->width(), textHeight);
+  // A range that no longer holds the value moves the text through the bar's signal.
   bar_->setRange(0, textHeight - viewport_->height());
   bar_->setPageStep(viewport_->height());
   bar_->setSingleStep(fontMetrics().lineSpacing());
-  shown_->move(0, -bar_->value());
   viewport_->show();
   bar_->show();
   update();
