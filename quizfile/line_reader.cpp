@@ -1,5 +1,6 @@
 #include "quizfile/line_reader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,19 +35,6 @@ void AppendWindows1252(QByteArrayView bytes, QString& text) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     out[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
   }
-}
-
-QString DecodeWindows1252(QByteArrayView bytes) {
-  QString text;
-  AppendWindows1252(bytes, text);
-  return text;
-}
-
-// The encoding a byte-order mark names, when it names UTF-16.
-std::optional<QStringConverter::Encoding> Utf16ByOrderMark(const QByteArray& bytes) {
-  if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
-  if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
-  return std::nullopt;
 }
 
 // The encodings a quiz can be read in, chosen from its first bytes.
@@ -162,15 +150,11 @@ std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes)
 }
 
 QString DecodeQuizText(const QByteArray& bytes) {
-  if (const auto utf16 = Utf16ByOrderMark(bytes)) {
-    QStringDecoder decoder(*utf16, QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes).sliced(2));
-  }
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return DecodeWindows1252(bytes);
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  return text;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  // In one piece: reading from memory cannot fail.
+  return DecodeQuizDevice(buffer, std::max<qsizetype>(bytes.size(), 1)).value_or(QString());
 }
 
 OpenError DescribeOpenFailure(const QString& path) {

@@ -86,8 +86,8 @@ class LineTaggingSink : public MessageSink {
 // The classic error number for a file that could not be opened for reading.
 OpenError DescribeOpenFailure(const QString& path);
 
-// Decodes everything `device` gives from where it stands, as DecodeQuizText
-// decodes the same bytes, `chunkBytes` at a time: the text is built in one
+// Decodes everything `device` gives from where it stands, by DecodeQuizText's
+// rules, `chunkBytes` at a time: the text is built in one
 // string and the bytes are never held whole. Nullopt when a read fails.
 inline constexpr qsizetype kReadChunkBytes = 256 * 1024;
 std::optional<QString> DecodeQuizDevice(QIODevice& device, qsizetype chunkBytes = kReadChunkBytes);
