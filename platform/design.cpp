@@ -49,10 +49,13 @@ void GrowToFit(QWidget* widget, Qt::Orientations directions) {
                  directions & Qt::Vertical ? std::max(widget->height(), hint.height()) : widget->height());
 }
 
+int WidthToShow(const QLabel* label, const QString& text) {
+  return label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6;
+}
+
 void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit) {
   int needed = label->width();
-  for (const QString& text : texts)
-    needed = std::max(needed, label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6);
+  for (const QString& text : texts) needed = std::max(needed, WidthToShow(label, text));
   QRect place = label->geometry();
   place.setWidth(needed);
   if (place.right() > rightLimit) place.moveRight(rightLimit);

@@ -56,6 +56,8 @@ void Place(QWidget* widget, const DesignedControl& design);
 // Widens (and, with Qt::Vertical, heightens) `widget` where its text would not
 // fit: the designs were made for a smaller font.
 void GrowToFit(QWidget* widget, Qt::Orientations directions = Qt::Horizontal | Qt::Vertical);
+// The width `label` needs to show `text` on one line inside its frame.
+int WidthToShow(const QLabel* label, const QString& text);
 // Widens `label` until each of `texts` fits, keeping its right edge at or left
 // of `rightLimit` by moving it left if need be.
 void GrowToFit(QLabel* label, const QStringList& texts, int rightLimit);

@@ -51,7 +51,7 @@ void StyleAnswer(QLabel* label, const QString& text, const QColor& textColour) {
   label->setFont(platform::DesignFont(18, true));
   platform::SetSingleBorder(label);
   platform::SetColours(label, platform::kWhite, textColour);
-  const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6;
+  const int needed = platform::WidthToShow(label, text);
   if (needed <= label->width()) return;
   const QPoint centre = label->geometry().center();
   QRect place = label->geometry();
