@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/on_screen.h"
+
 namespace platform {
 
 QString HelpFilePath(const QString& programFolder, const QString& fileName, const QLocale& locale) {
@@ -39,19 +41,12 @@ QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& scree
 
 namespace {
 
-// The viewer's own frame is known only once the window manager has framed it;
-// the owner's frame, from the same window manager, stands in for it.
-QMargins FrameAround(const QWidget& window) {
-  const QRect outer = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
 // A window's position is that of its frame, so the place found for the frame
 // is where the viewer moves.
 void PlaceBeside(QWidget& viewer, const QWidget& owner) {
   const QRect screen = owner.screen()->availableGeometry();
+  // The viewer's own frame is known only once the window manager has framed
+  // it; the owner's frame, from the same window manager, stands in for it.
   const QMargins frame = FrameAround(owner);
   viewer.resize(viewer.size().boundedTo(screen.size().shrunkBy(frame)));
   viewer.move(HelpViewerPlace(owner.frameGeometry(), viewer.size(), screen, frame));
@@ -87,6 +82,7 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
             .arg(helpFile.toHtmlEscaped()));
     viewer->setWindowTitle(QCoreApplication::translate("platform::HelpViewer", "Help"));
   }
+  KeepOnScreen(viewer);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
