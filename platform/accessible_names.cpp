@@ -12,17 +12,27 @@ namespace platform {
 namespace {
 
 constexpr char kSpokenPrefix[] = "spokenPrefix";
-constexpr char kSpokenAsButton[] = "spokenAsButton";
+constexpr char kSpokenRole[] = "spokenRole";
+constexpr char kSpokenText[] = "spokenText";
+constexpr char kSpokenChecked[] = "spokenChecked";
 constexpr char kSpokenByParent[] = "spokenByParent";
 
 class SpokenLabel : public QAccessibleWidget {
  public:
-  SpokenLabel(QLabel* label, bool button)
-      : QAccessibleWidget(label, button ? QAccessible::Button : QAccessible::StaticText), button_(button) {}
+  SpokenLabel(QLabel* label, QAccessible::Role role)
+      : QAccessibleWidget(label, role), button_(role == QAccessible::Button || role == QAccessible::RadioButton) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return SpokenName(static_cast<const QLabel*>(widget()));
     return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (role() == QAccessible::RadioButton) {
+      state.checkable = true;
+      state.checked = widget()->property(kSpokenChecked).toBool();
+    }
+    return state;
   }
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
@@ -61,27 +71,57 @@ QAccessibleInterface* SpokenLabelFactory(const QString& className, QObject* obje
   if (className != QLatin1String(object->metaObject()->className()) || !label ||
       !label->property(kSpokenPrefix).isValid())
     return nullptr;
-  return new SpokenLabel(label, label->property(kSpokenAsButton).toBool());
+  return new SpokenLabel(label, static_cast<QAccessible::Role>(label->property(kSpokenRole).toInt()));
 }
 
-void Speak(QLabel* label, const QString& what, bool button) {
+void Speak(QLabel* label, const QString& what, QAccessible::Role role) {
   static const bool installed = (QAccessible::installFactory(SpokenLabelFactory), true);
   (void)installed;
   label->setProperty(kSpokenPrefix, what);
-  label->setProperty(kSpokenAsButton, button);
+  label->setProperty(kSpokenRole, int(role));
 }
 
 }  // namespace
 
-void NameByText(QLabel* label, const QString& what) { Speak(label, what, false); }
+void NameByText(QLabel* label, const QString& what) { Speak(label, what, QAccessible::StaticText); }
 
-void SpeakAsButton(QLabel* label, const QString& what) { Speak(label, what, true); }
+void SpeakAsChoice(QLabel* label, const QString& what) { Speak(label, what, QAccessible::RadioButton); }
+
+void SetSpokenChecked(QLabel* label, bool checked) {
+  if (label->property(kSpokenChecked).toBool() == checked) return;
+  label->setProperty(kSpokenChecked, checked);
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(label, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SetSpokenText(QLabel* label, const QString& text) {
+  label->setProperty(kSpokenText, text);
+  QAccessibleEvent event(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SpeakAsAlert(QLabel* label, const QString& what) { Speak(label, what, QAccessible::AlertMessage); }
+
+void Announce(QLabel* label) {
+  // A screen reader reads an alert when it comes to be shown; one already
+  // shown comes again, so that a new text is read as well.
+  if (label->isVisible()) {
+    QAccessibleEvent hidden(label, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+  }
+  label->show();
+  QAccessibleEvent shown(label, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
 
 void SpokenByParent(QWidget* part) { part->setProperty(kSpokenByParent, true); }
 
 QString SpokenName(const QLabel* label) {
   const QString what = label->property(kSpokenPrefix).toString();
-  const QString text = label->text().trimmed();
+  const QString spoken = label->property(kSpokenText).toString();
+  const QString text = spoken.isEmpty() ? label->text().trimmed() : spoken;
   if (what.isEmpty()) return text;
   //: What a control is, then its text, as a screen reader speaks it: "Choice a: Mars".
   return text.isEmpty() ? what : QCoreApplication::translate("platform::SpokenName", "%1: %2").arg(what, text);

@@ -38,8 +38,8 @@ TEST_F(CreatorOnScaledScreenTest, TheWindowAndItsAboutBoxFitTheScreen) {
 class CreatorScaledScreenRun : public ::testing::TestWithParam<ScreenScale> {};
 
 TEST_P(CreatorScaledScreenRun, TheCreatorFitsTheScreen) {
-  const testing_doubles::ProgramRun run = testing_doubles::RunOnScaledScreen(
-      "CreatorOnScaledScreenTest.TheWindowAndItsAboutBoxFitTheScreen", GetParam());
+  const testing_doubles::ProgramRun run =
+      testing_doubles::RunOnScaledScreen("CreatorOnScaledScreenTest.TheWindowAndItsAboutBoxFitTheScreen", GetParam());
   EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("[  PASSED  ] 1 test")) << run.out.toStdString();
 }

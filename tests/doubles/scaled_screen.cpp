@@ -45,7 +45,8 @@ ProgramRun RunOnScaledScreen(const QString& filter, const ScreenScale& scale) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* other : {"QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
     environment.remove(QLatin1String(other));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuration.fileName());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen:configfile=") + configuration.fileName());
   environment.insert(QLatin1String(scale.variable), QLatin1String(scale.value));
   environment.insert(QLatin1String(kMarker), QStringLiteral("1"));
   QProcess child;

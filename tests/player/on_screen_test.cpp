@@ -48,7 +48,9 @@ class ScaledScreenTest : public player_testing::PlayerWindowTest {
       EXPECT_EQ(placeIn(window, control), place) << name << " " << controlName << " moved in its window";
       if (scroller) scroller->ensureWidgetVisible(control, 0, 0);
       const QRect whole(control->mapToGlobal(QPoint(0, 0)), control->size());
-      EXPECT_EQ(testing_doubles::VisibleOnScreen(control), whole) << name << " " << controlName << " cut off: " << control->width() << "x" << control->height() << " in " << window->width() << "x" << window->height();
+      EXPECT_EQ(testing_doubles::VisibleOnScreen(control), whole)
+          << name << " " << controlName << " cut off: " << control->width() << "x" << control->height() << " in "
+          << window->width() << "x" << window->height();
       EXPECT_TRUE(screen.contains(whole)) << name << " " << controlName << " off the screen";
     }
   }
