@@ -102,7 +102,11 @@ std::optional<QSize> MoveContentsIntoScroller(QWidget* window) {
 void ScrollInside(QWidget* window, const QSize& room) {
   if (window->findChild<QScrollArea*>(QLatin1String(kScrollerName))) return;  // done on an earlier show
   const QSize designed = window->size();
+  // Controls taken out of the window lose its focus; the one that had it
+  // gets it back.
+  QWidget* focused = window->focusWidget();
   const std::optional<QSize> outside = MoveContentsIntoScroller(window);
+  if (focused) focused->setFocus();
   if (!outside) return;
   const int barExtent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
   window->setFixedSize(ScrollerSize(designed - *outside, room - *outside, barExtent) + *outside);

@@ -30,12 +30,16 @@ class ScaledScreenTest : public player_testing::PlayerWindowTest {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const bool largerThanScreen = window->width() > screen.width() || window->height() > screen.height();
     const std::map<QWidget*, QRect> designed = designedPlaces(window);
+    QWidget* focused = window->focusWidget();
 
     platform::KeepOnScreen(window);
     window->show();
     QApplication::processEvents();
 
     EXPECT_TRUE(screen.contains(window->frameGeometry())) << name << " at " << window->frameGeometry().y();
+    if (focused) {
+      EXPECT_EQ(window->focusWidget(), focused) << name << " lost its focus";
+    }
     auto* scroller = window->findChild<QScrollArea*>("onScreenScroller");
     if (largerThanScreen) {
       EXPECT_NE(scroller, nullptr) << name << " does not scroll";
