@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QTextEdit;
 class QWidget;
 
 namespace platform {
@@ -31,6 +32,11 @@ void SpeakAsAlert(QLabel* label, const QString& what);
 // Shows `label` and has a screen reader read out its name, also when the
 // label was already shown and only its text changed.
 void Announce(QLabel* label);
+
+// The read-only `text` is a document to a screen reader, named by its title
+// (else its window's), whose text it reads and moves through as in a page,
+// rather than one label holding it all.
+void SpeakAsDocument(QTextEdit* text);
 
 // `part` of a named label (such as a scrolled copy of its text) is left out
 // of what a screen reader finds inside the label, which speaks the text itself.

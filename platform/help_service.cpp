@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/accessible_names.h"
 #include "platform/on_screen.h"
 
 namespace platform {
@@ -66,6 +67,7 @@ void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
     viewer = new QTextBrowser;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setObjectName(QStringLiteral("helpViewer"));
+    SpeakAsDocument(viewer);
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 600);
     if (owner) PlaceBeside(*viewer, *owner->window());
