@@ -185,15 +185,16 @@ void SetSpokenText(QLabel* label, const QString& text) {
 void SpeakAsAlert(QLabel* label, const QString& what) { Speak(label, what, QAccessible::AlertMessage); }
 
 void Announce(QLabel* label) {
-  // A screen reader reads an alert when it comes to be shown; one already
-  // shown comes again, so that a new text is read as well.
-  if (label->isVisible()) {
-    QAccessibleEvent hidden(label, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hidden);
+  // A screen reader reads an alert when it comes to be shown, which Qt tells
+  // it; one shown already comes again, so that its new text is read as well.
+  if (!label->isVisible()) {
+    label->show();
+    return;
   }
-  label->show();
-  QAccessibleEvent shown(label, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  for (const QAccessible::Event change : {QAccessible::ObjectHide, QAccessible::ObjectShow}) {
+    QAccessibleEvent event(label, change);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void SpeakAsDocument(QTextEdit* text) {
