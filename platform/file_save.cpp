@@ -15,15 +15,18 @@ namespace {
 QString CannotCreateReason(const QString& path) {
   const QFileInfo info(path);
   if (!info.dir().exists()) return QCoreApplication::translate("platform::FileSave", "The folder does not exist");
-  if (info.exists() && !info.isWritable()) return QCoreApplication::translate("platform::FileSave", "The file is read-only");
-  if (!QFileInfo(info.absolutePath()).isWritable()) return QCoreApplication::translate("platform::FileSave", "The folder is read-only");
+  if (info.exists() && !info.isWritable())
+    return QCoreApplication::translate("platform::FileSave", "The file is read-only");
+  if (!QFileInfo(info.absolutePath()).isWritable())
+    return QCoreApplication::translate("platform::FileSave", "The folder is read-only");
   return QCoreApplication::translate("platform::FileSave", "The file could not be written");
 }
 
 // The system's own reason for a failed write (a write error's text is the
 // system's, without the path), a full disk in plain words.
 QString CannotWriteReason(const QFileDevice& file) {
-  if (file.error() == QFileDevice::ResourceError) return QCoreApplication::translate("platform::FileSave", "The disk is full");
+  if (file.error() == QFileDevice::ResourceError)
+    return QCoreApplication::translate("platform::FileSave", "The disk is full");
   if (file.error() == QFileDevice::WriteError && !file.errorString().isEmpty()) return file.errorString();
   return QCoreApplication::translate("platform::FileSave", "The file could not be written");
 }

@@ -15,8 +15,7 @@ using platform::MessageIcon;
 namespace {
 
 const QString kUnsaved = QStringLiteral("The quiz has changes that are not saved. Save them first?");
-const QString kOverwrite =
-    QStringLiteral("The file was changed by another program since it was opened. Overwrite it?");
+const QString kOverwrite = QStringLiteral("The file was changed by another program since it was opened. Overwrite it?");
 
 class OpenFileChanges : public creator_testing::CreatorWindowTest {
  protected:
