@@ -85,7 +85,7 @@ TEST_F(OpenFileChanges, TheWindowsOwnSavesAreNoChange) {
     settle();  // any box would be unexpected
   }
   EXPECT_EQ(creator_testing::FileBytes(path), QByteArray("third"));
-  EXPECT_TRUE(dialogs.records.size() == 1) << "only the open dialog";
+  EXPECT_EQ(dialogs.records.size(), 1u) << "only the open dialog";
 }
 
 // Under a modified text nothing is asked at once; the save that would
