@@ -2,7 +2,6 @@
 // them, and another program's save to the open file (a second creator) is
 // offered for reloading, or asked about before it is overwritten.
 
-#include <QCoreApplication>
 #include <QTest>
 
 #include "creator/quiz_file_io.h"
@@ -10,7 +9,6 @@
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
-using platform::MessageIcon;
 
 namespace {
 

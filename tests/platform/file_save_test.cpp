@@ -9,11 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
-#include <unistd.h>
 
 #include "doubles/file_system_limits.h"
 #include "platform/file_save.h"
