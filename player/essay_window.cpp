@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "platform/on_screen.h"
 #include "platform/design.h"
 #include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
@@ -211,6 +212,8 @@ void EssayWindow::showDraftFailure(const QString& reason) {
   line->setWordWrap(true);
   statusBar()->addWidget(line, 1);
   setFixedSize(width(), height() + statusBar()->sizeHint().height());
+  // Grown while shown, it may reach past the screen's foot.
+  if (isVisible()) platform::KeepOnScreen(this);
 }
 
 void EssayWindow::storeTypedAnswer() {
