@@ -231,6 +231,7 @@ void EssayWindow::showCurrentQuestion() {
   answerBox_->setPlainText(answers_[currentQuestion_ - 1]);
   answerBox_->moveCursor(QTextCursor::End);
   questionLabel_->setText(section_.question(currentQuestion_));
+  answerBox_->setAccessibleDescription(section_.question(currentQuestion_));
   setWindowTitle(
       tr(kQuestionCaption).arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());

@@ -197,6 +197,7 @@ void FillInBlankWindow::showQuestion() {
   const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion_).text, tr("blank"));
   sentenceLabel_->setText(sentence.shown);
   platform::SetSpokenText(sentenceLabel_, sentence.spoken);
+  answerBox_->setAccessibleDescription(sentence.spoken);
 }
 
 void FillInBlankWindow::checkAnswer() {

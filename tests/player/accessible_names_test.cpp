@@ -119,6 +119,7 @@ TEST_F(AccessibleNamesTest, FillInTheBlankSpeaksItsGapAsAWordAndAnnouncesItsVerd
        {"|fill in the blank|", "1. Paris is in [         ].", "[France]", "2. [ ] is [x].", "[Rome]", "|end|"});
   EXPECT_EQ(HeardOf(find("Label1")).name, "Sentence: Paris is in blank.");
   EXPECT_EQ(HeardOf(find("txtAnswer")).name, "Your answer");
+  EXPECT_EQ(HeardOf(find("txtAnswer")).description, "Paris is in blank.");
   QTest::keyClicks(find("txtAnswer"), "Spain");
   static_cast<QPushButton*>(find("cmdCheck"))->click();
   EXPECT_EQ(HeardOf(find("lblCheck")).name, "Your answer: Wrong");
