@@ -510,7 +510,7 @@ void CreatorWindow::startPlayer(const QString& quizPath) {
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  const platform::LaunchResult started = launcher_.start(player, quizPath, {});
   if (started.errorNumber != 0)
     dialogs_.showMessage(tr("Cannot start %1: error %2").arg(player, QString::number(started.errorNumber)),
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);

@@ -49,16 +49,22 @@ struct RecordingMediaFactory {
 };
 
 // Starts nothing. Each start is answered from `nextResults` (or succeeds with
-// a new task id), and a task counts as running until `closeTask` is called.
+// a new task id), and a task counts as running until `closeTask` or
+// `failTask` is called; `failTask` ends it as a failing program ends, with the
+// handler its start was given.
 class RecordingLauncher : public platform::ProgramLauncher {
  public:
   struct Start {
     QString program;
     QString argument;
+    platform::FailureHandler failed;
+    qint64 taskId = 0;
   };
-  platform::LaunchResult start(const QString& program, const QString& argument) override;
+  platform::LaunchResult start(const QString& program, const QString& argument,
+                               platform::FailureHandler failed) override;
   bool isRunning(qint64 taskId) override;
   void closeTask(qint64 taskId) { running_.erase(taskId); }
+  void failTask(qint64 taskId);
 
   std::vector<Start> starts;
   std::vector<platform::LaunchResult> nextResults;  // taken from the front
