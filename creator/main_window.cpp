@@ -1,6 +1,7 @@
 #include "creator/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -167,7 +168,7 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", tr("S&ave as ...", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
-  recentMenu_ = menu->addMenu(tr("Recent files", "quizmake File menu"));
+  recentMenu_ = menu->addMenu(tr("&Recent files", "quizmake File menu"));
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
   fillRecentMenu();
@@ -241,6 +242,7 @@ void CreatorWindow::buildHelpMenu() {
           &CreatorWindow::showHelpContents);
   connect(AddItem(menu, "mnuAbout", tr("&About", "quizmake Help menu")), &QAction::triggered, this,
           &CreatorWindow::showAbout);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CreatorWindow::showHelpTopic);
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
@@ -517,6 +519,14 @@ void CreatorWindow::startPlayer(const QString& quizPath) {
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
+
+// F1 in the Test results tells about them; in the editor, the help starts at
+// its contents, as the editor is the whole window.
+void CreatorWindow::showHelpTopic() {
+  const QWidget* focused = QApplication::focusWidget();
+  const bool inResults = focused && (focused == results_ || results_->isAncestorOf(focused));
+  help_.showTopic(helpFile_, inResults ? QStringLiteral("results") : QString(), this);
+}
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);

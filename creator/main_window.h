@@ -59,6 +59,7 @@ class CreatorWindow : public QMainWindow {
   void play();
   void openRecentFile(const QString& path);
   void showHelpContents();
+  void showHelpTopic();
   void showAbout();
 
  protected:

@@ -66,7 +66,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuOpen", "&Open", QKeySequence("Ctrl+O")},
                                                      {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
                                                      {"mnuSaveAs", "S&ave as ...", {}},
-                                                     {"mnuRecent", "Recent files", {}},
+                                                     {"mnuRecent", "&Recent files", {}},
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},

@@ -14,9 +14,17 @@ namespace testing_doubles {
 
 class RecordingHelp : public platform::HelpService {
  public:
-  void showContents(const QString& helpFile, QWidget*) override { shown.append(helpFile); }
+  void showContents(const QString& helpFile, QWidget*) override {
+    shown.append(helpFile);
+    topics.append(QString());
+  }
+  void showTopic(const QString& helpFile, const QString& topic, QWidget*) override {
+    shown.append(helpFile);
+    topics.append(topic);
+  }
   void quit(const QString& helpFile) override { quits.append(helpFile); }
   QStringList shown;
+  QStringList topics;  // one per shown file: the section, empty for the start
   QStringList quits;
 };
 

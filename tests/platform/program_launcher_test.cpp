@@ -29,9 +29,8 @@ class ProgramLauncherTest : public ::testing::Test {
     return path;
   }
   QString standIn(const QString& name, int status) {
-    return write(name, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.argument\"\nexit %1\n")
-                           .arg(status)
-                           .toUtf8());
+    return write(name,
+                 QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.argument\"\nexit %1\n").arg(status).toUtf8());
   }
   static QByteArray argumentOf(const QString& program) {
     QFile file(program + QStringLiteral(".argument"));

@@ -111,6 +111,18 @@ TEST_F(MainWindowTest, AQuizThatCannotBeReadGivesTheNumberAndTheReason) {
   }
 }
 
+TEST_F(MainWindowTest, F1ShowsTheHelpAboutTheMainWindow) {
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(help.topics, QStringList{"main"});
+  EXPECT_EQ(help.shown, QStringList{services.helpFile});
+}
+
 TEST_F(MainWindowTest, OpenReplacesTheKindsAndACancelledOpenKeepsEverything) {
   const QString first = quizWith(QStringLiteral("first.thq"), {"|essay|", "|matching|"});
   const QString second = quizWith(QStringLiteral("second.thq"), {"|matching|"});
