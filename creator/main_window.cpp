@@ -88,7 +88,8 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   QString name = commandLine;
   name.replace(u'"', u' ');
   name = quizfile::TrimBlanks(name);
-  return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
+  // In any letter case, as the desktop's file type and the player take it.
+  return name.contains(QStringLiteral(".thq"), Qt::CaseInsensitive) ? name : QString();
 }
 
 QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }

@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"QuotedPathWithSpaces", "\"/home/t/Quiz Folder/unit 1.thq\"",
                                       "/home/t/Quiz Folder/unit 1.thq"},
                       CommandLineCase{"QuoteInsideKeepsItsPlace", "  a\"b.thq ", "a b.thq"},
-                      CommandLineCase{"CapitalExtension", "/home/t/UNIT1.THQ", ""},
+                      CommandLineCase{"CapitalExtension", "/home/t/UNIT1.THQ", "/home/t/UNIT1.THQ"},
+                      CommandLineCase{"MixedCaseExtension", "/home/t/unit1.Thq", "/home/t/unit1.Thq"},
                       CommandLineCase{"ContainsThqOnly", "/home/t/unit1.thq.txt", "/home/t/unit1.thq.txt"},
                       CommandLineCase{"OtherFile", "/home/t/notes.txt", ""}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
