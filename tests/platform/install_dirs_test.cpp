@@ -24,9 +24,9 @@ TEST_P(InstallDirsTest, TheModulesPathIsTakenBetweenTheFullFolders) {
   QTemporaryDir build;
   QProcess configure;
   configure.setProcessChannelMode(QProcess::MergedChannels);
-  configure.start(QStringLiteral(CMAKE_COMMAND),
-                  QStringList{QStringLiteral("-S"), QStringLiteral(SOURCE_DIR), QStringLiteral("-B"), build.path()} +
-                      c.options);
+  configure.start(
+      QStringLiteral(CMAKE_COMMAND),
+      QStringList{QStringLiteral("-S"), QStringLiteral(SOURCE_DIR), QStringLiteral("-B"), build.path()} + c.options);
   ASSERT_TRUE(configure.waitForFinished(120000));
   const QString output = QString::fromUtf8(configure.readAll());
   ASSERT_EQ(configure.exitCode(), 0) << output.toStdString();
@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         InstallDirsCase{"Relative",
                         {"-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=bin", "-DCMAKE_INSTALL_LIBDIR=lib64"},
                         "../lib64/brightquill"},
-        InstallDirsCase{"BothAbsolute",
-                        {"-DCMAKE_INSTALL_PREFIX=/app", "-DCMAKE_INSTALL_BINDIR=/app/bin",
-                         "-DCMAKE_INSTALL_LIBDIR=/app/lib"},
-                        "../lib/brightquill"},
+        InstallDirsCase{
+            "BothAbsolute",
+            {"-DCMAKE_INSTALL_PREFIX=/app", "-DCMAKE_INSTALL_BINDIR=/app/bin", "-DCMAKE_INSTALL_LIBDIR=/app/lib"},
+            "../lib/brightquill"},
         InstallDirsCase{"AbsoluteLibdirElsewhere",
                         {"-DCMAKE_INSTALL_PREFIX=/nix/store/abc-brightquill", "-DCMAKE_INSTALL_BINDIR=bin",
                          "-DCMAKE_INSTALL_LIBDIR=/nix/store/abc-brightquill-lib/lib"},
