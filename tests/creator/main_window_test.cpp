@@ -149,10 +149,11 @@ TEST_F(CreatorWindowTest, StartUpLoadsTheNamedFileWithoutMakingItCurrent) {
   EXPECT_EQ(dialogs.last().kind, DialogKind::Save);
 }
 
-TEST_F(CreatorWindowTest, StartUpWithCapitalThqLoadsNothing) {
+// The desktop offers the creator for UPPER.THQ too: it must not open empty.
+TEST_F(CreatorWindowTest, StartUpWithCapitalThqLoadsIt) {
   const QString path = folder.write(QStringLiteral("UNIT.THQ"), CrLfLines({"text"}));
   window->startUp(path);
-  EXPECT_TRUE(editor().text().isEmpty());
+  EXPECT_EQ(editor().text(), QStringLiteral("text\n"));
 }
 
 TEST_F(CreatorWindowTest, StartUpNamingAMissingFileSaysWhichAndWhy) {
