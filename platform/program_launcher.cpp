@@ -42,7 +42,7 @@ LaunchResult StartWatched(QObject& parent, const QString& program, const QString
                      process->deleteLater();
                      if (status == QProcess::CrashExit || exitCode != 0) failed();
                    });
-  process->start(QIODevice::NotOpen);
+  process->start();
   if (!process->waitForStarted() || process->processId() <= 0) {
     delete process;
     return {0, kPathFileAccessError};
