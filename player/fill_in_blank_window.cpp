@@ -157,38 +157,31 @@ void FillInBlankWindow::load() {
   const quizfile::SectionRead<quizfile::FillInBlankSection> read = quizfile::ReadFillInBlankSection(quizPath(), sink);
   if (read.outcome != quizfile::ReadOutcome::Read) {
     // No sentence to answer: the controls that would reach a slot rest.
-    for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
-      control->setEnabled(false);
-    sentenceLabel_->setText(tr(kNothingToShow));
+    showNothingToShow(sentenceLabel_, tr(kNothingToShow), {answerBox_, checkButton_, questionScrollBar(), nextButton_});
     platform::ShowEmptyCaption(*this);
     return;
   }
   section_ = read.section;
-  hasSection_ = true;
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBox_->setFocus();
   // With no question the range stays 1 to 1.
-  offerQuestions(section_.questionCount);
-  currentQuestion_ = 1;
+  startQuestions(section_.questionCount, answerBox_);
   showQuestion();
 }
 
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(tr(kQuestionCaption)
-                     .arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
-  sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
+                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+  sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion()).text));
 }
 
 void FillInBlankWindow::checkAnswer() {
-  if (!hasSection_) return;
+  if (!sectionRead()) return;
   if (answerBox_->text().isEmpty()) {
     services().dialogs.beep();
     services().dialogs.showMessage(tr("You have not entered any answer"), kPlayerTitle);
     return;
   }
   verdictLabel_->show();
-  const QString& answer = section_.slot(currentQuestion_).answer;
+  const QString& answer = section_.slot(currentQuestion()).answer;
   if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
     verdictLabel_->setText(tr("Correct!"));
     return;
@@ -215,19 +208,19 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
 }
 
 void FillInBlankWindow::goToNextQuestion() {
-  if (!hasSection_) return;
+  if (!sectionRead()) return;
   answerBox_->clear();
-  if (currentQuestion_ < section_.questionCount)
-    questionScrollBar()->setValue(currentQuestion_ + 1);  // its change shows the sentence
+  if (currentQuestion() < section_.questionCount)
+    questionScrollBar()->setValue(currentQuestion() + 1);  // its change shows the sentence
   else
     services().dialogs.beep();
   answerBox_->setFocus();
 }
 
 void FillInBlankWindow::scrollTo(int position) {
-  if (!hasSection_) return;
+  if (!sectionRead()) return;
   answerBox_->clear();
-  currentQuestion_ = position;
+  setCurrentQuestion(position);
   showQuestion();
   verdictLabel_->hide();
   correctAnswerLabel_->hide();

@@ -32,9 +32,6 @@ class FillInBlankWindow : public QuestionWindow {
   void scrollTo(int position);
 
   quizfile::FillInBlankSection section_;
-  // False after a failed read: then there is no sentence and no slot to use.
-  bool hasSection_ = false;
-  int currentQuestion_ = 1;
 
   QWidget* background_ = nullptr;
   platform::ScrollingLabel* sentenceLabel_ = nullptr;

@@ -1110,14 +1110,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
-    </message>
-    <message>
         <source>Click here to get background information on the question.</source>
         <translation>Klicke hier für Hintergrund-Infos zu der Frage.</translation>
     </message>
@@ -1169,6 +1161,17 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1209,14 +1212,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Richtig-Falsch-Frage %1 von %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

@@ -1110,14 +1110,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Haz clic aquí para elegir esta respuesta.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
-    </message>
-    <message>
         <source>Click here to get background information on the question.</source>
         <translation>Haz clic aquí para saber más sobre el tema de la pregunta.</translation>
     </message>
@@ -1169,6 +1161,17 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Haz clic aquí para elegir esta respuesta.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1209,14 +1212,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Pregunta de verdadero o falso %1 de %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Haz clic aquí para elegir esta respuesta.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

@@ -1110,14 +1110,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
 <context>
     <name>player::MultipleChoiceWindow</name>
     <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
-    </message>
-    <message>
         <source>Click here to get background information on the question.</source>
         <translation>Clique ici pour en savoir plus sur la question.</translation>
     </message>
@@ -1169,6 +1161,17 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Clique ici pour choisir cette réponse.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Clique ici pour afficher l’image de cette question.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1209,14 +1212,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Vrai ou faux&#xa0;: question %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

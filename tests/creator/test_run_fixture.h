@@ -1,0 +1,35 @@
+#pragma once
+// A creator window for the Test and Play commands: a skeleton to check, the
+// save they ask for, and the results list they fill.
+
+#include <QListWidget>
+
+#include "creator/test_results.h"
+#include "creator_fixture.h"
+
+namespace creator_testing {
+
+inline const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
+inline const QString kNoRight = QStringLiteral("No right answer indicated for multiple choice question ");
+inline const QString kPlayAnyway =
+    QStringLiteral("The checks found problems in this quiz; the Test results list shows them. Play it anyway?");
+
+inline QStringList Rows(const QListWidget& list) {
+  QStringList rows;
+  for (int i = 0; i < list.count(); ++i) rows.append(list.item(i)->text());
+  return rows;
+}
+
+class TestRunWindowTest : public CreatorWindowTest {
+ protected:
+  // A skeleton of two multiple-choice questions, inserted as the teacher would.
+  void insertTwoQuestions() {
+    dialogs.expectInput(QStringLiteral("2"));
+    trigger("mnuMultiple");
+  }
+  void expectSaveTo(const QString& path) { dialogs.expectMessage(kSaveFirst, platform::MessageAnswer::Yes).expectSave(path); }
+  QListWidget& list() const { return *window->testResults()->list(); }
+  QString summaryBox() const { return dialogs.last().text; }
+};
+
+}  // namespace creator_testing
