@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kMultiple,
                    {"0", "21", "many", "", "1"},
                    1},
-        InsertCase{"MultipleChoiceTwoAndAHalfRoundsToTwo", &MultipleChoiceDefinition, "1 and 20", kMultiple, {"2.5"},
-                   2},
+        InsertCase{
+            "MultipleChoiceTwoAndAHalfRoundsToTwo", &MultipleChoiceDefinition, "1 and 20", kMultiple, {"2.5"}, 2},
         InsertCase{"MultipleChoiceThreeAndAHalfRoundsToFour",
                    &MultipleChoiceDefinition,
                    "1 and 20",
@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"MatchingThree", &MatchingDefinition, "3 and 9", kMatching, {"3"}, 3},
         InsertCase{"MatchingNine", &MatchingDefinition, "3 and 9", kMatching, {"9"}, 9},
         InsertCase{"MatchingSevenItems", &MatchingDefinition, "3 and 9", kMatching, {"7 items"}, 7},
-        InsertCase{"MatchingRefusedThenFour", &MatchingDefinition, "3 and 9", kMatching, {"2", "10", "", "word", "4"},
-                   4},
+        InsertCase{
+            "MatchingRefusedThenFour", &MatchingDefinition, "3 and 9", kMatching, {"2", "10", "", "word", "4"}, 4},
         InsertCase{"EssayRefusedThenOne", &EssayDefinition, "1 and 15", "Essay question items", {"16", "1"}, 1},
         InsertCase{"TrueFalseTwenty",
                    &TrueFalseDefinition,
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"TrueFalseTwoAndAHalfRoundsToTwo", &TrueFalseDefinition, "1 and 20", kTrueFalse, {"2.5"}, 2},
         InsertCase{"FillInBlankThirty", &FillInBlankDefinition, "1 and 30", kFill, {"30"}, 30},
         InsertCase{"FillInBlankRoundsUpToThirty", &FillInBlankDefinition, "1 and 30", kFill, {"29.6"}, 30},
-        InsertCase{"FillInBlankRefusedThenTwo", &FillInBlankDefinition, "1 and 30", kFill, {"30.4", "0.9", "0", "", "2"},
-                   2}),
+        InsertCase{
+            "FillInBlankRefusedThenTwo", &FillInBlankDefinition, "1 and 30", kFill, {"30.4", "0.9", "0", "", "2"}, 2}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,9 @@ class TestRunWindowTest : public CreatorWindowTest {
     dialogs.expectInput(QStringLiteral("2"));
     trigger("mnuMultiple");
   }
-  void expectSaveTo(const QString& path) { dialogs.expectMessage(kSaveFirst, platform::MessageAnswer::Yes).expectSave(path); }
+  void expectSaveTo(const QString& path) {
+    dialogs.expectMessage(kSaveFirst, platform::MessageAnswer::Yes).expectSave(path);
+  }
   QListWidget& list() const { return *window->testResults()->list(); }
   QString summaryBox() const { return dialogs.last().text; }
 };

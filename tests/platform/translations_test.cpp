@@ -131,7 +131,8 @@ TEST_P(TranslationFile, EveryTextIsTranslatedWithItsPlaceholdersAndOneAccessKey)
   EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // lupdate keeps the entry of a text that left the code, for the translators
 // to reuse: it is no fault of the file, while a text still in the code and
