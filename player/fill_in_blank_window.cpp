@@ -209,21 +209,27 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
 
 void FillInBlankWindow::goToNextQuestion() {
   if (!sectionRead()) return;
-  answerBox_->clear();
-  if (currentQuestion() < section_.questionCount)
+  if (currentQuestion() < section_.questionCount) {
     questionScrollBar()->setValue(currentQuestion() + 1);  // its change shows the sentence
-  else
+  } else {
     services().dialogs.beep();
+    clearAnswer();
+  }
   answerBox_->setFocus();
+}
+
+void FillInBlankWindow::clearAnswer() {
+  // A verdict is about the answer in the box: it goes with it.
+  answerBox_->clear();
+  verdictLabel_->hide();
+  correctAnswerLabel_->hide();
 }
 
 void FillInBlankWindow::scrollTo(int position) {
   if (!sectionRead()) return;
-  answerBox_->clear();
   setCurrentQuestion(position);
   showQuestion();
-  verdictLabel_->hide();
-  correctAnswerLabel_->hide();
+  clearAnswer();
 }
 
 QWidget* CreateFillInBlankWindow(PlayerServices& services) { return new FillInBlankWindow(services); }

@@ -29,6 +29,7 @@ class FillInBlankWindow : public QuestionWindow {
   void checkAnswer();
   void showRightAnswer(const QString& answer);
   void goToNextQuestion();
+  void clearAnswer();
   void scrollTo(int position);
 
   quizfile::FillInBlankSection section_;
