@@ -35,14 +35,18 @@ LineVerdict CheckEssayLine(QStringView line, quizfile::QuizLineReader&, CheckPro
 // Unlike the player's reader, the check counts question lines without limit
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
-  return RunSectionCheck(path,
-                         {.kind = quizfile::SectionKind::Essay,
-                          .noSection = QCoreApplication::translate("creator::EssaySection", "Error in essay questions"),
-                          .noEnd = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
-                          .strayBar = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
-                          .closes = &IsEssayEnd,
-                          .checkLine = &CheckEssayLine},
-                         out);
+  return RunSectionCheck(
+      path,
+      {.kind = quizfile::SectionKind::Essay,
+       .noSection = QCoreApplication::translate("creator::EssaySection", "Error in essay questions"),
+       .noEnd = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
+       .strayBar = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
+       .beyondPlayer = QCoreApplication::translate(
+           "creator::EssaySection",
+           "The player shows only the first %1 essay questions: this one and those after it are never shown."),
+       .closes = &IsEssayEnd,
+       .checkLine = &CheckEssayLine},
+      out);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
                                        "There appears to be no |end| statement after the fill in the blank questions."),
        .noPoint = QCoreApplication::translate("creator::FillInBlankSection",
                                               "no . where one expected in fill in the blank position%1. Leaving test."),
+       .beyondPlayer = QCoreApplication::translate("creator::FillInBlankSection",
+                                                   "The player shows only the first %1 fill in the blank questions: "
+                                                   "this one and those after it are never shown."),
        .checkLine = &CheckFillInBlankLine},
       out);
 }

@@ -72,18 +72,22 @@ LineVerdict CheckMultipleChoiceLine(QStringView line, quizfile::QuizLineReader& 
 // Reads the section of the saved quiz as the player will, and says in the
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& out) {
-  return RunSectionCheck(path,
-                         {.kind = quizfile::SectionKind::MultipleChoice,
-                          .noSection = QCoreApplication::translate("creator::MultipleChoiceSection", "error in file"),
-                          .noEnd = QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd),
-                          .strayBar = QCoreApplication::translate(
-                              "creator::MultipleChoiceSection",
-                              "There appears to be no |end| statement after the multiple choice questions."),
-                          .noPoint = QCoreApplication::translate(
-                              "creator::MultipleChoiceSection",
-                              "no . where one expected. Multiple choice question %1 Cannot finish testing file."),
-                          .checkLine = &CheckMultipleChoiceLine},
-                         out);
+  return RunSectionCheck(
+      path,
+      {.kind = quizfile::SectionKind::MultipleChoice,
+       .noSection = QCoreApplication::translate("creator::MultipleChoiceSection", "error in file"),
+       .noEnd = QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd),
+       .strayBar =
+           QCoreApplication::translate("creator::MultipleChoiceSection",
+                                       "There appears to be no |end| statement after the multiple choice questions."),
+       .noPoint = QCoreApplication::translate(
+           "creator::MultipleChoiceSection",
+           "no . where one expected. Multiple choice question %1 Cannot finish testing file."),
+       .beyondPlayer = QCoreApplication::translate("creator::MultipleChoiceSection",
+                                                   "The player shows only the first %1 multiple choice questions: this "
+                                                   "one and those after it are never shown."),
+       .checkLine = &CheckMultipleChoiceLine},
+      out);
 }
 
 }  // namespace

@@ -6,6 +6,14 @@ namespace creator {
 
 namespace {
 
+// Once, at the question line that first counts past the player's table.
+void WarnBeyondThePlayer(const SectionCheck& check, int countBefore, const CheckProgress& progress, int line,
+                         quizfile::MessageSink& sink) {
+  if (check.beyondPlayer.isEmpty()) return;
+  const int shown = quizfile::InfoFor(check.kind).slotCount;
+  if (countBefore == shown && progress.count > shown) sink.showWarningAt(check.beyondPlayer.arg(shown), line);
+}
+
 // Opens the saved quiz and reads past the kind's marker line; false after
 // saying why not.
 bool OpenSection(quizfile::QuizLineReader& reader, const QString& path, const SectionCheck& check,
@@ -39,12 +47,15 @@ std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& chec
       sink.showMessage(check.noPoint.arg(quizfile::MessageNumber(progress.lastNumber)));
       return std::nullopt;
     }
+    const int lineNumber = reader.lineNumber();
+    const int countBefore = progress.count;
     const LineVerdict verdict = check.checkLine(line, reader, progress, sink);
     if (verdict == LineVerdict::FileEndedInside) {
       // A file that stops inside a question has lost its end as well.
       sink.showMessage(check.noEnd);
       return std::nullopt;
     }
+    WarnBeyondThePlayer(check, countBefore, progress, lineNumber, out);
     if (verdict == LineVerdict::SectionEnded || reader.atEnd()) break;
   }
   if (check.judgeSection) check.judgeSection(progress, sink);

@@ -31,6 +31,9 @@ struct SectionCheck {
   // When not empty, a line without a point gives up the check with this text,
   // %1 being the number of the question read last.
   QString noPoint;
+  // When not empty, the warning at the first question counted past the ones
+  // the player shows (its table's size, %1): the player never shows it.
+  QString beyondPlayer;
   // Whether a filled line closes the section.
   bool (*closes)(QStringView line) = &quizfile::HoldsEnd;
   // Checks one filled line that neither closes the section nor holds a bar,

@@ -60,6 +60,9 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
            "creator::TrueFalseSection", "There appears to be no |end| statement after the true / false questions."),
        .noPoint = QCoreApplication::translate("creator::TrueFalseSection",
                                               "no . where one expected at True false question %1"),
+       .beyondPlayer = QCoreApplication::translate(
+           "creator::TrueFalseSection",
+           "The player shows only the first %1 true / false questions: this one and those after it are never shown."),
        .checkLine = &CheckTrueFalseLine},
       out);
 }

@@ -354,6 +354,10 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas abiertas en el archivo:%1</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas abiertas: esta y las siguientes nunca se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -393,6 +397,10 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas de completar espacios en el archivo:%1</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de completar espacios: esta y las siguientes nunca se muestran.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,10 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas de opción múltiple en el archivo:%1</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de opción múltiple: esta y las siguientes nunca se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -529,6 +541,14 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>You have not entered any questions.</source>
         <translation>No has escrito ninguna pregunta.</translation>
     </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 El reproductor solo lee la de la línea %2; esta nunca se lee.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Este cuestionario no tiene ninguna sección que el reproductor pueda leer: no muestra ninguna pregunta.</translation>
+    </message>
 </context>
 <context>
     <name>creator::TestResults</name>
@@ -539,6 +559,10 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Mostrar el resto solo en la lista de resultados</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -585,6 +609,10 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Preguntas de verdadero o falso en el archivo:%1</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de verdadero o falso: esta y las siguientes nunca se muestran.</translation>
     </message>
 </context>
 <context>

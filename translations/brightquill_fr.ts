@@ -354,6 +354,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de rédaction.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -393,6 +397,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de texte à trous.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de texte à trous&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions à choix multiple.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -529,6 +541,14 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>You have not entered any questions.</source>
         <translation>Vous n’avez saisi aucune question.</translation>
     </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 Le lecteur ne lit que celle de la ligne %2&#xa0;; celle-ci n’est jamais lue.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Ce quiz n’a aucune section que le lecteur puisse lire&#xa0;: il ne montre aucune question.</translation>
+    </message>
 </context>
 <context>
     <name>creator::TestResults</name>
@@ -539,6 +559,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Afficher la suite dans la liste des résultats uniquement</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -585,6 +609,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Le fichier contient%1 questions vrai / faux.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions vrai / faux&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,14 @@ TEST_F(PlayCommand, WithFindingsItAsksAndPlaysOnlyOnYes) {
   EXPECT_EQ(launcher.starts[0].argument, path);
 }
 
+TEST_F(PlayCommand, WithWarningsOnlyItPlaysWithoutAsking) {
+  typeOneEssayTooMany();
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  trigger("mnuPlay");
+  EXPECT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(creator_testing::Rows(list()).value(0), creator_testing::kEssayWarning);
+}
+
 TEST_F(PlayCommand, AFailedStartSaysSo) {
   editor().setText(QStringLiteral("notes"));
   expectSaveTo(folder.path(QStringLiteral("q.thq")));

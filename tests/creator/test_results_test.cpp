@@ -41,6 +41,20 @@ TEST_F(TestResults, TheOneButtonSendsTheRestToTheListOnly) {
   EXPECT_EQ(editor().markedLines(), (QList<int>{kFirstAnswerLine, kSecondAnswerLine}));
 }
 
+// A warning stops nothing: it comes as no box, and the run goes on to the
+// summary as it would without it; the list shows it with its line.
+TEST_F(TestResults, AWarningGoesToTheListOnly) {
+  typeOneEssayTooMany();
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessage();  // the summary
+  trigger("mnuTest");
+  ASSERT_EQ(dialogs.records.size(), 3u);  // the save question and dialog, the summary
+  EXPECT_TRUE(summaryBox().endsWith(QStringLiteral("There were  21 essay questions in the file.\r\n")));
+  EXPECT_EQ(Rows(list()).value(0), creator_testing::kEssayWarning);
+  EXPECT_EQ(list().count(), 1 + 5);
+  EXPECT_EQ(editor().markedLines(), QList<int>{22});
+}
+
 TEST_F(TestResults, WithoutTheButtonEveryBoxComesAndOnlyTheFirstOffersIt) {
   insertTwoQuestions();
   expectSaveTo(folder.path(QStringLiteral("q.thq")));

@@ -14,6 +14,10 @@ inline const QString kNoRight = QStringLiteral("No right answer indicated for mu
 inline const QString kPlayAnyway =
     QStringLiteral("The checks found problems in this quiz; the Test results list shows them. Play it anyway?");
 
+inline const QString kEssayWarning = QStringLiteral(
+    "Line 22: Warning: The player shows only the first 20 essay questions: this one and those after it are never "
+    "shown.");
+
 inline QStringList Rows(const QListWidget& list) {
   QStringList rows;
   for (int i = 0; i < list.count(); ++i) rows.append(list.item(i)->text());
@@ -31,6 +35,13 @@ class TestRunWindowTest : public CreatorWindowTest {
     dialogs.expectMessage(kSaveFirst, platform::MessageAnswer::Yes).expectSave(path);
   }
   QListWidget& list() const { return *window->testResults()->list(); }
+  // An essay section of 21 questions, one more than the player shows.
+  void typeOneEssayTooMany() {
+    QStringList lines{"|essay|"};
+    for (int i = 0; i < 21; ++i) lines << QStringLiteral("1. Why?");
+    lines << "|end|";
+    typeText(lines.join(u'\n'));
+  }
   QString summaryBox() const { return dialogs.last().text; }
 };
 
