@@ -8,6 +8,7 @@
 
 #include "quizfile/essay.h"
 #include "quizfile/fill_in_blank.h"
+#include "quizfile/quiz_settings.h"
 #include "quizfile/gift_writer.h"
 #include "quizfile/matching.h"
 #include "quizfile/multiple_choice.h"
@@ -628,6 +629,10 @@ GiftExport ExportGift(const QString& quizPath) {
   exporter.exportSections(scan);
   result.report.leftOut = exporter.leftOut;
   result.report.dropped = exporter.drops.lines();
+  if (QuizSettingsPresent(quizPath))
+    result.report.dropped.append(
+        Tr("The settings section (time limit, shuffling, pass mark) is left out: GIFT "
+           "has no place for it."));
   result.report.summary = exporter.carried.summary();
   if (exporter.quizQuestions == 0 && exporter.leftOut.isEmpty()) {
     result.failure =

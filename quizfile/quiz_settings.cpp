@@ -158,6 +158,11 @@ QuizSettings ReadQuizSettingsText(const QString& text, MessageSink& sink) {
   return ReadSettings(reader, sink);
 }
 
+bool QuizSettingsPresent(const QString& quizPath) {
+  CollectingMessageSink ignored;
+  return ReadQuizSettings(quizPath, ignored).present();
+}
+
 QJsonObject SettingsJson(const QuizSettings& settings) {
   auto optional = [](const std::optional<int>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
   return QJsonObject{{QStringLiteral("timeLimitMinutes"), optional(settings.timeLimitMinutes)},

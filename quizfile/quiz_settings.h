@@ -50,6 +50,9 @@ QuizSettings ReadQuizSettings(const QString& quizPath, MessageSink& sink);
 // The same over text in memory.
 QuizSettings ReadQuizSettingsText(const QString& text, MessageSink& sink);
 
+// Whether the quiz holds a settings section, whatever it says.
+bool QuizSettingsPresent(const QString& quizPath);
+
 // The values in force, as `--dump` and `--check --json` print them:
 // "timeLimitMinutes" and "passMarkPercent" (null when not set),
 // "shuffleQuestions", "shuffleChoices".

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingLineCase{"ShuffleQuestionsYes", "shuffle questions: YES", Shuffled(true, false), nullptr},
         SettingLineCase{"ShuffleQuestionsNo", "shuffle questions: no", {}, nullptr},
         SettingLineCase{"ShuffleChoicesYes", "shuffle choices: yes", Shuffled(false, true), nullptr},
-        SettingLineCase{"ShuffleChoicesMaybe", "shuffle choices: maybe", {},
+        SettingLineCase{"ShuffleChoicesMaybe",
+                        "shuffle choices: maybe",
+                        {},
                         "The setting \"shuffle choices\" takes yes or no, not \"maybe\"."},
         SettingLineCase{"PassMark", "pass mark: 60", Marked(60), nullptr},
         SettingLineCase{"PassMarkZero", "pass mark: 0", Marked(0), nullptr},
@@ -90,13 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
         SettingLineCase{"PassMarkTooHigh", "pass mark: 101", {}, kMark101.c_str()},
         SettingLineCase{"PassMarkNegative", "pass mark: -1", {}, kMarkMinus.c_str()},
         SettingLineCase{"PassMarkWithSign", "pass mark: 50%", {}, kMarkPercent.c_str()},
-        SettingLineCase{"UnknownKey", "time: 20", {},
+        SettingLineCase{"UnknownKey",
+                        "time: 20",
+                        {},
                         "Unknown setting \"time\": the settings are time limit, shuffle questions, shuffle choices "
                         "and pass mark."},
-        SettingLineCase{"TranslatedKey", "Zeitlimit: 20", {},
+        SettingLineCase{"TranslatedKey",
+                        "Zeitlimit: 20",
+                        {},
                         "Unknown setting \"Zeitlimit\": the settings are time limit, shuffle questions, shuffle "
                         "choices and pass mark."},
-        SettingLineCase{"NoColon", "time limit 20", {},
+        SettingLineCase{"NoColon",
+                        "time limit 20",
+                        {},
                         "This line is no setting: write a key, a colon and a value, as in \"time limit: 20\"."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,8 +118,9 @@ TEST(QuizSettingsReader, ReadsEveryKeyAndSkipsEmptyLines) {
 TEST(QuizSettingsReader, ARepeatedKeyKeepsTheFirst) {
   const Read read = ReadLines({"|settings|", "pass mark: 50", "Pass Mark: 80", "|end|"});
   EXPECT_EQ(read.settings.passMarkPercent, 50);
-  EXPECT_EQ(read.findings,
-            (QList<Finding>{{QStringLiteral("The setting \"pass mark\" is given again; the one at line 2 counts."), 3}}));
+  EXPECT_EQ(
+      read.findings,
+      (QList<Finding>{{QStringLiteral("The setting \"pass mark\" is given again; the one at line 2 counts."), 3}}));
 }
 
 TEST(QuizSettingsReader, ASecondSectionIsAWarningAndNeverRead) {
@@ -169,8 +178,9 @@ TEST_P(PassMark, ComparesTheShareExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, PassMark,
-                         ::testing::Values(PassCase{"Exactly", 60, 3, 5, true}, PassCase{"JustBelow", 60, 17, 29, false},
-                                           PassCase{"Above", 50, 2, 3, true}, PassCase{"ZeroPassesAll", 0, 0, 4, true},
+                         ::testing::Values(PassCase{"Exactly", 60, 3, 5, true},
+                                           PassCase{"JustBelow", 60, 17, 29, false}, PassCase{"Above", 50, 2, 3, true},
+                                           PassCase{"ZeroPassesAll", 0, 0, 4, true},
                                            PassCase{"AllNeeded", 100, 9, 10, false},
                                            PassCase{"NothingScored", 50, 0, 0, std::nullopt},
                                            PassCase{"NoMark", std::nullopt, 3, 3, std::nullopt}),
