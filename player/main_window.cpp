@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/on_screen.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
+#include "player/essay_drafts.h"
 #include "player/question_window_menus.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
@@ -51,6 +53,7 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   new platform::FocusRing(this);
   buildMenus();
   buildButtons();
+  buildTimeLimit();
   // The designed size is the outer size; the menu bar takes its share of it.
   setFixedSize(Twips(5985), Twips(4725));
   move(Twips(2565), Twips(2505));
@@ -72,11 +75,25 @@ void MainQuizWindow::buildButtons() {
   }
 }
 
+void MainQuizWindow::buildTimeLimit() {
+  auto* label = new QLabel(centralWidget());
+  label->setObjectName(QStringLiteral("lblTimeLeft"));
+  label->setAutoFillBackground(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(platform::DesignFont(9.75, true));
+  platform::PlaceAt(label, 120, 3960, 2760, 330);
+  QuizClock* clock = services_.clock ? services_.clock : new SystemClock(this);
+  const QString folder = services_.attemptFolder.isEmpty() ? EssayDrafts::DefaultFolder() : services_.attemptFolder;
+  timeLimit_ = new TimeLimit(services_, *clock, services_.extraTime, label, this, folder);
+}
+
 void MainQuizWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File", "quizplay main window menu bar"));
   file->setObjectName(QStringLiteral("mnuFile"));
   QAction* open = file->addAction(tr("&Open", "quizplay File menu"), this, &MainQuizWindow::openQuiz);
   open->setObjectName(QStringLiteral("mnuOpen"));
+  QAction* again = file->addAction(tr("&Start again", "quizplay File menu"), this, &MainQuizWindow::startAgain);
+  again->setObjectName(QStringLiteral("mnuStartAgain"));
   QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -116,8 +133,20 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
     services_.dialogs.showMessage(QStringLiteral("%1\n%2.").arg(number, scan.error->reason), kPlayerTitle);
     return;
   }
+  // A timed quiz opens only once the student has agreed to start the clock.
+  if (!timeLimit_->openQuiz(context.quizPath)) return;
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
   focusFirstKind();
+}
+
+void MainQuizWindow::startAgain() {
+  if (services_.context.quizPath.isEmpty() || !timeLimit_->startAgain()) return;
+  for (QPointer<QWidget>& window : questionWindows_)
+    if (window) {
+      window->close();
+      window = nullptr;  // a new attempt opens new windows
+    }
+  openChosenQuiz(services_.context.quizPath);
 }
 
 // While the open dialog was up every button was off, so none kept the focus
@@ -136,7 +165,10 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
   QPointer<QWidget>& window = questionWindows_[quizfile::KindIndex(kind)];
-  if (!window) window = CreateQuestionWindow(kind, services_);
+  if (!window) {
+    window = CreateQuestionWindow(kind, services_);
+    if (auto* questions = qobject_cast<QMainWindow*>(window.data())) timeLimit_->attach(questions);
+  }
   platform::KeepOnScreen(window);
   window->show();
   window->raise();

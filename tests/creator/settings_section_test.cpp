@@ -47,35 +47,33 @@ TEST(InsertSettings, IsRefusedWhenTheQuizHasSettingsAndLeavesTheMarkerSelected) 
 }
 
 QJsonObject CheckJson(const QString& path) {
-  const testing_doubles::ProgramRun run =
-      testing_doubles::RunProgram(QStringLiteral("quizmake"), {QStringLiteral("--check"), QStringLiteral("--json"), path});
+  const testing_doubles::ProgramRun run = testing_doubles::RunProgram(
+      QStringLiteral("quizmake"), {QStringLiteral("--check"), QStringLiteral("--json"), path});
   return QJsonDocument::fromJson(run.out).object();
 }
 
 TEST(SettingsCheck, FindingsCarryTheirLinesAndTheReportHoldsTheValuesInForce) {
   TempQuizFolder folder;
-  const QString path = folder.write(QStringLiteral("q.thq"),
-                                    CrLfLines({"|true false|", "1. Blue?", "T", "|end|", "|settings|",
-                                               "time limit: 900", "shuffle choices: yes", "pass mark: 70",
-                                               "colour: red", "|end|"}));
+  const QString path = folder.write(
+      QStringLiteral("q.thq"), CrLfLines({"|true false|", "1. Blue?", "T", "|end|", "|settings|", "time limit: 900",
+                                          "shuffle choices: yes", "pass mark: 70", "colour: red", "|end|"}));
   const QJsonObject report = CheckJson(path);
   const QJsonArray findings = report.value("findings").toArray();
   ASSERT_EQ(findings.size(), 2);
   EXPECT_EQ(findings[0].toObject().value("line").toInt(), 6);
   EXPECT_EQ(findings[1].toObject().value("line").toInt(), 9);
   EXPECT_EQ(findings[1].toObject().value("severity").toString(), "error");
-  EXPECT_EQ(report.value("settings").toObject(),
-            (QJsonObject{{"timeLimitMinutes", QJsonValue()},
-                         {"shuffleQuestions", false},
-                         {"shuffleChoices", true},
-                         {"passMarkPercent", 70}}));
+  EXPECT_EQ(report.value("settings").toObject(), (QJsonObject{{"timeLimitMinutes", QJsonValue()},
+                                                              {"shuffleQuestions", false},
+                                                              {"shuffleChoices", true},
+                                                              {"passMarkPercent", 70}}));
   EXPECT_EQ(report.value("questionCounts").toObject().value("trueFalse").toInt(), 1);
 }
 
 TEST(SettingsCheck, TestRunsItWithTheKindsAndASecondSectionIsAWarning) {
   TempQuizFolder folder;
-  const QString text = CrLfLines({"|settings|", "time limit: 5", "|end|", "|essay|", "1. Why?", "|end|",
-                                  "|settings|", "|end|"});
+  const QString text =
+      CrLfLines({"|settings|", "time limit: 5", "|end|", "|essay|", "1. Why?", "|end|", "|settings|", "|end|"});
   const QString path = folder.write(QStringLiteral("q.thq"), text);
   quizfile::CollectingMessageSink sink;
   quizfile::QuizSettings settings;
@@ -94,8 +92,10 @@ TEST(SettingsCheck, GiftExportLeavesTheSettingsOutAndSaysSo) {
   const quizfile::GiftExport with = quizfile::ExportGift(
       folder.write(QStringLiteral("b.thq"), plain + CrLfLines({"|settings|", "pass mark: 50", "|end|"})));
   EXPECT_EQ(with.giftText, without.giftText);
-  EXPECT_EQ(with.report.dropped, without.report.dropped + QStringList{QStringLiteral(
-                                     "The settings section (time limit, shuffling, pass mark) is left out: GIFT has "
+  EXPECT_EQ(
+      with.report.dropped,
+      without.report.dropped +
+          QStringList{QStringLiteral("The settings section (time limit, shuffling, pass mark) is left out: GIFT has "
                                      "no place for it.")});
 }
 
