@@ -18,9 +18,9 @@ QString SettingsSkeleton() {
 
 void RunInsertSettings(QuizEditor& editor, platform::DialogService& dialogs) {
   if (editor.find(QString::fromUtf16(quizfile::kSettingsMarker), 0) >= 0) {
-    dialogs.showMessage(QCoreApplication::translate("creator::SettingsSection",
-                                                    "This quiz already contains a settings section."),
-                        kCreatorTitle);
+    dialogs.showMessage(
+        QCoreApplication::translate("creator::SettingsSection", "This quiz already contains a settings section."),
+        kCreatorTitle);
     return;
   }
   editor.setCaret(0);

@@ -19,8 +19,8 @@ const QString kSeed = QStringLiteral("seed");
 
 AttemptRecord::AttemptRecord(const QString& quizPath, const QString& folder)
     : folder_(folder),
-      filePath_(QDir(folder).filePath(EssayDrafts::FileNameFor(quizPath).replace(QStringLiteral(".json"),
-                                                                                   QStringLiteral(".attempt.json")))) {}
+      filePath_(QDir(folder).filePath(
+          EssayDrafts::FileNameFor(quizPath).replace(QStringLiteral(".json"), QStringLiteral(".attempt.json")))) {}
 
 std::optional<Attempt> AttemptRecord::load() const {
   QFile file(filePath_);

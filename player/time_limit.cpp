@@ -29,10 +29,10 @@ bool IsMatchingAnswer(const QLabel* label) {
 
 QString TimeLeftText(qint64 secondsLeft) {
   const qint64 hours = secondsLeft / 3600;
-  const QString minutesAndSeconds = QStringLiteral("%1:%2")
-                                        .arg(hours > 0 ? (secondsLeft / 60 % 60) : secondsLeft / 60, hours > 0 ? 2 : 1,
-                                             10, QLatin1Char('0'))
-                                        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
+  const QString minutesAndSeconds =
+      QStringLiteral("%1:%2")
+          .arg(hours > 0 ? (secondsLeft / 60 % 60) : secondsLeft / 60, hours > 0 ? 2 : 1, 10, QLatin1Char('0'))
+          .arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
   const QString clock = hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
   return TimeLimit::tr("Time left: %1").arg(clock);
 }
@@ -85,8 +85,8 @@ bool TimeLimit::openQuiz(const QString& quizPath) {
 bool TimeLimit::askToStart() {
   const qint64 minutes = (*allowedSeconds_ + 59) / 60;
   const platform::MessageAnswer answer =
-      services_.dialogs.showMessage(TimeLimit::tr("This quiz has a time limit of %1 minutes. Start?").arg(minutes), kPlayerTitle,
-                                    platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+      services_.dialogs.showMessage(TimeLimit::tr("This quiz has a time limit of %1 minutes. Start?").arg(minutes),
+                                    kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
   if (answer != platform::MessageAnswer::Yes) return false;
   started_ = clock_.now();
   seed_ = QRandomGenerator::system()->generate64();
@@ -165,8 +165,9 @@ void TimeLimit::endTime() {
   timeUp_ = true;
   for (QMainWindow* window : windows_)
     if (window) StopTakingAnswers(window);
-  services_.dialogs.showMessage(TimeLimit::tr("The time is up. Your answers stay on screen, but no more answers can be given."),
-                                kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  services_.dialogs.showMessage(
+      TimeLimit::tr("The time is up. Your answers stay on screen, but no more answers can be given."), kPlayerTitle,
+      platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 }  // namespace player

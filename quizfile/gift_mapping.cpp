@@ -631,8 +631,9 @@ GiftExport ExportGift(const QString& quizPath) {
   result.report.dropped = exporter.drops.lines();
   if (QuizSettingsPresent(quizPath))
     result.report.dropped.append(
-        Tr("The settings section (time limit, shuffling, pass mark) is left out: GIFT "
-           "has no place for it."));
+        QCoreApplication::translate("quizfile::GiftReport",
+                                    "The settings section (time limit, shuffling, pass mark) is left out: GIFT "
+                                    "has no place for it."));
   result.report.summary = exporter.carried.summary();
   if (exporter.quizQuestions == 0 && exporter.leftOut.isEmpty()) {
     result.failure =

@@ -11,8 +11,6 @@ namespace quizfile {
 
 namespace {
 
-const char kContext[] = "quizfile::QuizSettings";
-
 enum class Key { TimeLimit, ShuffleQuestions, ShuffleChoices, PassMark, Count };
 
 constexpr std::array<QLatin1StringView, static_cast<std::size_t>(Key::Count)> kKeyWords{
@@ -49,14 +47,15 @@ class SectionReader {
       if (line.isEmpty()) continue;
       if (HoldsEnd(line)) return;
       if (HoldsChar(line, u'|')) {
-        say(QCoreApplication::translate(kContext,
+        say(QCoreApplication::translate("quizfile::QuizSettings",
                                         "A bar stands inside the settings section, which is taken as ended here: "
                                         "end it with a line \"|end|\"."));
         return;
       }
       readSetting(line);
     }
-    say(QCoreApplication::translate(kContext, "The file ends inside the settings section: end it with \"|end|\"."));
+    say(QCoreApplication::translate("quizfile::QuizSettings",
+                                    "The file ends inside the settings section: end it with \"|end|\"."));
   }
 
  private:
@@ -65,7 +64,7 @@ class SectionReader {
   void readSetting(QStringView line) {
     const qsizetype colon = line.indexOf(u':');
     if (colon < 0) {
-      say(QCoreApplication::translate(kContext,
+      say(QCoreApplication::translate("quizfile::QuizSettings",
                                       "This line is no setting: write a key, a colon and a value, as in "
                                       "\"time limit: 20\"."));
       return;
@@ -74,7 +73,7 @@ class SectionReader {
     const QStringView value = line.mid(colon + 1).trimmed();
     const std::optional<Key> key = KeyNamed(word);
     if (!key) {
-      say(QCoreApplication::translate(kContext,
+      say(QCoreApplication::translate("quizfile::QuizSettings",
                                       "Unknown setting \"%1\": the settings are time limit, shuffle questions, "
                                       "shuffle choices and pass mark.")
               .arg(word));
@@ -82,7 +81,8 @@ class SectionReader {
     }
     int& seenAt = seenAt_[static_cast<std::size_t>(*key)];
     if (seenAt != kNoLine) {
-      say(QCoreApplication::translate(kContext, "The setting \"%1\" is given again; the one at line %2 counts.")
+      say(QCoreApplication::translate("quizfile::QuizSettings",
+                                      "The setting \"%1\" is given again; the one at line %2 counts.")
               .arg(kKeyWords[static_cast<std::size_t>(*key)], QString::number(seenAt)));
       return;
     }
@@ -94,20 +94,21 @@ class SectionReader {
     switch (key) {
       case Key::TimeLimit:
         if (!(settings_.timeLimitMinutes = WholeNumberIn(value, kMinTimeLimitMinutes, kMaxTimeLimitMinutes)))
-          say(QCoreApplication::translate(kContext,
+          say(QCoreApplication::translate("quizfile::QuizSettings",
                                           "The time limit is a whole number of minutes from 1 to 600, not \"%1\".")
                   .arg(value));
         return;
       case Key::PassMark:
         if (!(settings_.passMarkPercent = WholeNumberIn(value, kMinPassMarkPercent, kMaxPassMarkPercent)))
-          say(QCoreApplication::translate(kContext, "The pass mark is a whole percentage from 0 to 100, not \"%1\".")
+          say(QCoreApplication::translate("quizfile::QuizSettings",
+                                          "The pass mark is a whole percentage from 0 to 100, not \"%1\".")
                   .arg(value));
         return;
       case Key::ShuffleQuestions:
       case Key::ShuffleChoices: {
         const std::optional<bool> yes = YesOrNo(value);
         if (!yes) {
-          say(QCoreApplication::translate(kContext, "The setting \"%1\" takes yes or no, not \"%2\".")
+          say(QCoreApplication::translate("quizfile::QuizSettings", "The setting \"%1\" takes yes or no, not \"%2\".")
                   .arg(kKeyWords[static_cast<std::size_t>(key)], value));
           return;
         }
@@ -131,7 +132,7 @@ QuizSettings ReadSettings(QuizLineReader& reader, MessageSink& sink) {
   while (!reader.atEnd()) {
     if (!HoldsSettingsMarker(reader.readLineView())) continue;
     if (settings.present()) {
-      sink.showWarningAt(QCoreApplication::translate(kContext,
+      sink.showWarningAt(QCoreApplication::translate("quizfile::QuizSettings",
                                                      "This is a second settings section: only the one at line %1 "
                                                      "counts, and this one is never read.")
                              .arg(settings.sectionLine),

@@ -311,6 +311,11 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Configuración</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -513,6 +518,17 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Configuración: time limit de 1 a 600 minutos, shuffle yes o no, pass mark de 0 a 100 por ciento; borre una línea para omitir su ajuste.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Este cuestionario ya contiene una sección de configuración.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1130,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <comment>quizplay main window menu bar</comment>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Empezar de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1256,6 +1277,41 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de %1 minutos. ¿Empezar?</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>¿Empezar de nuevo este cuestionario? El tiempo vuelve a contar desde el principio.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Queda 1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Quedan 5 minutos</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Se acabó el tiempo. Tus respuestas siguen en pantalla, pero ya no puedes responder.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1625,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>una pregunta de respuesta múltiple (varias respuestas correctas ponderadas) no tiene forma en un cuestionario de Brightquill</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La sección de configuración (límite de tiempo, orden aleatorio, nota de aprobado) se omite: GIFT no tiene lugar para ella.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -1655,6 +1715,45 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Hay una barra dentro de la sección de configuración, que se da por terminada aquí: termínela con una línea «|end|».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>El archivo termina dentro de la sección de configuración: termínela con «|end|».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Esta línea no es un ajuste: escriba una clave, dos puntos y un valor, como en «time limit: 20».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Ajuste desconocido «%1»: los ajustes son time limit, shuffle questions, shuffle choices y pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>El ajuste «%1» aparece otra vez; cuenta el de la línea %2.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>El límite de tiempo es un número entero de minutos de 1 a 600, no «%1».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>La nota de aprobado es un porcentaje entero de 0 a 100, no «%1».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>El ajuste «%1» admite yes o no, no «%2».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Esta es una segunda sección de configuración: solo cuenta la de la línea %1, y esta no se lee nunca.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -1735,6 +1834,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>El cuestionario que se abre (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Dar &lt;percent&gt; más de tiempo en un cuestionario con límite de tiempo, o &quot;unlimited&quot; (ilimitado); tiene prioridad sobre extra-time en ~/.config/Brightquill/quizplay.conf, que a su vez la tiene sobre /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

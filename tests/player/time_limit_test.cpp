@@ -61,9 +61,7 @@ class TimeLimitTest : public player_testing::PlayerWindowTest {
   }
 
   static QLabel* timeLeft(const QWidget* window) { return window->findChild<QLabel*>(QStringLiteral("lblTimeLeft")); }
-  static QString heard(QLabel* label) {
-    return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-  }
+  static QString heard(QLabel* label) { return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name); }
   static QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
   TestClock clock;
@@ -160,8 +158,8 @@ TEST_F(TimeLimitTest, ExtraTimeLengthensTheLimitAndUnlimitedLiftsIt) {
 }
 
 TEST_F(TimeLimitTest, AQuizWithoutALimitAsksNothingAndShowsNoClock) {
-  quiz = folder.write(QStringLiteral("plain.thq"), testing_doubles::CrLfLines({"|fill in the blank|",
-                                                                               "1. The sky is [   ].", "[blue]", "|end|"}));
+  quiz = folder.write(QStringLiteral("plain.thq"),
+                      testing_doubles::CrLfLines({"|fill in the blank|", "1. The sky is [   ].", "[blue]", "|end|"}));
   const auto window = resume();
   EXPECT_TRUE(timeLeft(window.get())->isHidden());
   window->sectionButton(SectionKind::FillInBlank)->click();
@@ -184,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ExtraTimeValue,
     ::testing::Values(ParseCase{"Percent", "25", ExtraTime{25, false}},
                       ParseCase{"PercentSign", " 50% ", ExtraTime{50, false}},
-                      ParseCase{"Zero", "0", ExtraTime{0, false}},
-                      ParseCase{"Highest", "1000", ExtraTime{1000, false}},
+                      ParseCase{"Zero", "0", ExtraTime{0, false}}, ParseCase{"Highest", "1000", ExtraTime{1000, false}},
                       ParseCase{"Unlimited", "Unlimited", ExtraTime{0, true}},
                       ParseCase{"TooMuch", "1001", std::nullopt}, ParseCase{"Negative", "-5", std::nullopt},
                       ParseCase{"Fraction", "2.5", std::nullopt}, ParseCase{"Word", "lots", std::nullopt},
@@ -223,17 +220,15 @@ TEST_P(ExtraTimeSource, FollowsThePrecedence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ExtraTimeSource,
-    ::testing::Values(SourceCase{"None", std::nullopt, nullptr, nullptr, {}},
-                      SourceCase{"SystemAlone", std::nullopt, nullptr, "extra-time=25", {25, false}},
-                      SourceCase{"UserOverSystem", std::nullopt, "extra-time=50", "extra-time=25", {50, false}},
-                      SourceCase{"UserInItsGeneralGroup", std::nullopt, "[General]\nextra-time=unlimited",
-                                 "extra-time=25", {0, true}},
-                      SourceCase{"CommandLineOverBoth", QStringLiteral("10"), "extra-time=50", "extra-time=25",
-                                 {10, false}},
-                      SourceCase{"UnreadableUserGivesWay", std::nullopt, "extra-time=much", "extra-time=25",
-                                 {25, false}},
-                      SourceCase{"UserWithoutTheKeyGivesWay", std::nullopt, "other=1", "extra-time=unlimited",
-                                 {0, true}}),
+    ::testing::Values(
+        SourceCase{"None", std::nullopt, nullptr, nullptr, {}},
+        SourceCase{"SystemAlone", std::nullopt, nullptr, "extra-time=25", {25, false}},
+        SourceCase{"UserOverSystem", std::nullopt, "extra-time=50", "extra-time=25", {50, false}},
+        SourceCase{
+            "UserInItsGeneralGroup", std::nullopt, "[General]\nextra-time=unlimited", "extra-time=25", {0, true}},
+        SourceCase{"CommandLineOverBoth", QStringLiteral("10"), "extra-time=50", "extra-time=25", {10, false}},
+        SourceCase{"UnreadableUserGivesWay", std::nullopt, "extra-time=much", "extra-time=25", {25, false}},
+        SourceCase{"UserWithoutTheKeyGivesWay", std::nullopt, "other=1", "extra-time=unlimited", {0, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
