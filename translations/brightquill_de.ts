@@ -588,6 +588,33 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     </message>
 </context>
 <context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>Das Bild konnte nicht als PNG geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>Die Datei ist kein WAV-Klang.</translation>
+    </message>
+    <message>
+        <source>Tunes and videos cannot be converted for web pages yet.</source>
+        <translation>Melodien und Videos können noch nicht für Webseiten umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Der Player zeigt und spielt keine Dateien, deren Namen auf „%1“ enden.</translation>
+    </message>
+</context>
+<context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>

@@ -588,6 +588,33 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     </message>
 </context>
 <context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>No se pudo escribir la imagen como PNG: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>No se pudo leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>El archivo no es un sonido WAV.</translation>
+    </message>
+    <message>
+        <source>Tunes and videos cannot be converted for web pages yet.</source>
+        <translation>Las melodías y los vídeos todavía no se pueden convertir para páginas web.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>

@@ -588,6 +588,33 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
 </context>
 <context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>L’image n’a pas pu être écrite en PNG : %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Le fichier n’a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>Le fichier n’est pas un son WAV.</translation>
+    </message>
+    <message>
+        <source>Tunes and videos cannot be converted for web pages yet.</source>
+        <translation>Les mélodies et les vidéos ne peuvent pas encore être converties pour les pages web.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
