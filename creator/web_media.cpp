@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include "creator/web_video.h"
 #include "platform/attachment_type.h"
 #include "platform/media_control.h"
+#include "platform/media_buttons.h"
 #include "platform/picture_loader.h"
 
 namespace creator {
@@ -45,10 +47,20 @@ WebMediaResult WaveAsIs(const QString& path) {
   return Converted("audio/wav", std::move(bytes));
 }
 
+// Browsers play no MIDI: the tune is rendered by the media module with the
+// SoundFont the player's control would play it with, then made Ogg Vorbis,
+// a tenth of the WAV's size, where Vorbis can be encoded.
+WebMediaResult TuneAsAudio(const QString& path) {
+  platform::RenderedTune tune = platform::RenderTuneFrom(QCoreApplication::applicationDirPath(), path);
+  if (tune.wave.isEmpty()) return LeftOut(tune.error);
+  if (std::optional<WebMedia> ogg = SoundAsOgg(tune.wave)) return {std::move(ogg), QString()};
+  return Converted("audio/wav", std::move(tune.wave));
+}
+
 WebMediaResult ClipForWeb(const QString& path, const char* deviceType) {
   if (qstrcmp(deviceType, platform::kWaveAudio) == 0) return WaveAsIs(path);
-  return LeftOut(
-      QCoreApplication::translate("creator::WebMedia", "Tunes and videos cannot be converted for web pages yet."));
+  if (qstrcmp(deviceType, platform::kSequencer) == 0) return TuneAsAudio(path);
+  return VideoForWeb(path);
 }
 
 }  // namespace
