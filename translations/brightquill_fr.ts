@@ -610,8 +610,9 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>La conversion a été arrêtée : elle a duré plus de %1 s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversion a duré plus de %1&#xa0;s et a été arrêtée.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
@@ -619,7 +620,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
-        <translation>Aucun encodeur n’est installé pour un format vidéo que les navigateurs lisent : WebM demande le paquet gstreamer1.0-plugins-good, MP4 le paquet gstreamer1.0-plugins-ugly.</translation>
+        <translation>Aucun encodeur n’est installé pour un format vidéo que les navigateurs lisent&#xa0;: WebM demande le paquet gstreamer1.0-plugins-good, MP4 le paquet gstreamer1.0-plugins-ugly.</translation>
     </message>
     <message>
         <source>The file is not a video that can be played.</source>
@@ -631,7 +632,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>The video could not be converted: %1</source>
-        <translation>La vidéo n’a pas pu être convertie : %1</translation>
+        <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
