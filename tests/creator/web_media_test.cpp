@@ -191,6 +191,24 @@ TEST(ConvertForWebTest, AVideoWhoseNameHoldsBlanksAndMarksIsConvertedAsAnyOther)
   EXPECT_EQ(result.media->mimeType.toStdString(), "video/webm");
 }
 
+// The sample video has no sound; this one, made here, has two seconds of it.
+TEST(ConvertForWebTest, AVideosSoundIsCarriedOver) {
+  TempQuizFolder folder;
+  const QString path = folder.path(QStringLiteral("tone.avi"));
+  RunGStreamer("gst-launch-1.0", QStringLiteral("-q videotestsrc num-buffers=24 ! "
+                                                "video/x-raw,width=160,height=120,framerate=12/1 ! jpegenc ! "
+                                                "avimux name=m ! filesink location=%1 audiotestsrc num-buffers=20 ! "
+                                                "audio/x-raw,rate=22050,channels=1 ! m.")
+                                     .arg(path)
+                                     .split(u' '));
+  const creator::WebMediaResult result = creator::ConvertForWeb(path);
+  ASSERT_TRUE(result.media) << result.whyLeftOut.toStdString();
+  const QString discovered = Discovered(result.media->bytes);
+  EXPECT_TRUE(discovered.contains(QLatin1String("video #"))) << discovered.toStdString();
+  EXPECT_TRUE(discovered.contains(QLatin1String("audio #"))) << discovered.toStdString();
+  EXPECT_NEAR(DurationSeconds(discovered), 2.0, 0.1);
+}
+
 TEST(ConvertForWebTest, AnEncodingThatOutlastsItsTimeLimitIsStoppedAndLeftOut) {
   const creator::WebMediaResult result = creator::VideoForWeb(Sample("video/orbit.avi"), std::chrono::seconds(0));
   EXPECT_FALSE(result.media);
