@@ -23,6 +23,7 @@
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/on_screen.h"
 #include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
   platform::ProcessLauncher launcher;
   creator::CreatorWindow window(dialogs, help, launcher, platform::ProgramDataFolder());
   dialogs.setParent(&window);
+  platform::KeepOnScreen(&window);
   window.show();
   // The command line as one text, as the window's start-up reads it.
   window.startUp(files.join(u' '));

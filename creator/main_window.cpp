@@ -27,6 +27,7 @@
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/on_screen.h"
 #include "platform/svg_icon.h"
 #include "quizfile/gift_mapping.h"
 #include "quizfile/text_rules.h"
@@ -556,6 +557,7 @@ void CreatorWindow::showHelpTopic() {
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);
+  platform::KeepOnScreen(box);
   box->exec();
   delete box;
 }

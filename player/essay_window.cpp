@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "platform/on_screen.h"
 #include "platform/design.h"
 #include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
@@ -211,6 +212,8 @@ void EssayWindow::showDraftFailure(const QString& reason) {
   line->setWordWrap(true);
   statusBar()->addWidget(line, 1);
   setFixedSize(width(), height() + statusBar()->sizeHint().height());
+  // Grown while shown, it may reach past the screen's foot.
+  if (isVisible()) platform::KeepOnScreen(this);
 }
 
 void EssayWindow::storeTypedAnswer() {
@@ -228,6 +231,7 @@ void EssayWindow::showCurrentQuestion() {
   answerBox_->setPlainText(answers_[currentQuestion_ - 1]);
   answerBox_->moveCursor(QTextCursor::End);
   questionLabel_->setText(section_.question(currentQuestion_));
+  answerBox_->setAccessibleDescription(section_.question(currentQuestion_));
   setWindowTitle(
       tr(kQuestionCaption).arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
   infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());

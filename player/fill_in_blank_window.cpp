@@ -51,21 +51,37 @@ void StyleVerdict(QLabel* label, const QColor& text) {
   platform::SetSingleBorder(label);
 }
 
+struct ShownSentence {
+  QString shown;
+  QString spoken;
+};
+
 // The blanks between a "[" and the next "]" become non-breaking, so that a
-// gap such as "[         ]" moves to the next line whole when the sentence wraps.
-QString KeepGapsWhole(const QString& sentence) {
-  QString shown = sentence;
-  qsizetype open = -1;
+// gap such as "[         ]" moves to the next line whole when the sentence
+// wraps. A screen reader hears a gap of blanks alone as `gapWord`.
+ShownSentence ShowGaps(const QString& sentence, const QString& gapWord) {
+  ShownSentence result{sentence, QString()};
+  QString& shown = result.shown;
+  qsizetype open = -1, spokenUpTo = 0;
   for (qsizetype i = 0; i < shown.size(); ++i) {
     if (shown[i] == u'[') {
       open = i;
     } else if (shown[i] == u']' && open >= 0) {
-      for (qsizetype j = open + 1; j < i; ++j)
+      bool blanksOnly = true;
+      for (qsizetype j = open + 1; j < i; ++j) {
         if (shown[j] == u' ') shown[j] = QChar::Nbsp;
+        blanksOnly = blanksOnly && shown[j].isSpace();
+      }
+      if (blanksOnly) {
+        result.spoken += QStringView(shown).sliced(spokenUpTo, open - spokenUpTo);
+        result.spoken += gapWord;
+        spokenUpTo = i + 1;
+      }
       open = -1;
     }
   }
-  return shown;
+  result.spoken += QStringView(shown).sliced(spokenUpTo);
+  return result;
 }
 
 }  // namespace
@@ -107,7 +123,7 @@ void FillInBlankWindow::buildControls() {
 
   verdictLabel_ = platform::Label(background_, kVerdict, Qt::AlignCenter);
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
-  platform::NameByText(verdictLabel_, tr("Your answer"));
+  platform::SpeakAsAlert(verdictLabel_, tr("Your answer"));
   platform::GrowToFit(verdictLabel_, {tr("Correct!"), tr("Wrong")}, background_->width() - 4);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
@@ -122,7 +138,7 @@ void FillInBlankWindow::buildControls() {
   // A long answer wraps, and scrolls once it needs more than the label.
   correctAnswerLabel_ = platform::ScrollingTextLabel(background_, kCorrectAnswer, Qt::AlignLeft | Qt::AlignVCenter);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
-  platform::NameByText(correctAnswerLabel_, tr("Right answer"));
+  platform::SpeakAsAlert(correctAnswerLabel_, tr("Right answer"));
 
   hintLine_ = platform::Label(background_, kHintLine);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));
@@ -177,7 +193,11 @@ void FillInBlankWindow::load() {
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(tr(kQuestionCaption)
                      .arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
-  sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
+  //: How a screen reader speaks the gap of a fill-in-the-blank sentence, "[         ]".
+  const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion_).text, tr("blank"));
+  sentenceLabel_->setText(sentence.shown);
+  platform::SetSpokenText(sentenceLabel_, sentence.spoken);
+  answerBox_->setAccessibleDescription(sentence.spoken);
 }
 
 void FillInBlankWindow::checkAnswer() {
@@ -187,13 +207,14 @@ void FillInBlankWindow::checkAnswer() {
     services().dialogs.showMessage(tr("You have not entered any answer"), kPlayerTitle);
     return;
   }
-  verdictLabel_->show();
   const QString& answer = section_.slot(currentQuestion_).answer;
   if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
     verdictLabel_->setText(tr("Correct!"));
+    platform::Announce(verdictLabel_);
     return;
   }
   verdictLabel_->setText(tr("Wrong"));
+  platform::Announce(verdictLabel_);
   showRightAnswer(answer);
 }
 
@@ -211,7 +232,7 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
   const bool underNext = label->geometry().right() >= nextButton_->x();
   label->move(label->x(), underNext ? std::max(designedTop, nextButton_->geometry().bottom() + 2) : designedTop);
   correctAnswerLabel_->setText(answer);
-  label->show();
+  platform::Announce(label);
 }
 
 void FillInBlankWindow::goToNextQuestion() {

@@ -48,6 +48,14 @@ constexpr DesignedControl kScoreButton{"cmdScore", 5160, 0, 1215, 375};
 constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// A choice is named by its letter already ("Choice a"); the letter that the
+// teacher wrote before its text ("a. Mercury") is not spoken a second time.
+QString WithoutItsLetter(const QString& choice, QChar letter) {
+  const bool lettered = choice.size() > 2 && choice.at(0).toLower() == letter &&
+                        (choice.at(1) == u'.' || choice.at(1) == u')') && choice.at(2).isSpace();
+  return lettered ? quizfile::TrimBlanks(choice.mid(2)) : choice;
+}
+
 bool IsLeftClickInside(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -168,8 +176,12 @@ void MultipleChoiceWindow::showQuestion() {
       tr(kQuestionCaption).arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
   questionLabel_->setText(question.text);
   const QString* choices[3] = {&question.choiceA, &question.choiceB, &question.choiceC};
-  for (size_t i = 0; i < choiceLabels_.size(); ++i)
-    choiceLabels_[i]->setText(QStringLiteral("  %1").arg(quizfile::TrimBlanks(*choices[i])));
+  for (size_t i = 0; i < choiceLabels_.size(); ++i) {
+    const QString choice = quizfile::TrimBlanks(*choices[i]);
+    choiceLabels_[i]->setText(QStringLiteral("  %1").arg(choice));
+    platform::SetSpokenText(choiceLabels_[i], WithoutItsLetter(choice, QChar(u'a' + static_cast<int>(i))));
+    choiceLabels_[i]->setAccessibleDescription(question.text);
+  }
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());
   prepareAttachment(question.mediaFile);
   highlightChoice();
@@ -178,9 +190,11 @@ void MultipleChoiceWindow::showQuestion() {
 void MultipleChoiceWindow::highlightChoice() {
   const QString& letter = chosen(currentQuestion());
   const int chosenIndex = letter.isEmpty() ? -1 : letter.front().unicode() - u'a';
-  for (int i = 0; i < 3; ++i)
-    platform::SetColours(choiceLabels_[static_cast<size_t>(i)],
-                         i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
+  for (int i = 0; i < 3; ++i) {
+    QLabel* choice = choiceLabels_[static_cast<size_t>(i)];
+    platform::SetColours(choice, i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
+    platform::SetSpokenChecked(choice, i == chosenIndex);
+  }
 }
 
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {

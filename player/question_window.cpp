@@ -121,6 +121,7 @@ QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform
   questionScrollBar_->setRange(1, maximum);
   questionScrollBar_->setSingleStep(1);
   questionScrollBar_->setPageStep(pageStep);
+  questionScrollBar_->setAccessibleName(tr("Question number"));
   // Arrows, Home and End reach the questions once the scroll bar has the focus.
   questionScrollBar_->setFocusPolicy(Qt::StrongFocus);
   return questionScrollBar_;
@@ -148,7 +149,7 @@ ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platfor
                                                   Qt::Alignment alignment, const QString& choice, Qt::Key key,
                                                   const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
-  platform::SpeakAsButton(label, spokenAs);
+  platform::SpeakAsChoice(label, spokenAs);
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });
@@ -178,7 +179,7 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreLabel_->setFont(platform::DesignFont(12, true, true));
   platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
   platform::SetSingleBorder(scoreLabel_);
-  platform::NameByText(scoreLabel_, tr("Score"));
+  platform::SpeakAsAlert(scoreLabel_, tr("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }
 
@@ -231,7 +232,7 @@ int ChoiceQuestionWindow::countWrong() const {
 
 void ChoiceQuestionWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
-  scoreLabel_->show();
+  platform::Announce(scoreLabel_);
 }
 
 }  // namespace player

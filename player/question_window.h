@@ -119,7 +119,7 @@ class ChoiceQuestionWindow : public QuestionWindow {
 
   // A designed answer label, shown as written; its click, or the key `key`
   // while no text box has the focus, chooses `choice`. A screen reader hears
-  // a button named `spokenAs` and the label's text.
+  // a radio button named `spokenAs` and the label's text, checked once chosen.
   ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
                               const QString& choice, Qt::Key key, const QString& spokenAs = QString());
   // One more key for `label`, as a translation gives it ("R" for a German

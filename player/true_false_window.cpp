@@ -166,6 +166,7 @@ void TrueFalseWindow::showQuestion() {
   setWindowTitle(tr(kStatementCaption)
                      .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
   statementLabel_->setText(question.text);
+  for (QLabel* answer : {trueLabel_, falseLabel_}) answer->setAccessibleDescription(question.text);
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());
   prepareAttachment(question.mediaFile);
   highlightChoice();
@@ -176,6 +177,8 @@ void TrueFalseWindow::highlightChoice() {
   platform::SetColours(trueLabel_, choice == kTrue ? platform::kChosenYellow : platform::kWhite, platform::kTrueGreen);
   platform::SetColours(falseLabel_, choice == kFalse ? platform::kChosenYellow : platform::kWhite,
                        platform::kWarningRed);
+  platform::SetSpokenChecked(trueLabel_, choice == kTrue);
+  platform::SetSpokenChecked(falseLabel_, choice == kFalse);
 }
 
 bool TrueFalseWindow::isRight(int number, const QString& choice) const {

@@ -1063,6 +1063,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>You have not entered any answer</source>
         <translation>Du hast noch keine Antwort eingegeben</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>Lücke</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1175,6 +1180,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 Wrong!</source>
         <translation>%1 falsch!</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
@@ -1235,6 +1245,13 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Das Bild „%1“ kann nicht angezeigt werden.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Fragennummer</translation>
     </message>
 </context>
 <context>

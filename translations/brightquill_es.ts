@@ -1063,6 +1063,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>You have not entered any answer</source>
         <translation>No has escrito ninguna respuesta</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>hueco</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1175,6 +1180,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 Wrong!</source>
         <translation>Incorrectas: %1</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, elegido</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
@@ -1235,6 +1245,13 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>La imagen «%1» no se puede mostrar.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Número de pregunta</translation>
     </message>
 </context>
 <context>

@@ -1063,6 +1063,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>You have not entered any answer</source>
         <translation>Tu n’as écrit aucune réponse</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>trou</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1175,6 +1180,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
@@ -1235,6 +1245,13 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être affichée.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Numéro de la question</translation>
     </message>
 </context>
 <context>
