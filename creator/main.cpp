@@ -84,15 +84,20 @@ QJsonArray FindingsAsJson(const QList<quizfile::Finding>& findings) {
   for (const quizfile::Finding& finding : findings)
     array.append(QJsonObject{
         {QStringLiteral("text"), finding.text},
-        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)}});
+        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)},
+        {QStringLiteral("severity"),
+         finding.severity == quizfile::Severity::Warning ? QStringLiteral("warning") : QStringLiteral("error")}});
   return array;
 }
 
 // "FILE:LINE: " before a message, as compilers write it, so that editors and
-// build logs can jump to the line; "FILE: " for a message about no line.
-QString FindingPrefix(const QString& path, int line) {
-  return line == quizfile::kNoLine ? path + QStringLiteral(": ")
-                                   : path + u':' + QString::number(line) + QStringLiteral(": ");
+// build logs can jump to the line; "FILE: " for a message about no line; and
+// "warning: " after it for a warning, as compilers mark theirs.
+QString FindingPrefix(const QString& path, const quizfile::Finding& finding) {
+  const QString place = finding.line == quizfile::kNoLine
+                            ? path + QStringLiteral(": ")
+                            : path + u':' + QString::number(finding.line) + QStringLiteral(": ");
+  return finding.severity == quizfile::Severity::Warning ? place + QStringLiteral("warning: ") : place;
 }
 
 void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
@@ -100,7 +105,9 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
   QTextStream out(stdout);
   if (json) {
     QStringList messages;
-    for (const quizfile::Finding& finding : findings) messages.append(finding.text);
+    // The messages are what the Test command shows in boxes: no warning is one.
+    for (const quizfile::Finding& finding : findings)
+      if (finding.severity == quizfile::Severity::Error) messages.append(finding.text);
     const QString summary = counts ? creator::TestSummary(*counts) : QString();
     const QJsonObject report{
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
@@ -110,7 +117,7 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }
-  for (const quizfile::Finding& finding : findings) out << FindingPrefix(path, finding.line) << finding.text << '\n';
+  for (const quizfile::Finding& finding : findings) out << FindingPrefix(path, finding) << finding.text << '\n';
   if (counts) out << creator::TestSummary(*counts);
 }
 

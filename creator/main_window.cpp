@@ -524,7 +524,8 @@ void CreatorWindow::play() {
   // The findings go to the results list; the question below points there.
   TestRunSink sink(dialogs_, false);
   checkSavedFile(sink);
-  if (!sink.findings().isEmpty() &&
+  // Warnings stand in the list without a question: the player still plays.
+  if (sink.foundErrors() &&
       dialogs_.showMessage(tr("The checks found problems in this quiz; the Test results list shows them. "
                               "Play it anyway?"),
                            kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)

@@ -173,41 +173,35 @@ void FillInBlankWindow::load() {
   const quizfile::SectionRead<quizfile::FillInBlankSection> read = quizfile::ReadFillInBlankSection(quizPath(), sink);
   if (read.outcome != quizfile::ReadOutcome::Read) {
     // No sentence to answer: the controls that would reach a slot rest.
-    for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
-      control->setEnabled(false);
-    sentenceLabel_->setText(tr(kNothingToShow));
+    showNothingToShow(sentenceLabel_, tr(kNothingToShow), {answerBox_, checkButton_, questionScrollBar(), nextButton_});
     platform::ShowEmptyCaption(*this);
     return;
   }
   section_ = read.section;
-  hasSection_ = true;
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBox_->setFocus();
   // With no question the range stays 1 to 1.
-  offerQuestions(section_.questionCount);
-  currentQuestion_ = 1;
+  startQuestions(section_.questionCount, answerBox_);
   showQuestion();
 }
 
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(tr(kQuestionCaption)
-                     .arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
+                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
   //: How a screen reader speaks the gap of a fill-in-the-blank sentence, "[         ]".
-  const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion_).text, tr("blank"));
+  const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion()).text, tr("blank"));
   sentenceLabel_->setText(sentence.shown);
   platform::SetSpokenText(sentenceLabel_, sentence.spoken);
   answerBox_->setAccessibleDescription(sentence.spoken);
 }
 
 void FillInBlankWindow::checkAnswer() {
-  if (!hasSection_) return;
+  if (!sectionRead()) return;
   if (answerBox_->text().isEmpty()) {
     services().dialogs.beep();
     services().dialogs.showMessage(tr("You have not entered any answer"), kPlayerTitle);
     return;
   }
-  const QString& answer = section_.slot(currentQuestion_).answer;
+  verdictLabel_->show();
+  const QString& answer = section_.slot(currentQuestion()).answer;
   if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
     verdictLabel_->setText(tr("Correct!"));
     platform::Announce(verdictLabel_);
@@ -236,22 +230,28 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
 }
 
 void FillInBlankWindow::goToNextQuestion() {
-  if (!hasSection_) return;
-  answerBox_->clear();
-  if (currentQuestion_ < section_.questionCount)
-    questionScrollBar()->setValue(currentQuestion_ + 1);  // its change shows the sentence
-  else
+  if (!sectionRead()) return;
+  if (currentQuestion() < section_.questionCount) {
+    questionScrollBar()->setValue(currentQuestion() + 1);  // its change shows the sentence
+  } else {
     services().dialogs.beep();
+    clearAnswer();
+  }
   answerBox_->setFocus();
 }
 
-void FillInBlankWindow::scrollTo(int position) {
-  if (!hasSection_) return;
+void FillInBlankWindow::clearAnswer() {
+  // A verdict is about the answer in the box: it goes with it.
   answerBox_->clear();
-  currentQuestion_ = position;
-  showQuestion();
   verdictLabel_->hide();
   correctAnswerLabel_->hide();
+}
+
+void FillInBlankWindow::scrollTo(int position) {
+  if (!sectionRead()) return;
+  setCurrentQuestion(position);
+  showQuestion();
+  clearAnswer();
 }
 
 QWidget* CreateFillInBlankWindow(PlayerServices& services) { return new FillInBlankWindow(services); }

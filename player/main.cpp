@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
                                   dialogs,
                                   help,
                                   launcher,
+                                  printer,
                                   platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
                                   platform::ProgramDataFolder(),
                                   QString(),
-                                  &printer,
                                   {}};
 
   player::MainQuizWindow window(services);

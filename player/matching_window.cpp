@@ -212,9 +212,8 @@ void MatchingWindow::load() {
     correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
   growRowsForTheirTexts();
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBoxes_[0]->setFocus();
+  // Every row is shown at once, and the window has no scroll bar to offer them.
+  startQuestions(termCount_, answerBoxes_[0]);
 }
 
 // A row whose term or definition needs more lines than the designed row

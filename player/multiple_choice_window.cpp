@@ -21,10 +21,6 @@ using quizfile::ReadOutcome;
 
 namespace {
 
-constexpr char kChoiceHint[] =
-    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to select this answer as your choice.");
-constexpr char kPictureHint[] =
-    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to display a the picture for this question.");
 constexpr char kInfoHint[] =
     QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to get background information on the question.");
 constexpr char kNothingToShow[] =
@@ -131,8 +127,8 @@ void MultipleChoiceWindow::buildControls() {
   setUpScore(scoreButton, scoreLabel);
 
   setUpHintLine(hintLine_, background);
-  for (QLabel* choice : choiceLabels_) addHint(choice, tr(kChoiceHint));
-  addHint(pictureButton_, tr(kPictureHint));
+  for (QLabel* choice : choiceLabels_) addHint(choice, ChoiceHint());
+  addHint(pictureButton_, PictureHint());
   addHint(infoButton_, tr(kInfoHint));
 }
 
@@ -156,17 +152,14 @@ void MultipleChoiceWindow::load() {
 
   // Nothing that was not read can be reached: the scroll bar and the choices
   // only work while at least one question is offered.
-  const bool anyQuestion = section_.questionCount > 0;
-  questionScrollBar()->setEnabled(anyQuestion);
-  for (QLabel* choice : choiceLabels_) choice->setEnabled(anyQuestion);
+  const std::initializer_list<QWidget*> reachingControls{questionScrollBar(), choiceLabels_[0], choiceLabels_[1],
+                                                         choiceLabels_[2]};
   if (reading.outcome != ReadOutcome::Read) {
-    questionLabel_->setText(tr(kNothingToShow));
+    showNothingToShow(questionLabel_, tr(kNothingToShow), reachingControls);
     return;
   }
-  startQuestions();
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  choiceLabels_[0]->setFocus();
+  if (section_.questionCount == 0) showNothingToShow(nullptr, QString(), reachingControls);
+  startQuestions(choiceLabels_[0]);
 }
 
 void MultipleChoiceWindow::showQuestion() {
