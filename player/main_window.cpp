@@ -81,7 +81,7 @@ void MainQuizWindow::buildTimeLimit() {
   label->setAutoFillBackground(true);
   label->setAlignment(Qt::AlignCenter);
   label->setFont(platform::DesignFont(9.75, true));
-  platform::PlaceAt(label, 120, 3960, 2760, 330);
+  platform::PlaceAt(label, 3240, 3600, 2535, 330);
   QuizClock* clock = services_.clock ? services_.clock : new SystemClock(this);
   const QString folder = services_.attemptFolder.isEmpty() ? EssayDrafts::DefaultFolder() : services_.attemptFolder;
   timeLimit_ = new TimeLimit(services_, *clock, services_.extraTime, label, this, folder);

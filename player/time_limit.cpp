@@ -25,6 +25,11 @@ bool IsMatchingAnswer(const QLabel* label) {
   return name.startsWith(QLatin1String(kLblHolder)) || name.startsWith(QLatin1String(kLblDefOrder));
 }
 
+QString StartQuestion(qint64 minutes) {
+  return minutes == 1 ? TimeLimit::tr("This quiz has a time limit of 1 minute. Start?")
+                      : TimeLimit::tr("This quiz has a time limit of %1 minutes. Start?").arg(minutes);
+}
+
 }  // namespace
 
 QString TimeLeftText(qint64 secondsLeft) {
@@ -84,9 +89,8 @@ bool TimeLimit::openQuiz(const QString& quizPath) {
 
 bool TimeLimit::askToStart() {
   const qint64 minutes = (*allowedSeconds_ + 59) / 60;
-  const platform::MessageAnswer answer =
-      services_.dialogs.showMessage(TimeLimit::tr("This quiz has a time limit of %1 minutes. Start?").arg(minutes),
-                                    kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+  const platform::MessageAnswer answer = services_.dialogs.showMessage(
+      StartQuestion(minutes), kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
   if (answer != platform::MessageAnswer::Yes) return false;
   started_ = clock_.now();
   seed_ = QRandomGenerator::system()->generate64();

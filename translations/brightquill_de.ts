@@ -1365,6 +1365,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
         <translation>Die Zeit ist um. Deine Antworten bleiben sichtbar, aber du kannst keine weiteren Antworten geben.</translation>
     </message>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Dieses Quiz hat ein Zeitlimit von 1 Minute. Beginnen?</translation>
+    </message>
 </context>
 <context>
     <name>player::TrueFalseWindow</name>

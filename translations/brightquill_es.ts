@@ -1365,6 +1365,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
         <translation>Se acabó el tiempo. Tus respuestas siguen en pantalla, pero ya no puedes responder.</translation>
     </message>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de 1 minuto. ¿Empezar?</translation>
+    </message>
 </context>
 <context>
     <name>player::TrueFalseWindow</name>

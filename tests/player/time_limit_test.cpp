@@ -157,6 +157,15 @@ TEST_F(TimeLimitTest, ExtraTimeLengthensTheLimitAndUnlimitedLiftsIt) {
   EXPECT_TRUE(unlimited->sectionButton(SectionKind::FillInBlank)->isEnabled());
 }
 
+TEST_F(TimeLimitTest, OneMinuteIsSaidInTheSingular) {
+  quiz = folder.write(
+      QStringLiteral("short.thq"),
+      testing_doubles::CrLfLines({"|settings|", "time limit: 1", "|end|", "|true false|", "1. Blue?", "T", "|end|"}));
+  dialogs.expectMessage(QStringLiteral("This quiz has a time limit of 1 minute. Start?"), MessageAnswer::Yes);
+  const auto window = resume();
+  EXPECT_EQ(background(timeLeft(window.get())), platform::kTitleRed) << "the last minute from the start";
+}
+
 TEST_F(TimeLimitTest, AQuizWithoutALimitAsksNothingAndShowsNoClock) {
   quiz = folder.write(QStringLiteral("plain.thq"),
                       testing_doubles::CrLfLines({"|fill in the blank|", "1. The sky is [   ].", "[blue]", "|end|"}));
