@@ -167,10 +167,10 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake Edit menu"), 10},
                                         {QStringLiteral("quizmake File menu"), 8},
                                         {QStringLiteral("quizmake Help menu"), 2},
-                                        {QStringLiteral("quizmake Insert menu"), 5},
+                                        {QStringLiteral("quizmake Insert menu"), 6},
                                         {QStringLiteral("quizmake View menu"), 3},
                                         {QStringLiteral("quizmake menu bar"), 7},
-                                        {QStringLiteral("quizplay File menu"), 2},
+                                        {QStringLiteral("quizplay File menu"), 3},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
                                         {QStringLiteral("quizplay question window menu bar"), 4}};
