@@ -26,7 +26,7 @@
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {

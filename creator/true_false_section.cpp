@@ -11,20 +11,6 @@ namespace {
 
 using quizfile::MessageNumber;
 
-QString TrueFalseTemplate(int count) {
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::TrueFalse) + kCrLf;
-  for (int item = 1; item <= count; ++item) {
-    text += QString::number(item) + QStringLiteral(". ") + kCrLf;
-    text += kCrLf;  // the line for the answer
-    text += QStringLiteral("url. ") + kCrLf;
-    text += QStringLiteral("mm. ") + kCrLf;
-  }
-  text += kCrLf;
-  text += kCrLf;
-  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-  return text;
-}
-
 // Walks the section as the player would, but stricter: a missing "|end|",
 // another section's marker and stray lines are all reported.
 std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& out) {
@@ -88,7 +74,7 @@ SectionDefinition TrueFalseDefinition() {
       .maximum = 20,
       .summaryLine =
           QCoreApplication::translate("creator::TrueFalseSection", "There were %1 true / false questions in the file."),
-      .makeTemplate = &TrueFalseTemplate,
+      .makeTemplate = &quizfile::TrueFalseSkeleton,
       .check = &CheckTrueFalse,
   };
 }

@@ -87,4 +87,14 @@ QJsonObject SectionJson(const EssaySection& section) {
   return dump;
 }
 
+QString EssayLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::Essay);
+  int number = 0;
+  for (const QStringList& item : items)
+    text += LabelledLine(QString::number(++number), item.value(0)) + QStringLiteral("url. ") + kCrLf + kCrLf;
+  return text + EndLine();
+}
+
+QString EssaySkeleton(int count) { return EssayLayout(SectionItems(count)); }
+
 }  // namespace quizfile

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -46,5 +47,13 @@ SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink&
 // The section's fields for `quizplay --dump`: "questionCount", the 20
 // questions and their "infoUrl" targets.
 QJsonObject SectionJson(const EssaySection& section);
+
+// The section as the creator lays it out, for `items` each {question}; the
+// skeleton holds `count` untouched items.
+QString EssayLayout(const SectionItems& items);
+QString EssaySkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/essay_gift.cpp).
+extern const GiftKindMapping kEssayGift;
 
 }  // namespace quizfile

@@ -92,4 +92,20 @@ QJsonObject SectionJson(const FillInBlankSection& section) {
   };
 }
 
+QString FillInBlankLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::FillInBlank);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    text += u'[' + item.value(1) + u']' + kCrLf + kCrLf;
+  }
+  return text + EndLine();
+}
+
+QString FillInBlankSkeleton(int count) {
+  // The sentence shows where its gap goes, and the answer line the gap to fill.
+  const QStringList untouched{QStringLiteral("   [         ]  "), QStringLiteral("         ")};
+  return FillInBlankLayout(SectionItems(count, untouched));
+}
+
 }  // namespace quizfile

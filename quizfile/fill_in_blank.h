@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -45,5 +46,13 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const FillInBlankSection& section);
+
+// The section as the creator lays it out, for `items` each {sentence with its gap, answer}; an untouched item shows the
+// gap in both; the skeleton holds `count` untouched items.
+QString FillInBlankLayout(const SectionItems& items);
+QString FillInBlankSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/fill_in_blank_gift.cpp).
+extern const GiftKindMapping kFillInBlankGift;
 
 }  // namespace quizfile

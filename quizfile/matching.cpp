@@ -85,4 +85,15 @@ QJsonObject SectionJson(const MatchingSection& section) {
   return dump;
 }
 
+QString MatchingLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::Matching);
+  for (qsizetype i = 0; i < items.size(); ++i) text += LabelledLine(QString::number(i + 1), items[i].value(0));
+  text += kCrLf;
+  for (qsizetype i = 0; i < items.size(); ++i)
+    text += LabelledLine(QChar(u'a' + static_cast<int>(i)), items[i].value(1));
+  return text + kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+}
+
+QString MatchingSkeleton(int count) { return MatchingLayout(SectionItems(count)); }
+
 }  // namespace quizfile

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -43,5 +44,13 @@ inline constexpr char kNoTermsMessage[] =
 // The section's fields for `quizplay --dump`: "termCount", the nine terms and
 // definitions and "infoUrl".
 QJsonObject SectionJson(const MatchingSection& section);
+
+// The section as the creator lays it out, for `items` each {term, definition}: the terms first, then the definitions;
+// the skeleton holds `count` untouched items.
+QString MatchingLayout(const SectionItems& items);
+QString MatchingSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/matching_gift.cpp).
+extern const GiftKindMapping kMatchingGift;
 
 }  // namespace quizfile

@@ -164,4 +164,19 @@ QJsonObject SectionJson(const MultipleChoiceSection& section) {
   return QJsonObject{{"questionCount", section.questionCount}, {"questions", questions}};
 }
 
+QString MultipleChoiceLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::MultipleChoice);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    for (int choice = 1; choice <= 3; ++choice)
+      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + choice - 1), item.value(choice));
+    text += QStringLiteral("   ") + item.value(4) + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
+
+QString MultipleChoiceSkeleton(int count) { return MultipleChoiceLayout(SectionItems(count)); }
+
 }  // namespace quizfile

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -55,5 +56,13 @@ SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quiz
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const MultipleChoiceSection& section);
+
+// The section as the creator lays it out, for `items` each {question, choice a, choice b, choice c, right letter}; the
+// skeleton holds `count` untouched items.
+QString MultipleChoiceLayout(const SectionItems& items);
+QString MultipleChoiceSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/multiple_choice_gift.cpp).
+extern const GiftKindMapping kMultipleChoiceGift;
 
 }  // namespace quizfile

@@ -7,6 +7,11 @@
 
 namespace quizfile {
 
+// The line end of the files the creator writes. A constant expression, unlike
+// a QString object, so it is there already when a skeleton is built during
+// another file's static initialisation.
+inline constexpr QLatin1String kCrLf("\r\n");
+
 // Removes blanks (character 32) at both ends; tabs and every other character stay.
 QString TrimBlanks(QStringView text);
 // The same as a view into `text`, for the lines a reader only looks at.

@@ -142,4 +142,17 @@ QJsonObject SectionJson(const TrueFalseSection& section) {
                      {QStringLiteral("questions"), questions}};
 }
 
+QString TrueFalseLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::TrueFalse);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    text += item.value(1) + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
+
+QString TrueFalseSkeleton(int count) { return TrueFalseLayout(SectionItems(count)); }
+
 }  // namespace quizfile

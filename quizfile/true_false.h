@@ -7,6 +7,7 @@
 #include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -49,5 +50,13 @@ SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, Mess
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const TrueFalseSection& section);
+
+// The section as the creator lays it out, for `items` each {statement, answer word}; the
+// skeleton holds `count` untouched items.
+QString TrueFalseLayout(const SectionItems& items);
+QString TrueFalseSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/true_false_gift.cpp).
+extern const GiftKindMapping kTrueFalseGift;
 
 }  // namespace quizfile

@@ -1,0 +1,48 @@
+// An essay section and GIFT's essay questions.
+
+#include <QCoreApplication>
+
+#include "quizfile/essay.h"
+#include "quizfile/gift/gift_kind.h"
+
+namespace quizfile {
+
+namespace {
+
+std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& section, DropCounts&) {
+  if (section.carried == kMaxEssayQuestions) return SectionFullReason(kEssayGift, kMaxEssayQuestions);
+  section.items.append({TextWithGap(question)});
+  ++section.carried;
+  return std::nullopt;
+}
+
+void Export(GiftExporter& out) {
+  CollectingMessageSink sink;
+  const SectionRead<EssaySection> read = ReadEssaySection(out.quizPath(), sink);
+  if (read.outcome != ReadOutcome::Read) return out.sectionUnread(kEssayGift, sink.messages);
+  const EssaySection& section = read.section;
+  for (int n = 1; n <= section.questionCount; ++n) {
+    const QString text = section.question(n).trimmed();
+    out.countQuestion();
+    out.countAttachments(section.infoTarget(n).trimmed());
+    if (text.isEmpty()) {
+      out.leaveOut(kEssayGift, n, text, QCoreApplication::translate("quizfile::GiftReport", "it has no text"));
+      continue;
+    }
+    out.add(SectionKind::Essay, GiftKind::Essay, text);
+  }
+}
+
+}  // namespace
+
+const GiftKindMapping kEssayGift{
+    GiftKind::Essay,
+    QT_TRANSLATE_NOOP("quizfile::GiftReport", "essay"),
+    QT_TRANSLATE_NOOP("quizfile::GiftReport", "Essay"),
+    QT_TRANSLATE_NOOP("quizfile::GiftReport", "%1 essay"),
+    3,
+    &Carry,
+    &Export,
+};
+
+}  // namespace quizfile
