@@ -105,7 +105,7 @@ void QuizHighlighter::highlightBlock(const QString& text) {
   } else if (point >= 0 && quizfile::HeadNumber(head)) {
     apply(QuizFormat::QuestionHead, start, point + 1 - start);
     place.linesSinceQuestion = 0;
-  } else if (head == u"url" || head == u"mm") {
+  } else if (quizfile::ReadAttachmentLine(text)) {
     apply(QuizFormat::Attachment, 0, text.size());
   } else if (point >= 0 && IsChoiceHead(head)) {
     apply(QuizFormat::ChoiceLetter, start, point + 1 - start);

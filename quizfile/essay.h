@@ -15,16 +15,18 @@ namespace quizfile {
 
 inline constexpr int kMaxEssayQuestions = 20;
 
-struct EssaySection {
-  // Slot N (1 to 20) lies at index N - 1. Texts keep the blank that follows
-  // the point in the file ("3. Why?" gives " Why?").
-  std::array<QString, kMaxEssayQuestions> questions;
-  std::array<QString, kMaxEssayQuestions> infoUrl;
+// One question: texts keep the blank that follows the point in the file
+// ("3. Why?" gives " Why?").
+struct EssayQuestion {
+  QString text;
+  QString infoUrl;
+};
+
+struct EssaySection : SlotTable<EssayQuestion, kMaxEssayQuestions> {
   // Question lines read (a repeated number counts again), at most 20: the
   // window never offers a slot beyond the table.
   int questionCount = 0;
 
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxEssayQuestions; }
   // Empty for a number outside 1 to 20.
   QString question(int number) const;
   QString infoTarget(int number) const;

@@ -85,7 +85,7 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
 
 QJsonObject SectionJson(const FillInBlankSection& section) {
   QJsonArray questions;
-  for (const FillInBlankQuestion& question : section.questions) questions.append(DumpQuestion(question));
+  for (const FillInBlankQuestion& question : section) questions.append(DumpQuestion(question));
   return QJsonObject{
       {QStringLiteral("questionCount"), section.questionCount},
       {QStringLiteral("questions"), questions},

@@ -19,16 +19,10 @@ struct FillInBlankQuestion {
 
 // The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
-struct FillInBlankSection {
-  static constexpr int kMaxQuestions = 30;
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
+struct FillInBlankSection : SlotTable<FillInBlankQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
-  std::array<FillInBlankQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
-
-  // `number` must be a slot (1 to kMaxQuestions).
-  const FillInBlankQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
-  FillInBlankQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
 };
 
 // The answer on a trimmed answer line: its first "[" and its first "]" each

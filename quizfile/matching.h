@@ -15,18 +15,19 @@ inline constexpr int kMaxMatchingItems = 9;
 
 // Terms and definitions pair by position: definition k (letter "a." is 1)
 // belongs to term k.
-struct MatchingSection {
-  // Slot N (1 to 9) is held at index N - 1; texts keep the blank that
-  // followed "N." or "k." in the file.
-  std::array<QString, kMaxMatchingItems> terms;
-  std::array<QString, kMaxMatchingItems> definitions;
+// Texts keep the blank that followed "N." or "k." in the file.
+struct MatchingPair {
+  QString term;
+  QString definition;
+};
+
+struct MatchingSection : SlotTable<MatchingPair, kMaxMatchingItems> {
   int termCount = 0;  // term lines read, a repeated number counting again
   QString infoUrl;    // trimmed; empty without a "ur" line
 
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxMatchingItems; }
   // `number` must be a slot (1 to kMaxMatchingItems).
-  const QString& term(int number) const { return terms[static_cast<size_t>(number - 1)]; }
-  const QString& definition(int number) const { return definitions[static_cast<size_t>(number - 1)]; }
+  const QString& term(int number) const { return slot(number).term; }
+  const QString& definition(int number) const { return slot(number).definition; }
 };
 
 // Reads the first matching section of the quiz. Outcomes: Read, or

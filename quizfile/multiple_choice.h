@@ -26,16 +26,10 @@ struct MultipleChoiceQuestion {
 
 // The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
-struct MultipleChoiceSection {
-  static constexpr int kMaxQuestions = 30;
+struct MultipleChoiceSection : SlotTable<MultipleChoiceQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
-  std::array<MultipleChoiceQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
-
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
-  // `number` must be a slot (1 to kMaxQuestions).
-  const MultipleChoiceQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
-  MultipleChoiceQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
 };
 
 // Reads the first multiple-choice section of `quizPath`. Every message goes to

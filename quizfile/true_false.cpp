@@ -47,11 +47,7 @@ class TrueFalseBodyReader {
   QStringView readEntry(QStringView line) {
     const QStringView head = HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line);
-    if (current_ == 0) return line;
-    if (head == u"url")
-      section_.slot(current_).infoUrl = TrimBlanks(line.mid(4));
-    else if (head == u"mm")
-      section_.slot(current_).mediaFile = TrimBlanks(line.mid(3));
+    if (current_ != 0) TakeAttachment(line, section_.slot(current_));
     return line;
   }
 

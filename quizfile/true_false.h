@@ -20,19 +20,12 @@ struct TrueFalseQuestion {
   QString mediaFile;  // as written after "mm.", relative to the quiz folder
 };
 
-struct TrueFalseSection {
-  static constexpr int kMaxQuestions = 30;
+// Slots are numbered 1 to kMaxQuestions, as the file numbers its statements.
+struct TrueFalseSection : SlotTable<TrueFalseQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
   // Question lines read (never above kMaxQuestions); 0 unless the outcome is Read.
   int questionCount = 0;
-
-  // Slots are numbered 1 to kMaxQuestions, as the file numbers its statements.
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
-  TrueFalseQuestion& slot(int number) { return questions_.at(number - 1); }
-  const TrueFalseQuestion& slot(int number) const { return questions_.at(number - 1); }
-
- private:
-  std::array<TrueFalseQuestion, kMaxQuestions> questions_{};
 };
 
 // The answer rule shared by the player and the creator's check: the first five

@@ -17,18 +17,14 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  CollectingMessageSink sink;
-  const SectionRead<EssaySection> read = ReadEssaySection(out.quizPath(), sink);
-  if (read.outcome != ReadOutcome::Read) return out.sectionUnread(kEssayGift, sink.messages);
-  const EssaySection& section = read.section;
-  for (int n = 1; n <= section.questionCount; ++n) {
-    const QString text = section.question(n).trimmed();
-    out.countQuestion();
-    out.countAttachments(section.infoTarget(n).trimmed());
-    if (text.isEmpty()) {
-      out.leaveOut(kEssayGift, n, text, QCoreApplication::translate("quizfile::GiftReport", "it has no text"));
-      continue;
-    }
+  const std::optional<EssaySection> section =
+      out.readSection(&ReadEssaySection, kEssayGift, [](ReadOutcome outcome) { return outcome == ReadOutcome::Read; });
+  if (!section) return;
+  for (int n = 1; n <= section->questionCount; ++n) {
+    const QString text = section->question(n).trimmed();
+    out.countAttachments(section->infoTarget(n).trimmed());
+    // An essay question is its text alone.
+    if (!out.countComplete(kEssayGift, n, text, text, QString())) continue;
     out.add(SectionKind::Essay, GiftKind::Essay, text);
   }
 }

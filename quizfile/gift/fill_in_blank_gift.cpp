@@ -33,19 +33,16 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  CollectingMessageSink sink;
-  const SectionRead<FillInBlankSection> read = ReadFillInBlankSection(out.quizPath(), sink);
-  if (read.outcome == ReadOutcome::Failed) return out.sectionUnread(kFillInBlankGift, sink.messages);
-  for (int n = 1; n <= read.section.questionCount; ++n) {
-    const FillInBlankQuestion& q = read.section.slot(n);
-    out.countQuestion();
-    if (q.text.isEmpty() || q.answer.isEmpty()) {
-      out.leaveOut(kFillInBlankGift, n, q.text,
-                   q.text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text")
-                                    : QCoreApplication::translate("quizfile::GiftReport", "it has no accepted answer"));
+  const std::optional<FillInBlankSection> section = out.readSection(
+      &ReadFillInBlankSection, kFillInBlankGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+  if (!section) return;
+  for (int n = 1; n <= section->questionCount; ++n) {
+    const FillInBlankQuestion& q = section->slot(n);
+    if (!out.countComplete(kFillInBlankGift, n, q.text, q.answer,
+                           QCoreApplication::translate("quizfile::GiftReport", "it has no accepted answer")))
       continue;
-    }
-    out.add(SectionKind::FillInBlank, GiftKind::ShortAnswer, q.text).answers.push_back(RightOrWrongAnswer(q.answer, true));
+    out.add(SectionKind::FillInBlank, GiftKind::ShortAnswer, q.text)
+        .answers.push_back(RightOrWrongAnswer(q.answer, true));
   }
 }
 

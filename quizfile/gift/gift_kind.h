@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "quizfile/gift/gift_reader.h"
+#include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
+#include "quizfile/section_read.h"
 
 namespace quizfile {
 
@@ -42,8 +44,22 @@ class GiftExporter {
   explicit GiftExporter(const QString& quizPath) : path_(quizPath) {}
 
   const QString& quizPath() const { return path_; }
+  // The kind's section as `read` gives it, or none after saying that the
+  // section could not be read, when `usable` refuses its outcome.
+  template <typename Section, typename Usable>
+  std::optional<Section> readSection(SectionReader<Section> read, const GiftKindMapping& kind, Usable usable) {
+    CollectingMessageSink sink;
+    SectionRead<Section> reading = read(path_, sink);
+    if (usable(reading.outcome)) return std::move(reading.section);
+    sectionUnread(kind, sink.messages);
+    return std::nullopt;
+  }
   // One question of the quiz seen, carried or not.
   void countQuestion() { ++quizQuestions_; }
+  // Counts question `number`; whether it can be carried: false, after leaving
+  // it out, when it has no text or its `part` is empty (`partMissing` says so).
+  bool countComplete(const GiftKindMapping& kind, int number, const QString& text, const QString& part,
+                     const QString& partMissing);
   void countAttachments(const QString& infoUrl, const QString& mediaFile = QString());
   void leaveOut(const GiftKindMapping& kind, int number, const QString& text, const QString& reason);
   void sectionUnread(const GiftKindMapping& kind, const QStringList& messages);

@@ -266,6 +266,15 @@ void GiftExporter::leaveOut(const GiftKindMapping& kind, int number, const QStri
                       .arg(GiftReportText(kind.questionName), QString::number(number), name, reason));
 }
 
+bool GiftExporter::countComplete(const GiftKindMapping& kind, int number, const QString& text, const QString& part,
+                                 const QString& partMissing) {
+  countQuestion();
+  if (!text.isEmpty() && !part.isEmpty()) return true;
+  leaveOut(kind, number, text,
+           text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text") : partMissing);
+  return false;
+}
+
 void GiftExporter::sectionUnread(const GiftKindMapping& kind, const QStringList& messages) {
   leftOut_.append(QCoreApplication::translate("quizfile::GiftReport", "The %1 section could not be read: %2")
                       .arg(GiftReportText(kind.name),

@@ -22,7 +22,8 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
     else
       pairs.append({answer.text, answer.matchTarget});
   }
-  if (pairs.isEmpty()) return QCoreApplication::translate("quizfile::GiftReport", "it has no pair with a question side");
+  if (pairs.isEmpty())
+    return QCoreApplication::translate("quizfile::GiftReport", "it has no pair with a question side");
   if (pairs.size() > kMaxMatchingItems)
     return QCoreApplication::translate("quizfile::GiftReport",
                                        "a matching section holds at most %1 pairs, this question has %2")
@@ -40,10 +41,10 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  CollectingMessageSink sink;
-  const SectionRead<MatchingSection> read = ReadMatchingSection(out.quizPath(), sink);
-  if (read.outcome == ReadOutcome::TooManyTerms) return out.sectionUnread(kMatchingGift, sink.messages);
-  const MatchingSection& section = read.section;
+  const std::optional<MatchingSection> read = out.readSection(
+      &ReadMatchingSection, kMatchingGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::TooManyTerms; });
+  if (!read) return;
+  const MatchingSection& section = *read;
   out.countAttachments(section.infoUrl);
   std::vector<GiftAnswer> pairs;
   for (int n = 1; n <= std::min(section.termCount, kMaxMatchingItems); ++n) {

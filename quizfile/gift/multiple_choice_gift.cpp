@@ -53,19 +53,16 @@ QString ChoiceText(const QString& line, QChar letter) {
 }
 
 void Export(GiftExporter& out) {
-  CollectingMessageSink sink;
-  const SectionRead<MultipleChoiceSection> reading = ReadMultipleChoiceSection(out.quizPath(), sink);
-  if (reading.outcome == ReadOutcome::Failed) return out.sectionUnread(kMultipleChoiceGift, sink.messages);
-  for (int n = 1; n <= reading.section.questionCount; ++n) {
-    const MultipleChoiceQuestion& q = reading.section.slot(n);
-    out.countQuestion();
+  const std::optional<MultipleChoiceSection> section =
+      out.readSection(&ReadMultipleChoiceSection, kMultipleChoiceGift,
+                      [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+  if (!section) return;
+  for (int n = 1; n <= section->questionCount; ++n) {
+    const MultipleChoiceQuestion& q = section->slot(n);
     out.countAttachments(q.infoUrl, q.mediaFile);
-    if (q.text.isEmpty() || q.rightLetter.isEmpty()) {
-      out.leaveOut(kMultipleChoiceGift, n, q.text,
-                   q.text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text")
-                                    : QCoreApplication::translate("quizfile::GiftReport", "it has no right answer"));
+    if (!out.countComplete(kMultipleChoiceGift, n, q.text, q.rightLetter,
+                           QCoreApplication::translate("quizfile::GiftReport", "it has no right answer")))
       continue;
-    }
     GiftQuestion& question = out.add(SectionKind::MultipleChoice, GiftKind::MultipleChoice, q.text);
     const std::array<std::pair<const QString*, QChar>, 3> choices{
         {{&q.choiceA, u'a'}, {&q.choiceB, u'b'}, {&q.choiceC, u'c'}}};

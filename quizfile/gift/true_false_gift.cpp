@@ -18,20 +18,15 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  CollectingMessageSink sink;
-  const SectionRead<TrueFalseSection> read = ReadTrueFalseSection(out.quizPath(), sink);
-  if (read.outcome == ReadOutcome::Failed) return out.sectionUnread(kTrueFalseGift, sink.messages);
-  const TrueFalseSection& section = read.section;
-  for (int n = 1; n <= section.questionCount; ++n) {
-    const TrueFalseQuestion& q = section.slot(n);
-    out.countQuestion();
+  const std::optional<TrueFalseSection> section = out.readSection(
+      &ReadTrueFalseSection, kTrueFalseGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+  if (!section) return;
+  for (int n = 1; n <= section->questionCount; ++n) {
+    const TrueFalseQuestion& q = section->slot(n);
     out.countAttachments(q.infoUrl, q.mediaFile);
-    if (q.text.isEmpty() || q.answer.isEmpty()) {
-      out.leaveOut(kTrueFalseGift, n, q.text,
-                   q.text.isEmpty() ? QCoreApplication::translate("quizfile::GiftReport", "it has no text")
-                                    : QCoreApplication::translate("quizfile::GiftReport", "it has no answer"));
+    if (!out.countComplete(kTrueFalseGift, n, q.text, q.answer,
+                           QCoreApplication::translate("quizfile::GiftReport", "it has no answer")))
       continue;
-    }
     out.add(SectionKind::TrueFalse, GiftKind::TrueFalse, q.text).truth = q.answer == u"true";
   }
 }
