@@ -20,6 +20,7 @@ using CheckFunction = std::optional<int> (*)(const QString& path, quizfile::Mess
 // The skeleton for `count` items, each line ended by CR LF.
 using TemplateFunction = QString (*)(int count);
 
+// The line end of skeletons and of the Test summary.
 using quizfile::kCrLf;
 
 struct SectionDefinition {

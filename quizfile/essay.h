@@ -4,7 +4,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "quizfile/message_sink.h"

@@ -3,7 +3,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
@@ -41,8 +40,9 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const FillInBlankSection& section);
 
-// The section as the creator lays it out, for `items` each {sentence with its gap, answer}; an untouched item shows the
-// gap in both; the skeleton holds `count` untouched items.
+// The section as the creator lays it out, for `items` each {sentence with
+// its gap, answer}; the skeleton holds `count` untouched items, which show the
+// gap in both.
 QString FillInBlankLayout(const SectionItems& items);
 QString FillInBlankSkeleton(int count);
 

@@ -3,7 +3,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
@@ -46,8 +45,9 @@ inline constexpr char kNoTermsMessage[] =
 // definitions and "infoUrl".
 QJsonObject SectionJson(const MatchingSection& section);
 
-// The section as the creator lays it out, for `items` each {term, definition}: the terms first, then the definitions;
-// the skeleton holds `count` untouched items.
+// The section as the creator lays it out, for `items` each {term,
+// definition}: the terms first, then the definitions; the skeleton holds
+// `count` untouched items.
 QString MatchingLayout(const SectionItems& items);
 QString MatchingSkeleton(int count);
 

@@ -3,7 +3,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
@@ -51,8 +50,9 @@ SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quiz
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const MultipleChoiceSection& section);
 
-// The section as the creator lays it out, for `items` each {question, choice a, choice b, choice c, right letter}; the
-// skeleton holds `count` untouched items.
+// The section as the creator lays it out, for `items` each {question,
+// choice a, choice b, choice c, right letter}; the skeleton holds `count`
+// untouched items.
 QString MultipleChoiceLayout(const SectionItems& items);
 QString MultipleChoiceSkeleton(int count);
 

@@ -4,7 +4,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringView>
-#include <array>
 
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
@@ -44,8 +43,8 @@ SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, Mess
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const TrueFalseSection& section);
 
-// The section as the creator lays it out, for `items` each {statement, answer word}; the
-// skeleton holds `count` untouched items.
+// The section as the creator lays it out, for `items` each {statement,
+// answer word}; the skeleton holds `count` untouched items.
 QString TrueFalseLayout(const SectionItems& items);
 QString TrueFalseSkeleton(int count);
 
