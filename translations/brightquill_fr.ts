@@ -303,6 +303,14 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <comment>quizmake Insert menu</comment>
         <translation>Questions de texte à trous</translation>
     </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -491,34 +499,6 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
 <context>
     <name>creator::QuizFileIo</name>
     <message>
-        <source>The folder does not exist</source>
-        <translation>Le dossier n’existe pas</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>Le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>Le fichier n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>Le disque est plein</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>Aucun nom de fichier n’a été donné</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>C’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
     </message>
@@ -608,6 +588,37 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>Show no more messages for this quiz section</source>
         <translation>Ne plus afficher de messages pour cette section du quiz</translation>
+    </message>
+</context>
+<context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1693,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>The quiz to load (.thq).</source>
         <translation>Le quiz à charger (.thq).</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>rien n’a été repris de %1</translation>
     </message>
 </context>
 <context>
