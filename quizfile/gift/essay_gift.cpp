@@ -10,10 +10,7 @@ namespace quizfile {
 namespace {
 
 std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& section, DropCounts&) {
-  if (section.carried == kMaxEssayQuestions) return SectionFullReason(kEssayGift, kMaxEssayQuestions);
-  section.items.append({TextWithGap(question)});
-  ++section.carried;
-  return std::nullopt;
+  return section.take(kEssayGift, kMaxEssayQuestions, {TextWithGap(question)});
 }
 
 void Export(GiftExporter& out) {

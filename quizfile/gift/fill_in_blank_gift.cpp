@@ -19,10 +19,9 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
   if (accepted->text.contains(u'[') || accepted->text.contains(u']'))
     return QCoreApplication::translate(
         "quizfile::GiftReport", "its accepted answer holds a square bracket, which a quiz cannot keep in an answer");
-  if (section.carried == FillInBlankSection::kMaxQuestions)
-    return SectionFullReason(kFillInBlankGift, FillInBlankSection::kMaxQuestions);
-  section.items.append({TextWithGap(question, true), accepted->text});
-  ++section.carried;
+  if (std::optional<QString> full = section.take(kFillInBlankGift, FillInBlankSection::kMaxQuestions,
+                                                 {TextWithGap(question, true), accepted->text}))
+    return full;
   for (auto answer = question.answers.begin(); answer != question.answers.end(); ++answer) {
     if (!answer->feedback.isEmpty()) ++drops.feedback;
     if (answer == accepted) continue;

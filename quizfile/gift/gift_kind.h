@@ -36,6 +36,10 @@ struct DropCounts {
 struct ImportedSection {
   SectionItems items;
   int carried = 0;
+
+  // Adds one question's item; or, when the section already holds `most`
+  // questions, gives the reason the question is left out.
+  std::optional<QString> take(const GiftKindMapping& kind, int most, const QStringList& item);
 };
 
 // Gathers the GIFT questions of a quiz, kind after kind.
@@ -100,8 +104,6 @@ std::vector<const SectionKindInfo*> KindsInReportOrder();
 
 // The report's texts in the user's language.
 QString GiftReportText(const char* text);
-// The reason a question is left out when its section already holds `most`.
-QString SectionFullReason(const GiftKindMapping& kind, int most);
 // The question text with the gap where the block stood; a block at the end
 // leaves no gap, unless `gapAtEnd` (a short answer asks for its gap).
 QString TextWithGap(const GiftQuestion& question, bool gapAtEnd = false);

@@ -69,11 +69,23 @@ std::vector<const SectionKindInfo*> KindsInReportOrder() {
   return kinds;
 }
 
+namespace {
+
+// The reason a question is left out when its section already holds `most`.
 QString SectionFullReason(const GiftKindMapping& kind, int most) {
   //: %1 is the count, %2 the kind of question, e.g. "true/false".
   return QCoreApplication::translate("quizfile::GiftReport",
                                      "the quiz already holds %1 %2 questions, the most it can hold")
       .arg(QString::number(most), GiftReportText(kind.name));
+}
+
+}  // namespace
+
+std::optional<QString> ImportedSection::take(const GiftKindMapping& kind, int most, const QStringList& item) {
+  if (carried == most) return SectionFullReason(kind, most);
+  items.append(item);
+  ++carried;
+  return std::nullopt;
 }
 
 QString TextWithGap(const GiftQuestion& question, bool gapAtEnd) {

@@ -25,8 +25,6 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
     return QCoreApplication::translate("quizfile::GiftReport",
                                        "a multiple-choice question here has exactly one right answer, this one has %1")
         .arg(right);
-  if (section.carried == MultipleChoiceSection::kMaxQuestions)
-    return SectionFullReason(kMultipleChoiceGift, MultipleChoiceSection::kMaxQuestions);
   QStringList item{TextWithGap(question)};
   QChar rightLetter;
   for (int i = 0; i < 3; ++i) {
@@ -35,8 +33,8 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
     if (answer.right) rightLetter = QChar(u'a' + i);
   }
   item.append(rightLetter);
-  section.items.append(item);
-  ++section.carried;
+  if (std::optional<QString> full = section.take(kMultipleChoiceGift, MultipleChoiceSection::kMaxQuestions, item))
+    return full;
   for (const GiftAnswer& answer : question.answers) {
     if (!answer.feedback.isEmpty()) ++drops.feedback;
     if (answer.weight && !FullyRight(answer) && *answer.weight != 0) ++drops.weights;

@@ -10,11 +10,8 @@ namespace quizfile {
 namespace {
 
 std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& section, DropCounts&) {
-  if (section.carried == TrueFalseSection::kMaxQuestions)
-    return SectionFullReason(kTrueFalseGift, TrueFalseSection::kMaxQuestions);
-  section.items.append({TextWithGap(question), question.truth ? QStringLiteral("true") : QStringLiteral("false")});
-  ++section.carried;
-  return std::nullopt;
+  return section.take(kTrueFalseGift, TrueFalseSection::kMaxQuestions,
+                      {TextWithGap(question), question.truth ? QStringLiteral("true") : QStringLiteral("false")});
 }
 
 void Export(GiftExporter& out) {
