@@ -14,8 +14,7 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  const std::optional<EssaySection> section =
-      out.readSection(&ReadEssaySection, kEssayGift, [](ReadOutcome outcome) { return outcome == ReadOutcome::Read; });
+  const std::optional<EssaySection> section = out.readSection(&ReadEssaySection, kEssayGift, ReadOutcome::NoSection);
   if (!section) return;
   for (int n = 1; n <= section->questionCount; ++n) {
     const QString text = section->question(n).trimmed();

@@ -32,8 +32,8 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  const std::optional<FillInBlankSection> section = out.readSection(
-      &ReadFillInBlankSection, kFillInBlankGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+  const std::optional<FillInBlankSection> section =
+      out.readSection(&ReadFillInBlankSection, kFillInBlankGift, ReadOutcome::Failed);
   if (!section) return;
   for (int n = 1; n <= section->questionCount; ++n) {
     const FillInBlankQuestion& q = section->slot(n);

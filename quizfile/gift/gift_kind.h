@@ -48,13 +48,13 @@ class GiftExporter {
   explicit GiftExporter(const QString& quizPath) : path_(quizPath) {}
 
   const QString& quizPath() const { return path_; }
-  // The kind's section as `read` gives it, or none after saying that the
-  // section could not be read, when `usable` refuses its outcome.
-  template <typename Section, typename Usable>
-  std::optional<Section> readSection(SectionReader<Section> read, const GiftKindMapping& kind, Usable usable) {
+  // The kind's section as `read` gives it; none, after saying that the
+  // section could not be read, when the outcome is `refused`.
+  template <typename Section>
+  std::optional<Section> readSection(SectionReader<Section> read, const GiftKindMapping& kind, ReadOutcome refused) {
     CollectingMessageSink sink;
     SectionRead<Section> reading = read(path_, sink);
-    if (usable(reading.outcome)) return std::move(reading.section);
+    if (reading.outcome != refused) return std::move(reading.section);
     sectionUnread(kind, sink.messages);
     return std::nullopt;
   }

@@ -41,8 +41,8 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  const std::optional<MatchingSection> read = out.readSection(
-      &ReadMatchingSection, kMatchingGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::TooManyTerms; });
+  const std::optional<MatchingSection> read =
+      out.readSection(&ReadMatchingSection, kMatchingGift, ReadOutcome::TooManyTerms);
   if (!read) return;
   const MatchingSection& section = *read;
   out.countAttachments(section.infoUrl);

@@ -52,8 +52,7 @@ QString ChoiceText(const QString& line, QChar letter) {
 
 void Export(GiftExporter& out) {
   const std::optional<MultipleChoiceSection> section =
-      out.readSection(&ReadMultipleChoiceSection, kMultipleChoiceGift,
-                      [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+      out.readSection(&ReadMultipleChoiceSection, kMultipleChoiceGift, ReadOutcome::Failed);
   if (!section) return;
   for (int n = 1; n <= section->questionCount; ++n) {
     const MultipleChoiceQuestion& q = section->slot(n);

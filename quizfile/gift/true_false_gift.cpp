@@ -15,8 +15,8 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
 }
 
 void Export(GiftExporter& out) {
-  const std::optional<TrueFalseSection> section = out.readSection(
-      &ReadTrueFalseSection, kTrueFalseGift, [](ReadOutcome outcome) { return outcome != ReadOutcome::Failed; });
+  const std::optional<TrueFalseSection> section =
+      out.readSection(&ReadTrueFalseSection, kTrueFalseGift, ReadOutcome::Failed);
   if (!section) return;
   for (int n = 1; n <= section->questionCount; ++n) {
     const TrueFalseQuestion& q = section->slot(n);
