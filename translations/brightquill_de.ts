@@ -88,11 +88,6 @@
         <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>GIFT &amp;importieren…</translation>
@@ -302,6 +297,11 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <source>Fill-in-the-Blank questions</source>
         <comment>quizmake Insert menu</comment>
         <translation>Lückentextfragen</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened. Overwrite it?</source>
@@ -649,10 +649,6 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <translation>Kein MIDI</translation>
     </message>
     <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>In /usr/share/sounds/sf2 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
-    </message>
-    <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Unbrauchbar</translation>
@@ -714,6 +710,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>In %1 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +860,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programme|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Kein Webbrowser konnte %1 öffnen.</translation>
     </message>
 </context>
 <context>

@@ -88,11 +88,6 @@
         <translation>Guardar &amp;como ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Archivos recientes</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Importar GIFT…</translation>
@@ -302,6 +297,11 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>Fill-in-the-Blank questions</source>
         <comment>quizmake Insert menu</comment>
         <translation>Preguntas de completar espacios</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened. Overwrite it?</source>
@@ -649,10 +649,6 @@ Prueba «%1 --help» para más información.
         <translation>Sin MIDI</translation>
     </message>
     <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en /usr/share/sounds/sf2, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
-    </message>
-    <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Inválido</translation>
@@ -714,6 +710,11 @@ Prueba «%1 --help» para más información.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en %1, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +860,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programas|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Ningún navegador web pudo abrir %1.</translation>
     </message>
 </context>
 <context>
