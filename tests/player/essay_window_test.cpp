@@ -37,6 +37,11 @@ class RecordingPrinter : public platform::PrintService {
     jobs.push_back(lines);
     return platform::PrintOutcome::Printed;
   }
+  // The essay window prints lines only.
+  platform::PrintOutcome printDocument(const platform::PrintDocument&, const QString&) override {
+    ADD_FAILURE() << "the essay window printed a document of blocks";
+    return platform::PrintOutcome::Failed;
+  }
   std::vector<QStringList> jobs;
 };
 
