@@ -18,7 +18,7 @@ using platform::PrintLine;
 using Style = platform::PrintLine::Style;
 using quizfile::SectionKind;
 
-QString Tr(const char* text) { return QCoreApplication::translate("creator::Paper", text); }
+QString HeadingText(const char* text) { return QCoreApplication::translate("creator::Paper", text); }
 
 // A question's first line: its number and its text.
 PrintLine QuestionLine(int number, const QString& text) {
@@ -27,7 +27,9 @@ PrintLine QuestionLine(int number, const QString& text) {
 
 PrintLine AnswerLine(const QString& answer) {
   return {Style::Answer,
-          answer.isEmpty() ? Tr("(The quiz gives no right answer.)") : Tr("Answer: %1").arg(answer), 1};
+          answer.isEmpty() ? QCoreApplication::translate("creator::Paper", "(The quiz gives no right answer.)")
+                           : QCoreApplication::translate("creator::Paper", "Answer: %1").arg(answer),
+          1};
 }
 
 // A box to tick, ticked on the answer key when it is the right one.
@@ -45,7 +47,8 @@ std::vector<int> FilledSlots(int count, Holds holds) {
 }
 
 std::vector<int> MultipleChoiceNumbers(const quizfile::MultipleChoiceSection& section) {
-  return FilledSlots<quizfile::MultipleChoiceSection>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
+  return FilledSlots<quizfile::MultipleChoiceSection>(section.questionCount,
+                                                      [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
 QList<PrintBlock> MultipleChoiceBlocks(const PaperSections& sections, Sheet sheet) {
@@ -64,7 +67,8 @@ QList<PrintBlock> MultipleChoiceBlocks(const PaperSections& sections, Sheet shee
 }
 
 std::vector<int> TrueFalseNumbers(const quizfile::TrueFalseSection& section) {
-  return FilledSlots<quizfile::TrueFalseSection>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
+  return FilledSlots<quizfile::TrueFalseSection>(section.questionCount,
+                                                 [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
 QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
@@ -72,12 +76,12 @@ QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
   QList<PrintBlock> blocks;
   for (int number : TrueFalseNumbers(section)) {
     const quizfile::TrueFalseQuestion& question = section.slot(number);
-    const QString trueText = Tr("True");
-    const QString falseText = Tr("False");
+    const QString trueText = QCoreApplication::translate("creator::Paper", "True");
+    const QString falseText = QCoreApplication::translate("creator::Paper", "False");
     PrintBlock block{QuestionLine(number, question.text), BoxLine(sheet, trueText, question.answer == u"true"),
                      BoxLine(sheet, falseText, question.answer == u"false")};
     if (sheet == Sheet::AnswerKey)
-      block.append(AnswerLine(question.answer.isEmpty() ? QString()
+      block.append(AnswerLine(question.answer.isEmpty()    ? QString()
                               : question.answer == u"true" ? trueText
                                                            : falseText));
     blocks.append(block);
@@ -86,7 +90,8 @@ QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
 }
 
 std::vector<int> FillInBlankNumbers(const quizfile::FillInBlankSection& section) {
-  return FilledSlots<quizfile::FillInBlankSection>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
+  return FilledSlots<quizfile::FillInBlankSection>(section.questionCount,
+                                                   [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
 // The sentence with its gap, the first "[" to the next "]", as a line to
@@ -113,8 +118,8 @@ QList<PrintBlock> FillInBlankBlocks(const PaperSections& sections, Sheet sheet) 
 }
 
 std::vector<int> EssayNumbers(const quizfile::EssaySection& section) {
-  return FilledSlots<quizfile::EssaySection>(section.questionCount,
-                     [&](int n) { return !quizfile::TrimBlanks(section.question(n)).isEmpty(); });
+  return FilledSlots<quizfile::EssaySection>(
+      section.questionCount, [&](int n) { return !quizfile::TrimBlanks(section.question(n)).isEmpty(); });
 }
 
 QList<PrintBlock> EssayBlocks(const PaperSections& sections, Sheet sheet) {
@@ -127,7 +132,8 @@ QList<PrintBlock> EssayBlocks(const PaperSections& sections, Sheet sheet) {
     PrintBlock block{QuestionLine(number, section.question(number))};
     const bool key = sheet == Sheet::AnswerKey;
     for (int rule = 0; rule < (key ? kNoteRules : kAnswerRules); ++rule)
-      block.append({Style::Rule, key && rule == 0 ? Tr("Notes:") : QString(), 1});
+      block.append(
+          {Style::Rule, key && rule == 0 ? QCoreApplication::translate("creator::Paper", "Notes:") : QString(), 1});
     blocks.append(block);
   }
   return blocks;
@@ -149,15 +155,18 @@ QList<PrintBlock> MatchingBlocks(const PaperSections& sections, Sheet sheet) {
   const std::vector<int> order = MatchingPaperOrder(section, count);
   PrintBlock block;
   if (sheet == Sheet::Worksheet) {
-    block.append({Style::Text, Tr("Write the letter of the right definition on the line before each term.")});
+    block.append(
+        {Style::Text, QCoreApplication::translate(
+                          "creator::Paper", "Write the letter of the right definition on the line before each term.")});
     for (int number = 1; number <= count; ++number)
-      block.append({Style::Text,
-                    QStringLiteral("____ %1. %2").arg(number).arg(quizfile::TrimBlanks(section.term(number))), 1});
+      block.append(
+          {Style::Text, QStringLiteral("____ %1. %2").arg(number).arg(quizfile::TrimBlanks(section.term(number))), 1});
     block.append({Style::Text, QString(), 1});
     for (int place = 0; place < count; ++place)
       block.append({Style::Text,
-                    QStringLiteral("%1. %2").arg(LetterAt(place)).arg(quizfile::TrimBlanks(
-                        section.definition(order[static_cast<size_t>(place)]))),
+                    QStringLiteral("%1. %2")
+                        .arg(LetterAt(place))
+                        .arg(quizfile::TrimBlanks(section.definition(order[static_cast<size_t>(place)]))),
                     1});
     return {block};
   }
@@ -213,13 +222,15 @@ constexpr std::array<PaperKind, quizfile::kKindCount> kPaperKinds = {{
 static_assert(quizfile::InScanOrder(kPaperKinds));
 
 PrintBlock HeadingBlock(Sheet sheet, const SheetHeading& heading) {
-  PrintBlock block{{Style::Title, sheet == Sheet::AnswerKey ? Tr("Answer key") : Tr("Worksheet")}};
+  PrintBlock block{{Style::Title, sheet == Sheet::AnswerKey
+                                      ? QCoreApplication::translate("creator::Paper", "Answer key")
+                                      : QCoreApplication::translate("creator::Paper", "Worksheet")}};
   if (!heading.quizName.isEmpty()) block.append({Style::Text, heading.quizName});
   if (sheet == Sheet::AnswerKey) {
     block.append({Style::Text, heading.locale.toString(heading.date, QLocale::LongFormat)});
   } else {
-    block.append({Style::Rule, Tr("Name:")});
-    block.append({Style::Rule, Tr("Date:")});
+    block.append({Style::Rule, QCoreApplication::translate("creator::Paper", "Name:")});
+    block.append({Style::Rule, QCoreApplication::translate("creator::Paper", "Date:")});
   }
   return block;
 }
@@ -241,7 +252,7 @@ platform::PrintDocument PaperDocument(Sheet sheet, const PaperSections& sections
     QList<PrintBlock> blocks = kind.blocks(sections, sheet);
     if (blocks.isEmpty()) continue;
     // The heading is never left alone at the foot of a page.
-    blocks.first().prepend({Style::Heading, Tr(kind.heading)});
+    blocks.first().prepend({Style::Heading, HeadingText(kind.heading)});
     document.blocks += blocks;
   }
   if (!document.blocks.isEmpty()) document.blocks.prepend(HeadingBlock(sheet, heading));
@@ -266,7 +277,8 @@ std::vector<int> MatchingPaperOrder(const quizfile::MatchingSection& section, in
     state = state * 1103515245u + 12345u;
     std::swap(order[i - 1], order[(state >> 8) % i]);
   }
-  if (count > 1 && std::is_sorted(order.begin(), order.end())) std::rotate(order.begin(), order.begin() + 1, order.end());
+  if (count > 1 && std::is_sorted(order.begin(), order.end()))
+    std::rotate(order.begin(), order.begin() + 1, order.end());
   return order;
 }
 

@@ -12,13 +12,13 @@ namespace platform {
 
 struct PrintLine {
   enum class Style {
-    Title,       // large and bold: the first line of the pages
-    Heading,     // bold: a group of blocks, such as one kind of question
-    Text,        // plain, wrapped at the page's width
-    Answer,      // bold, wrapped: what is right
-    Box,         // an empty box to tick, then the text
-    TickedBox,   // the box ticked, then the text in bold
-    Rule,        // the text, then a line to the right margin to write on
+    Title,      // large and bold: the first line of the pages
+    Heading,    // bold: a group of blocks, such as one kind of question
+    Text,       // plain, wrapped at the page's width
+    Answer,     // bold, wrapped: what is right
+    Box,        // an empty box to tick, then the text
+    TickedBox,  // the box ticked, then the text in bold
+    Rule,       // the text, then a line to the right margin to write on
   };
   Style style = Style::Text;
   QString text;

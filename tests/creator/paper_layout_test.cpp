@@ -40,8 +40,8 @@ QStringList TextsOf(const platform::PrintBlock& block) {
 int CountOf(const PrintDocument& document, Style style) {
   int count = 0;
   for (const platform::PrintBlock& block : document.blocks)
-    count += static_cast<int>(std::count_if(block.begin(), block.end(),
-                                            [style](const PrintLine& line) { return line.style == style; }));
+    count += static_cast<int>(
+        std::count_if(block.begin(), block.end(), [style](const PrintLine& line) { return line.style == style; }));
   return count;
 }
 
@@ -50,9 +50,8 @@ TEST(PaperDocument, OneBlockPerQuestionKindByKindInTheTestOrderWithTheHeadingInT
   // The heading, 2 multiple choice, the matching, 2 true/false, 2 fill-in, 2 essays.
   ASSERT_EQ(key.blocks.size(), 10);
   EXPECT_EQ(TextsOf(key.blocks[0]), (QStringList{"Answer key", "paper.thq", "Thursday, March 7, 2024"}));
-  EXPECT_EQ(TextsOf(key.blocks[1]),
-            (QStringList{"Multiple choice", "1. Choice question 1?", "a. first option 1.", "b. second option 1.",
-                         "c. third option 1.", "Answer: b"}));
+  EXPECT_EQ(TextsOf(key.blocks[1]), (QStringList{"Multiple choice", "1. Choice question 1?", "a. first option 1.",
+                                                 "b. second option 1.", "c. third option 1.", "Answer: b"}));
   EXPECT_EQ(key.blocks[1][4].style, Style::Box);
   EXPECT_EQ(key.blocks[1][3].style, Style::TickedBox) << "b is the right letter of question 1";
   EXPECT_EQ(key.blocks[3].first().text, "Matching");
@@ -67,9 +66,10 @@ TEST(PaperDocument, OneBlockPerQuestionKindByKindInTheTestOrderWithTheHeadingInT
 TEST(PaperDocument, TheWorksheetHasNameAndDateLinesBoxesAndRulesButNoAnswer) {
   const PrintDocument sheet = DocumentOf(Sheet::Worksheet, PaperQuiz(3));
   ASSERT_FALSE(sheet.blocks.isEmpty());
-  EXPECT_EQ(sheet.blocks[0],
-            (platform::PrintBlock{{Style::Title, "Worksheet"}, {Style::Text, "paper.thq"}, {Style::Rule, "Name:"},
-                                  {Style::Rule, "Date:"}}));
+  EXPECT_EQ(
+      sheet.blocks[0],
+      (platform::PrintBlock{
+          {Style::Title, "Worksheet"}, {Style::Text, "paper.thq"}, {Style::Rule, "Name:"}, {Style::Rule, "Date:"}}));
   EXPECT_EQ(CountOf(sheet, Style::Answer), 0);
   EXPECT_EQ(CountOf(sheet, Style::TickedBox), 0);
   EXPECT_EQ(CountOf(sheet, Style::Box), 3 * 3 + 3 * 2);
@@ -93,7 +93,8 @@ TEST(PaperDocument, MatchingLettersTheDefinitionsAlikeOnBothSheets) {
     const QString pair = keyLines[term];
     const QString letter = pair.section(QStringLiteral(" \u2014 "), 1).left(1);
     EXPECT_TRUE(sheetLines.contains(QStringLiteral("%1. Meaning of term %2.").arg(letter).arg(term)))
-        << pair.toStdString() << "\n" << sheetLines.join(u'\n').toStdString();
+        << pair.toStdString() << "\n"
+        << sheetLines.join(u'\n').toStdString();
   }
 }
 
@@ -138,8 +139,7 @@ TEST(PaperSizeFor, LetterWhereTheCountryUsesItElseA4) {
                {"es_MX", QPageSize::Letter}, {"es_CL", QPageSize::Letter}, {"en_PH", QPageSize::Letter},
                {"en_GB", QPageSize::A4},     {"de_DE", QPageSize::A4},     {"fr_FR", QPageSize::A4},
                {"es_ES", QPageSize::A4},     {"en_AU", QPageSize::A4},     {"C", QPageSize::A4}};
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::PaperSizeFor(QLocale(QLatin1String(c.locale))), c.size) << c.locale;
+  for (const auto& c : cases) EXPECT_EQ(platform::PaperSizeFor(QLocale(QLatin1String(c.locale))), c.size) << c.locale;
 }
 
 // The pages as a teacher's script makes them: quizmake --print-…, read back

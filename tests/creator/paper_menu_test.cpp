@@ -9,8 +9,8 @@ using platform::MessageAnswer;
 
 namespace {
 
-const QString kNoPrinterOffer = QStringLiteral(
-    "There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?");
+const QString kNoPrinterOffer =
+    QStringLiteral("There is no printer set up on this computer. Do you want to save the pages as a PDF file instead?");
 
 class PaperMenuTest : public creator_testing::CreatorWindowTest {
  protected:

@@ -24,8 +24,9 @@ inline QString PaperQuiz(int count) {
           << QStringLiteral("   ") + PaperRightLetter(n) << QStringLiteral("url. ") << QStringLiteral("mm. ");
   lines << QStringLiteral("|end|") << QStringLiteral("|true false|");
   for (int n = 1; n <= count; ++n)
-    lines << QStringLiteral("%1. Statement %1 is made.").arg(n) << (n % 2 ? QStringLiteral("false") : QStringLiteral("true"))
-          << QStringLiteral("url. ") << QStringLiteral("mm. ");
+    lines << QStringLiteral("%1. Statement %1 is made.").arg(n)
+          << (n % 2 ? QStringLiteral("false") : QStringLiteral("true")) << QStringLiteral("url. ")
+          << QStringLiteral("mm. ");
   lines << QStringLiteral("|end|") << QStringLiteral("|fill in the blank|");
   for (int n = 1; n <= count; ++n)
     lines << QStringLiteral("%1. Sentence %1 has a [        ] in it.").arg(n)

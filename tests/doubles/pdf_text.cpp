@@ -33,8 +33,8 @@ QStringList PdfPageTexts(const QString& pdf) {
   const int count = InfoValue(pdf, QStringLiteral("Pages")).toInt();
   for (int page = 1; page <= count; ++page) {
     const QString number = QString::number(page);
-    pages.append(Output(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                                       pdf, QStringLiteral("-")}));
+    pages.append(Output(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
   }
   return pages;
 }
