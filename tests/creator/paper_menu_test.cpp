@@ -5,6 +5,7 @@
 #include "doubles/pdf_text.h"
 #include "paper_quiz.h"
 
+using creator_testing::CreatorWindowTest;
 using platform::MessageAnswer;
 
 namespace {
@@ -28,6 +29,20 @@ class PaperMenuTest : public creator_testing::CreatorWindowTest {
     return testing_doubles::PdfPageTexts(pdf).join(u'\f');
   }
 };
+
+// The two items' keys are their own: "Save as" has A (and the web page's
+// export W), so "answer" and "worksheet" cannot take their first letters.
+TEST_F(CreatorWindowTest, TheFileMenusAccessKeysAreDistinct) {
+  QStringList keys;
+  for (const QAction* item : window->findChild<QMenu*>("mnuFile")->actions()) {
+    const QString text = item->text();
+    const qsizetype marker = text.indexOf(u'&');
+    if (marker >= 0 && marker + 1 < text.size()) keys.append(text.at(marker + 1).toLower());
+  }
+  keys.sort();
+  EXPECT_GE(keys.size(), 10) << keys.join(u' ').toStdString();
+  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(u' ').toStdString();
+}
 
 TEST_F(PaperMenuTest, BothItemsPrintTheEditorsQuizAsPdfWhenThereIsNoPrinter) {
   const QString quiz = folder.write("paper.thq", creator_testing::PaperQuiz(4));
