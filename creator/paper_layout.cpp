@@ -46,15 +46,16 @@ std::vector<int> FilledSlots(int count, Holds holds) {
   return numbers;
 }
 
-std::vector<int> MultipleChoiceNumbers(const quizfile::MultipleChoiceSection& section) {
-  return FilledSlots<quizfile::MultipleChoiceSection>(section.questionCount,
-                                                      [&](int n) { return !section.slot(n).text.isEmpty(); });
+// The numbers of a table's questions that have a text.
+template <typename Section>
+std::vector<int> NumbersWithText(const Section& section) {
+  return FilledSlots<Section>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
 QList<PrintBlock> MultipleChoiceBlocks(const PaperSections& sections, Sheet sheet) {
   const quizfile::MultipleChoiceSection& section = *sections.multipleChoice;
   QList<PrintBlock> blocks;
-  for (int number : MultipleChoiceNumbers(section)) {
+  for (int number : NumbersWithText(section)) {
     const quizfile::MultipleChoiceQuestion& question = section.slot(number);
     PrintBlock block{QuestionLine(number, question.text),
                      BoxLine(sheet, question.choiceA, question.rightLetter == u"a"),
@@ -66,15 +67,10 @@ QList<PrintBlock> MultipleChoiceBlocks(const PaperSections& sections, Sheet shee
   return blocks;
 }
 
-std::vector<int> TrueFalseNumbers(const quizfile::TrueFalseSection& section) {
-  return FilledSlots<quizfile::TrueFalseSection>(section.questionCount,
-                                                 [&](int n) { return !section.slot(n).text.isEmpty(); });
-}
-
 QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
   const quizfile::TrueFalseSection& section = *sections.trueFalse;
   QList<PrintBlock> blocks;
-  for (int number : TrueFalseNumbers(section)) {
+  for (int number : NumbersWithText(section)) {
     const quizfile::TrueFalseQuestion& question = section.slot(number);
     const QString trueText = QCoreApplication::translate("creator::Paper", "True");
     const QString falseText = QCoreApplication::translate("creator::Paper", "False");
@@ -87,11 +83,6 @@ QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
     blocks.append(block);
   }
   return blocks;
-}
-
-std::vector<int> FillInBlankNumbers(const quizfile::FillInBlankSection& section) {
-  return FilledSlots<quizfile::FillInBlankSection>(section.questionCount,
-                                                   [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
 // The sentence with its gap, the first "[" to the next "]", as a line to
@@ -108,7 +99,7 @@ QString SentenceWithLine(const QString& sentence) {
 QList<PrintBlock> FillInBlankBlocks(const PaperSections& sections, Sheet sheet) {
   const quizfile::FillInBlankSection& section = *sections.fillInBlank;
   QList<PrintBlock> blocks;
-  for (int number : FillInBlankNumbers(section)) {
+  for (int number : NumbersWithText(section)) {
     const quizfile::FillInBlankQuestion& question = section.slot(number);
     PrintBlock block{QuestionLine(number, SentenceWithLine(question.text))};
     if (sheet == Sheet::AnswerKey) block.append(AnswerLine(question.answer));

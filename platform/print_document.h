@@ -27,7 +27,8 @@ struct PrintLine {
   bool operator==(const PrintLine&) const = default;
 };
 
-// Printed on one page; a block taller than a whole page goes on where it must.
+// Printed on one page; a block taller than a whole page starts a page too,
+// and goes on over the next ones where it must.
 using PrintBlock = QList<PrintLine>;
 
 struct PrintDocument {
