@@ -312,6 +312,44 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
     <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer le &amp;corrigé…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer la &amp;fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Ce quiz ne contient aucune question à imprimer.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Une partie de ce quiz est illisible et sera laissée de côté&#xa0;:
+
+%1
+
+Imprimer le reste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - fiche d’exercices</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Paramètres</translation>
@@ -507,6 +545,69 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
 </context>
 <context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Rédaction</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Le quiz ne donne pas de bonne réponse.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Écris la lettre de la bonne définition sur la ligne devant chaque terme.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
@@ -524,7 +625,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::SettingsSection</name>
     <message>
         <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
-        <translation>Paramètres&#xa0;: time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent&#xa0;; supprimez une ligne pour omettre son paramètre.</translation>
+        <translation>Paramètres : time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent ; supprimez une ligne pour omettre son paramètre.</translation>
     </message>
     <message>
         <source>This quiz already contains a settings section.</source>
@@ -1334,20 +1435,24 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
 <context>
     <name>player::TimeLimit</name>
     <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer ?</translation>
+    </message>
+    <message>
         <source>Time left: %1</source>
-        <translation>Temps restant&#xa0;: %1</translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
         <source>Time left</source>
         <translation>Temps restant</translation>
     </message>
     <message>
-        <source>This quiz has a time limit of %1 minutes. Start?</source>
-        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer&#xa0;?</translation>
-    </message>
-    <message>
         <source>Start this quiz again? The clock starts again from the beginning.</source>
-        <translation>Recommencer ce quiz&#xa0;? Le temps repart du début.</translation>
+        <translation>Recommencer ce quiz ? Le temps repart du début.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -1364,10 +1469,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
         <translation>Le temps est écoulé. Tes réponses restent à l’écran, mais tu ne peux plus répondre.</translation>
-    </message>
-    <message>
-        <source>This quiz has a time limit of 1 minute. Start?</source>
-        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
     </message>
 </context>
 <context>
@@ -1544,10 +1645,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Abandonnés&#xa0;: %1 fichiers de média.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Repris&#xa0;: %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>son texte contient un marqueur de section ou «&#xa0;|end|&#xa0;», ce qui casserait le quiz</translation>
     </message>
@@ -1682,8 +1779,33 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>une question à réponses multiples (plusieurs bonnes réponses pondérées) n’a pas de forme dans un quiz Brightquill</translation>
     </message>
     <message>
+        <source>%1 essay</source>
+        <translation>%1 rédaction</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 texte à trous</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 association</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 à choix multiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 vrai/faux</translation>
+    </message>
+    <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
-        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise&#xa0;: GIFT n’a pas de place pour elle.</translation>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise : GIFT n’a pas de place pour elle.</translation>
     </message>
 </context>
 <context>
@@ -1774,39 +1896,39 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizfile::QuizSettings</name>
     <message>
         <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
-        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici&#xa0;: terminez-la par une ligne «&#xa0;|end|&#xa0;».</translation>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici : terminez-la par une ligne « |end| ».</translation>
     </message>
     <message>
         <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
-        <translation>Le fichier se termine dans la section de paramètres&#xa0;: terminez-la par «&#xa0;|end|&#xa0;».</translation>
+        <translation>Le fichier se termine dans la section de paramètres : terminez-la par « |end| ».</translation>
     </message>
     <message>
         <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
-        <translation>Cette ligne n’est pas un paramètre&#xa0;: écrivez une clé, deux-points et une valeur, par exemple «&#xa0;time limit: 20&#xa0;».</translation>
+        <translation>Cette ligne n’est pas un paramètre : écrivez une clé, deux-points et une valeur, par exemple « time limit: 20 ».</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
-        <translation>Paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+        <translation>Paramètre inconnu « %1 » : les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
-        <translation>Le paramètre «&#xa0;%1&#xa0;» est donné une seconde fois&#xa0;; celui de la ligne %2 compte.</translation>
+        <translation>Le paramètre « %1 » est donné une seconde fois ; celui de la ligne %2 compte.</translation>
     </message>
     <message>
         <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
-        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas «&#xa0;%1&#xa0;».</translation>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas « %1 ».</translation>
     </message>
     <message>
         <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
-        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas « %1 ».</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
-        <translation>Le paramètre «&#xa0;%1&#xa0;» prend yes ou no, pas «&#xa0;%2&#xa0;».</translation>
+        <translation>Le paramètre « %1 » prend yes ou no, pas « %2 ».</translation>
     </message>
     <message>
         <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
-        <translation>Ceci est une deuxième section de paramètres&#xa0;: seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+        <translation>Ceci est une deuxième section de paramètres : seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
     </message>
 </context>
 <context>
@@ -1864,16 +1986,32 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Transformer le quiz &lt;quiz&gt; en questions GIFT&#xa0;; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrire dans &lt;out&gt; au lieu de la sortie standard.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>Le quiz à charger (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit le corrigé du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit une fiche d’exercices du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 a besoin de -o &lt;out&gt;, le fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 ne contient aucune question à imprimer</translation>
     </message>
 </context>
 <context>
@@ -1894,7 +2032,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
         <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
-        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité)&#xa0;; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité) ; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

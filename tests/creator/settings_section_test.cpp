@@ -10,7 +10,7 @@
 #include "doubles/program_run.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 
 using testing_doubles::CrLfLines;
 using testing_doubles::TempQuizFolder;
