@@ -135,6 +135,8 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   }
   // A timed quiz opens only once the student has agreed to start the clock.
   if (!timeLimit_->openQuiz(context.quizPath)) return;
+  context.attemptSeed = timeLimit_->seed();
+  context.shuffleChoices = timeLimit_->shufflesChoices();
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
   focusFirstKind();
 }

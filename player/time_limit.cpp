@@ -77,7 +77,11 @@ bool TimeLimit::openQuiz(const QString& quizPath) {
   const quizfile::QuizSettings settings = quizfile::ReadQuizSettings(quizPath, ignored);
   allowedSeconds_ = settings.timeLimitMinutes ? AllowedSeconds(*settings.timeLimitMinutes, extra_) : std::nullopt;
   record_.emplace(quizPath, recordFolder_);
-  if (!allowedSeconds_) return true;
+  shufflesChoices_ = settings.shuffleChoices;
+  if (!allowedSeconds_) {
+    keepSeedFor(settings);
+    return true;
+  }
   if (const std::optional<Attempt> kept = record_->load()) {
     started_ = kept->started;
     seed_ = kept->seed;
@@ -85,6 +89,17 @@ bool TimeLimit::openQuiz(const QString& quizPath) {
     return true;
   }
   return askToStart();
+}
+
+void TimeLimit::keepSeedFor(const quizfile::QuizSettings& settings) {
+  // Without a clock the attempt is still kept when the quiz draws an order.
+  if (!settings.shuffleChoices && !settings.shuffleQuestions) return;
+  if (const std::optional<Attempt> kept = record_->load()) {
+    seed_ = kept->seed;
+    return;
+  }
+  seed_ = QRandomGenerator::system()->generate64();
+  record_->save({clock_.now(), seed_});
 }
 
 bool TimeLimit::askToStart() {

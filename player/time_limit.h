@@ -16,6 +16,7 @@
 #include "player/extra_time.h"
 #include "player/player_services.h"
 #include "player/quiz_clock.h"
+#include "quizfile/quiz_settings.h"
 
 class QLabel;
 class QMainWindow;
@@ -58,9 +59,11 @@ class TimeLimit : public QObject {
   std::optional<qint64> secondsLeft() const;
   // The attempt's seed, for an order drawn once per attempt; 0 without one.
   quint64 seed() const { return seed_; }
+  bool shufflesChoices() const { return shufflesChoices_; }
 
  private:
   bool askToStart();
+  void keepSeedFor(const quizfile::QuizSettings& settings);
   void update();
   void warn(qint64 left);
   void showLeft(QLabel* label, qint64 left) const;
@@ -79,6 +82,7 @@ class TimeLimit : public QObject {
   bool firstWarned_ = false;
   bool lastWarned_ = false;
   bool timeUp_ = false;
+  bool shufflesChoices_ = false;
   QList<QPointer<QMainWindow>> windows_;
   QList<QPointer<QLabel>> windowLabels_;
 };
