@@ -62,10 +62,10 @@ class ShuffledQuizTest : public player_testing::PlayerWindowTest {};
 TEST_F(ShuffledQuizTest, ReopeningTheQuizKeepsTheAttemptsSeed) {
   const QTemporaryDir attempts;
   services.attemptFolder = attempts.path();
-  const QString quiz = folder.write(
-      QStringLiteral("shuffled.thq"),
-      testing_doubles::CrLfLines({"|settings|", "shuffle choices: yes", "|end|", "|multiple choice|", "1. Sky?",
-                                  "a. red", "b. blue", "c. green", "b", "|end|"}));
+  const QString quiz =
+      folder.write(QStringLiteral("shuffled.thq"),
+                   testing_doubles::CrLfLines({"|settings|", "shuffle choices: yes", "|end|", "|multiple choice|",
+                                               "1. Sky?", "a. red", "b. blue", "c. green", "b", "|end|"}));
   quint64 seeds[2] = {};
   for (quint64& seed : seeds) {
     MainQuizWindow window(services);
