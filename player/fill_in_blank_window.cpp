@@ -189,7 +189,10 @@ void FillInBlankWindow::checkAnswer() {
   }
   verdictLabel_->show();
   const QString& answer = section_.slot(currentQuestion_).answer;
-  if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
+  const bool right = quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower();
+  services().context.results.take({quizfile::SectionKind::FillInBlank, currentQuestion_,
+                                   section_.slot(currentQuestion_).text, answerBox_->text(), answer, right});
+  if (right) {
     verdictLabel_->setText(tr("Correct!"));
     return;
   }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
+#include "player/results_summary.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -76,6 +78,9 @@ void MainQuizWindow::buildMenus() {
   file->setObjectName(QStringLiteral("mnuFile"));
   QAction* open = file->addAction(tr("&Open", "quizplay File menu"), this, &MainQuizWindow::openQuiz);
   open->setObjectName(QStringLiteral("mnuOpen"));
+  QAction* results =
+      file->addAction(tr("&Results…", "quizplay File menu"), this, [this] { ShowResultsSummary(services_, this); });
+  results->setObjectName(QStringLiteral("mnuResults"));
   QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -106,6 +111,7 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   context.fileTitle = parts.title;
   setWindowTitle(tr("Brightquill - %1").arg(context.fileTitle));
   context.quizPath = path;
+  context.results.startAttempt(path, QDateTime::currentDateTime());
   setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);

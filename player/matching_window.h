@@ -82,6 +82,7 @@ class MatchingWindow : public QuestionWindow {
   void nameRows();
 
   void showScore();
+  void recordAnswers() const;
   void clearBoxes();
   void startDrag(QLabel* source);
 
