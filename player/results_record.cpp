@@ -11,7 +11,9 @@ namespace player {
 
 namespace {
 
-auto OrderOf(const quizfile::AnswerRecord& answer) { return std::tuple(quizfile::KindIndex(answer.kind), answer.number); }
+auto OrderOf(const quizfile::AnswerRecord& answer) {
+  return std::tuple(quizfile::KindIndex(answer.kind), answer.number);
+}
 
 }  // namespace
 
@@ -35,14 +37,21 @@ void ResultsRecord::take(const quizfile::AnswerRecord& answer) {
 }
 
 void ResultsRecord::forget(quizfile::SectionKind kind, int number) {
-  std::erase_if(answers_, [&](const quizfile::AnswerRecord& answer) {
-    return answer.kind == kind && answer.number == number;
-  });
+  std::erase_if(answers_,
+                [&](const quizfile::AnswerRecord& answer) { return answer.kind == kind && answer.number == number; });
 }
 
 quizfile::QuizResults ResultsRecord::results(const QDateTime& finished) const {
-  return {QStringLiteral("quizplay"), QString::fromLatin1(platform::kVersionText), quizFile_, quizTitle_, quizSha256_,
-          student, started_, finished, settings_, answers_};
+  return {QStringLiteral("quizplay"),
+          QString::fromLatin1(platform::kVersionText),
+          quizFile_,
+          quizTitle_,
+          quizSha256_,
+          student,
+          started_,
+          finished,
+          settings_,
+          answers_};
 }
 
 }  // namespace player

@@ -26,7 +26,6 @@ QString Tr(const char* text, const char* disambiguation = nullptr) {
   return QCoreApplication::translate("player::ResultsSummary", text, disambiguation);
 }
 
-
 QString Percent(double percent) { return QLocale().toString(percent, 'f', 0); }
 
 QString OverallLine(const quizfile::ResultsSummary& summary) {
@@ -109,8 +108,9 @@ QString DefaultResultsFileName(const QString& quizFileTitle, const QString& stud
 bool SaveResults(PlayerServices& services) {
   const std::optional<QString> student = AskStudentName(services);
   if (!student) return false;
-  const QString proposed = QDir(ResultsFolder()).filePath(
-      DefaultResultsFileName(services.context.fileTitle, *student, QDate::currentDate()));
+  const QString proposed =
+      QDir(ResultsFolder())
+          .filePath(DefaultResultsFileName(services.context.fileTitle, *student, QDate::currentDate()));
   //: Keep "|*.bqresults.json": the part after "|" is the file pattern.
   const std::optional<QString> path = services.dialogs.saveFile(
       {Tr("Save results"), Tr("Brightquill results|*.bqresults.json"), ResultsFolder(), QString(), proposed});
@@ -155,7 +155,8 @@ QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate&
   lines += WrapPrintText(PassLine(summary));
   lines.append(QString());
   for (const quizfile::AnswerRecord& answer : results.answers) {
-    lines += WrapPrintText(QStringLiteral("%1 %2: %3").arg(quizfile::KindTitle(answer.kind)).arg(answer.number).arg(answer.question));
+    lines += WrapPrintText(
+        QStringLiteral("%1 %2: %3").arg(quizfile::KindTitle(answer.kind)).arg(answer.number).arg(answer.question));
     lines += WrapPrintText(Tr("Answer: %1 (%2)").arg(answer.given, Verdict(answer)));
     if (answer.correct && !*answer.correct) lines += WrapPrintText(Tr("Right answer: %1").arg(answer.right));
     lines.append(QString());

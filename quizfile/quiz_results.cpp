@@ -147,8 +147,12 @@ std::optional<AnswerRecord> ReadAnswer(const QJsonValue& value) {
   const QJsonValue correct = json.value(kCorrect);
   if (!kind || !number.isDouble() || number.toInt() < 1 || !json.value(kGiven).isString()) return std::nullopt;
   if (!correct.isBool() && !correct.isNull()) return std::nullopt;
-  AnswerRecord answer{*kind, number.toInt(), json.value(kQuestion).toString(), json.value(kGiven).toString(),
-                      json.value(kRight).toString(), std::nullopt};
+  AnswerRecord answer{*kind,
+                      number.toInt(),
+                      json.value(kQuestion).toString(),
+                      json.value(kGiven).toString(),
+                      json.value(kRight).toString(),
+                      std::nullopt};
   if (correct.isBool()) answer.correct = correct.toBool();
   return answer;
 }
@@ -229,9 +233,8 @@ QByteArray ResultsJson(const QuizResults& results) {
       {kFormat, QLatin1String(kResultsFormatName)},
       {kVersion, kResultsFormatVersion},
       {kProgram, QJsonObject{{kName, results.program}, {kVersion, results.programVersion}}},
-      {kQuiz, QJsonObject{{kFile, results.quizFile},
-                          {kTitle, TextOrNull(results.quizTitle)},
-                          {kSha256, results.quizSha256}}},
+      {kQuiz,
+       QJsonObject{{kFile, results.quizFile}, {kTitle, TextOrNull(results.quizTitle)}, {kSha256, results.quizSha256}}},
       {kStudent, results.student},
       {kAttempt, QJsonObject{{kStarted, WithOffset(results.started)}, {kFinished, WithOffset(results.finished)}}},
       {kSettings, SettingsJson(results.settings)},

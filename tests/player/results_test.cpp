@@ -111,13 +111,13 @@ TEST_F(ResultsTest, TheSavedFileHoldsTheWindowsScoresAndPassesTheSchema) {
     controlOf<QPushButton>(&dialog, "cmdSaveResults")->click();
   });
   const QString proposed = dialogs.last().request.fileName;
-  EXPECT_TRUE(proposed.endsWith("/solar_system - Zoë Ünal - " + QDate::currentDate().toString(Qt::ISODate) +
-                                ".bqresults.json"))
+  EXPECT_TRUE(
+      proposed.endsWith("/solar_system - Zoë Ünal - " + QDate::currentDate().toString(Qt::ISODate) + ".bqresults.json"))
       << proposed.toStdString();
 
   QProcess validator;
-  validator.start("python3", {SOURCE_DIR "/tests/scripts/validate_json.py",
-                              SOURCE_DIR "/docs/results-format.schema.json", path});
+  validator.start("python3",
+                  {SOURCE_DIR "/tests/scripts/validate_json.py", SOURCE_DIR "/docs/results-format.schema.json", path});
   ASSERT_TRUE(validator.waitForFinished(60000));
   EXPECT_EQ(validator.exitCode(), 0) << validator.readAllStandardError().toStdString();
 
@@ -161,7 +161,8 @@ TEST_F(ResultsTest, TheNameIsAskedOncePerAttemptAndGoesOnTheEssayPrint) {
 }
 
 TEST(DefaultResultsFileName, QuizStudentAndDateWithoutCharactersNoFileNameMayHold) {
-  EXPECT_EQ(DefaultResultsFileName("moon.THQ", "Ana/Bé", QDate(2024, 3, 9)), "moon - Ana_Bé - 2024-03-09.bqresults.json");
+  EXPECT_EQ(DefaultResultsFileName("moon.THQ", "Ana/Bé", QDate(2024, 3, 9)),
+            "moon - Ana_Bé - 2024-03-09.bqresults.json");
   EXPECT_EQ(DefaultResultsFileName("moon.thq", "", QDate(2024, 3, 9)), "moon - 2024-03-09.bqresults.json");
 }
 

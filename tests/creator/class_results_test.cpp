@@ -1,0 +1,118 @@
+// The class results: a folder of results files read into tables, the CSV
+// read back by Python's csv module, and `quizmake --results`.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "creator/class_results.h"
+#include "doubles/program_run.h"
+#include "doubles/temp_quiz.h"
+
+using creator::ClassCell;
+using quizfile::AnswerRecord;
+using quizfile::SectionKind;
+
+namespace {
+
+const QString kQuiz = QString(64, u'a');
+const QString kOtherVersion = QString(64, u'b');
+
+AnswerRecord Choice(int number, bool right) {
+  return {SectionKind::MultipleChoice, number, QStringLiteral("Q%1?").arg(number), QStringLiteral("a. x"),
+          QStringLiteral("a. x"), right};
+}
+AnswerRecord Essay(int number, const QString& text) {
+  return {SectionKind::Essay, number, QStringLiteral("Why?"), text, QString(), std::nullopt};
+}
+
+class ClassResultsTest : public ::testing::Test {
+ protected:
+  // A folder as a teacher collects it: three students of the quiz, one of an
+  // older version, a broken file and a stray JSON file.
+  ClassResultsTest() {
+    write("1 ana.bqresults.json", "Ana", kQuiz, {Choice(1, true), Choice(2, false), Essay(1, "Because.")});
+    write("2 zoe.bqresults.json", "Zoë Ünal", kQuiz, {Choice(1, true), Choice(3, true)});
+    write("3 obrien.bqresults.json", "O'Brien, \"Bo\"", kQuiz, {Choice(1, false), Essay(1, "Line one\nline two")});
+    write("4 old.bqresults.json", "Old", kOtherVersion, {Choice(1, true)});
+    folder.write(QStringLiteral("5 broken.bqresults.json"), QStringLiteral("{\"format\": \"brightquill-results\""));
+    folder.write(QStringLiteral("6 notes.json"), QStringLiteral("{\"a\": 1}"));
+    folder.write(QStringLiteral("quiz.thq"), QStringLiteral("not read: no .json"));
+  }
+
+  void write(const QString& name, const QString& student, const QString& sha, std::vector<AnswerRecord> answers) {
+    const QDateTime when(QDate(2024, 5, 6), QTime(9, 30));
+    const quizfile::QuizResults results{"quizplay", "1.4", "moon.thq", "The Moon", sha, student, when, when.addSecs(600),
+                                        {}, std::move(answers)};
+    folder.writeBytes(name, quizfile::ResultsJson(results));
+  }
+
+  testing_doubles::TempQuizFolder folder;
+};
+
+TEST_F(ClassResultsTest, AFolderGivesATablePerVersionAndNamesEveryFileItSkipped) {
+  quizfile::CollectingMessageSink sink;
+  const creator::ClassResults results = creator::ReadClassResults({folder.folder()}, sink);
+  EXPECT_EQ(sink.messages, QStringList({"5 broken.bqresults.json was skipped: it is not a Brightquill results file.",
+                                        "6 notes.json was skipped: it is not a Brightquill results file."}));
+  EXPECT_EQ(results.filesRead, 4);
+  EXPECT_EQ(results.filesSkipped, 2);
+  ASSERT_EQ(results.groups.size(), 2u);
+  const creator::ClassGroup& quiz = results.groups[0];
+  EXPECT_EQ(quiz.sha256, kQuiz) << "the version most students answered comes first";
+  ASSERT_EQ(quiz.students.size(), 3u);
+  EXPECT_EQ(quiz.students[1].name, "Zoë Ünal");
+  ASSERT_EQ(quiz.questions.size(), 4u) << "MC 1, 2, 3 and the essay";
+  EXPECT_EQ(quiz.questions[3].kind, SectionKind::Essay);
+  EXPECT_EQ(quiz.students[0].cells,
+            (std::vector{ClassCell::Right, ClassCell::Wrong, ClassCell::Unanswered, ClassCell::Written}));
+  EXPECT_EQ(quiz.students[1].cells,
+            (std::vector{ClassCell::Right, ClassCell::Unanswered, ClassCell::Right, ClassCell::Unanswered}));
+  EXPECT_DOUBLE_EQ(*quiz.shareRight(0), 200.0 / 3);
+  EXPECT_DOUBLE_EQ(*quiz.shareRight(1), 0);
+  EXPECT_FALSE(quiz.shareRight(3)) << "essays are not scored";
+  EXPECT_DOUBLE_EQ(*quiz.students[0].percent, 50);
+  EXPECT_EQ(results.groups[1].students.at(0).name, "Old");
+  EXPECT_EQ(creator::ClassEssays(quiz), "Essay 1: Why?\n\nAna:\nBecause.\n\nO'Brien, \"Bo\":\nLine one\nline two\n\n");
+}
+
+TEST_F(ClassResultsTest, TheCsvReadsBackWithPythonsCsvModule) {
+  quizfile::CollectingMessageSink sink;
+  const creator::ClassResults results = creator::ReadClassResults({folder.folder()}, sink);
+  const QString csvPath = folder.writeBytes(QStringLiteral("class.csv"), creator::ClassCsv(results.groups[0]));
+  QProcess reader;
+  reader.start(QStringLiteral("python3"), {QStringLiteral(SOURCE_DIR "/tests/scripts/csv_to_json.py"), csvPath});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+  const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+  const QJsonArray expected = QJsonDocument::fromJson(R"([
+    ["name", "total", "percent", "passed", "multipleChoice 1", "multipleChoice 2", "multipleChoice 3", "essay 1"],
+    ["Ana", "1", "50.0", "", "1", "0", "", "written"],
+    ["Zoë Ünal", "2", "100.0", "", "1", "", "1", ""],
+    ["O'Brien, \"Bo\"", "0", "0.0", "", "0", "", "", "written"]
+  ])").array();
+  EXPECT_EQ(rows, expected);
+}
+
+TEST_F(ClassResultsTest, TheCommandLinePrintsTheTableWritesTheCsvAndTellsOfSkippedFiles) {
+  const QString csv = folder.path(QStringLiteral("out.csv"));
+  const testing_doubles::ProgramRun run =
+      testing_doubles::RunProgram(QStringLiteral("quizmake"), {"--results", folder.folder(), "--csv", csv});
+  EXPECT_EQ(run.exitCode, 1) << "some files were skipped";
+  const QString out = QString::fromUtf8(run.out);
+  EXPECT_TRUE(out.contains("Zoë Ünal\t2\t100.0\t\tright\tunanswered\tright\tunanswered")) << out.toStdString();
+  EXPECT_TRUE(out.contains("Another version of the quiz: The Moon (SHA-256 bbbbbbbbbbbb…)")) << out.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(run.err).contains("5 broken.bqresults.json was skipped")) << run.err.toStdString();
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().startsWith("name,total,percent,passed,"));
+
+  EXPECT_EQ(testing_doubles::RunProgram("quizmake", {"--results", folder.path("1 ana.bqresults.json")}).exitCode, 0);
+  EXPECT_EQ(testing_doubles::RunProgram("quizmake", {"--results", folder.path("6 notes.json")}).exitCode, 2);
+}
+
+}  // namespace
