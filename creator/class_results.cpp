@@ -36,12 +36,17 @@ std::vector<ClassQuestion> QuestionsOf(const std::vector<quizfile::QuizResults>&
 ClassStudent StudentOf(const quizfile::QuizResults& file, const QString& path,
                        const std::vector<ClassQuestion>& questions) {
   const quizfile::ResultsSummary summary = quizfile::SummariseResults(file.answers, file.settings);
-  ClassStudent student{file.student, path, std::vector<ClassCell>(questions.size(), ClassCell::Unanswered),
-                       std::vector<QString>(questions.size()), summary.overall.right,
-                       summary.overall.right + summary.overall.wrong, summary.percent, summary.passed};
+  ClassStudent student{file.student,
+                       path,
+                       std::vector<ClassCell>(questions.size(), ClassCell::Unanswered),
+                       std::vector<QString>(questions.size()),
+                       summary.overall.right,
+                       summary.overall.right + summary.overall.wrong,
+                       summary.percent,
+                       summary.passed};
   for (const quizfile::AnswerRecord& answer : file.answers) {
-    const auto place = std::ranges::lower_bound(questions, std::tuple(quizfile::KindIndex(answer.kind), answer.number),
-                                                {}, OrderOf);
+    const auto place =
+        std::ranges::lower_bound(questions, std::tuple(quizfile::KindIndex(answer.kind), answer.number), {}, OrderOf);
     const auto column = static_cast<std::size_t>(place - questions.begin());
     student.cells[column] = CellOf(answer);
     student.given[column] = answer.given;
@@ -57,8 +62,11 @@ struct ReadFile {
 ClassGroup GroupOf(const std::vector<ReadFile>& files) {
   std::vector<quizfile::QuizResults> results;
   for (const ReadFile& file : files) results.push_back(file.results);
-  ClassGroup group{files.front().results.quizFile, files.front().results.quizTitle, files.front().results.quizSha256,
-                   QuestionsOf(results), {}};
+  ClassGroup group{files.front().results.quizFile,
+                   files.front().results.quizTitle,
+                   files.front().results.quizSha256,
+                   QuestionsOf(results),
+                   {}};
   for (const ReadFile& file : files) group.students.push_back(StudentOf(file.results, file.path, group.questions));
   return group;
 }
@@ -99,9 +107,8 @@ QString GroupHeading(const ClassGroup& group, bool other) {
 
 std::optional<double> ClassGroup::shareRight(std::size_t column) const {
   if (questions[column].kind == quizfile::SectionKind::Essay || students.empty()) return std::nullopt;
-  const auto right = std::ranges::count_if(students, [column](const ClassStudent& student) {
-    return student.cells[column] == ClassCell::Right;
-  });
+  const auto right = std::ranges::count_if(
+      students, [column](const ClassStudent& student) { return student.cells[column] == ClassCell::Right; });
   return 100.0 * static_cast<double>(right) / static_cast<double>(students.size());
 }
 
@@ -160,15 +167,14 @@ QString CellText(ClassCell cell) {
   return QString();
 }
 
-QString PercentText(std::optional<double> percent) {
-  return percent ? QString::number(*percent, 'f', 1) : QString();
-}
+QString PercentText(std::optional<double> percent) { return percent ? QString::number(*percent, 'f', 1) : QString(); }
 
 QByteArray ClassCsv(const ClassGroup& group) {
   QStringList header{QStringLiteral("name"), QStringLiteral("total"), QStringLiteral("percent"),
                      QStringLiteral("passed")};
   for (const ClassQuestion& question : group.questions)
-    header.append(QStringLiteral("%1 %2").arg(QLatin1String(quizfile::InfoFor(question.kind).jsonKey)).arg(question.number));
+    header.append(
+        QStringLiteral("%1 %2").arg(QLatin1String(quizfile::InfoFor(question.kind).jsonKey)).arg(question.number));
   QString csv;
   const auto addRow = [&csv](const QStringList& fields) {
     QStringList quoted;
@@ -222,8 +228,8 @@ QStringList ClassPrintLines(const ClassResults& results) {
                        .arg(PercentText(student.percent), PassedText(student.passed))
                        .trimmed());
       for (std::size_t column = 0; column < group.questions.size(); ++column)
-        lines.append(QStringLiteral("  %1: %2").arg(QuestionTitle(group.questions[column]),
-                                                    CellText(student.cells[column])));
+        lines.append(
+            QStringLiteral("  %1: %2").arg(QuestionTitle(group.questions[column]), CellText(student.cells[column])));
     }
     lines.append(Tr("Share of right answers:"));
     for (std::size_t column = 0; column < group.questions.size(); ++column)

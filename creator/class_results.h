@@ -23,7 +23,7 @@ struct ClassQuestion {
 
 struct ClassStudent {
   QString name;
-  QString file;                // the results file it came from
+  QString file;                  // the results file it came from
   std::vector<ClassCell> cells;  // one per question of its group
   std::vector<QString> given;    // the answers as written, one per question
   int right = 0;

@@ -9,8 +9,18 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
 #include "creator/class_results.h"
+#include "creator/class_results_window.h"
 #include "doubles/program_run.h"
+#include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
 using creator::ClassCell;
@@ -24,7 +34,7 @@ const QString kOtherVersion = QString(64, u'b');
 
 AnswerRecord Choice(int number, bool right) {
   return {SectionKind::MultipleChoice, number, QStringLiteral("Q%1?").arg(number), QStringLiteral("a. x"),
-          QStringLiteral("a. x"), right};
+          QStringLiteral("a. x"),      right};
 }
 AnswerRecord Essay(int number, const QString& text) {
   return {SectionKind::Essay, number, QStringLiteral("Why?"), text, QString(), std::nullopt};
@@ -46,8 +56,8 @@ class ClassResultsTest : public ::testing::Test {
 
   void write(const QString& name, const QString& student, const QString& sha, std::vector<AnswerRecord> answers) {
     const QDateTime when(QDate(2024, 5, 6), QTime(9, 30));
-    const quizfile::QuizResults results{"quizplay", "1.4", "moon.thq", "The Moon", sha, student, when, when.addSecs(600),
-                                        {}, std::move(answers)};
+    const quizfile::QuizResults results{"quizplay", "1.4", "moon.thq",        "The Moon", sha,
+                                        student,    when,  when.addSecs(600), {},         std::move(answers)};
     folder.writeBytes(name, quizfile::ResultsJson(results));
   }
 
@@ -94,7 +104,8 @@ TEST_F(ClassResultsTest, TheCsvReadsBackWithPythonsCsvModule) {
     ["Ana", "1", "50.0", "", "1", "0", "", "written"],
     ["Zoë Ünal", "2", "100.0", "", "1", "", "1", ""],
     ["O'Brien, \"Bo\"", "0", "0.0", "", "0", "", "", "written"]
-  ])").array();
+  ])")
+                                  .array();
   EXPECT_EQ(rows, expected);
 }
 
@@ -113,6 +124,51 @@ TEST_F(ClassResultsTest, TheCommandLinePrintsTheTableWritesTheCsvAndTellsOfSkipp
 
   EXPECT_EQ(testing_doubles::RunProgram("quizmake", {"--results", folder.path("1 ana.bqresults.json")}).exitCode, 0);
   EXPECT_EQ(testing_doubles::RunProgram("quizmake", {"--results", folder.path("6 notes.json")}).exitCode, 2);
+}
+
+class RecordingPrinter : public platform::PrintService {
+ public:
+  platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
+    jobs.push_back(lines);
+    return platform::PrintOutcome::Printed;
+  }
+  std::vector<QStringList> jobs;
+};
+
+TEST_F(ClassResultsTest, TheWindowShowsTableChartAndEssaysAndExportsAndPrints) {
+  quizfile::CollectingMessageSink sink;
+  testing_doubles::ScriptedDialogs dialogs;
+  RecordingPrinter printer;
+  creator::ClassResultsWindow window(creator::ReadClassResults({folder.folder()}, sink), dialogs, &printer, nullptr);
+  auto* table = window.findChild<QTableWidget*>("tblClass");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 4) << "three students and the share of right answers";
+  EXPECT_EQ(table->verticalHeaderItem(1)->text(), "Zoë Ünal");
+  EXPECT_EQ(table->item(0, 1)->text(), "wrong");
+  EXPECT_EQ(table->item(0, 3)->text(), "written");
+  EXPECT_EQ(table->item(3, 0)->text(), "66.7 %");
+  EXPECT_EQ(table->item(0, 5)->text(), "50.0");
+  ASSERT_NE(window.findChild<QTableWidget*>("tblOtherVersion1"), nullptr);
+  EXPECT_TRUE(window.findChild<QLabel*>("lblOtherVersion1")->text().startsWith("Another version of the quiz"));
+
+  auto* chart = window.findChild<QChartView*>("chartShareRight");
+  ASSERT_NE(chart, nullptr);
+  auto* series = qobject_cast<QBarSeries*>(chart->chart()->series().value(0));
+  ASSERT_NE(series, nullptr);
+  const QBarSet* shares = series->barSets().value(0);
+  ASSERT_EQ(shares->count(), 3) << "the essay has no bar";
+  EXPECT_DOUBLE_EQ(shares->at(2), 100.0 / 3);
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("txtEssays")->toPlainText().contains("Line one\nline two"));
+
+  const QString csv = folder.path(QStringLiteral("class.csv"));
+  dialogs.expectSave(csv).expectMessage(
+      "The CSV file holds the results of this quiz; those of other versions are left out.");
+  window.findChild<QPushButton*>("cmdExportCsv")->click();
+  EXPECT_TRUE(dialogs.records.front().request.fileName.endsWith("moon - class.csv"));
+  EXPECT_TRUE(QFile::exists(csv));
+  window.findChild<QPushButton*>("cmdPrintClass")->click();
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_TRUE(printer.jobs[0].contains("  Multiple choice 2: wrong"));
 }
 
 }  // namespace
