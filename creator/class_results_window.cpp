@@ -103,16 +103,17 @@ QWidget* ClassResultsWindow::buildTables() {
       heading->setText(GroupTitle(group));
     } else {
       // Results of a changed quiz cannot be compared with the others question by question.
-      heading->setText(tr("Another version of the quiz (SHA-256 %1…): %2")
-                           .arg(group.sha256.left(12), GroupTitle(group)));
+      heading->setText(
+          tr("Another version of the quiz (SHA-256 %1…): %2").arg(group.sha256.left(12), GroupTitle(group)));
       heading->setObjectName(QStringLiteral("lblOtherVersion%1").arg(g));
       QFont bold = heading->font();
       bold.setBold(true);
       heading->setFont(bold);
     }
     layout->addWidget(heading);
-    layout->addWidget(buildTable(group, g == 0 ? QStringLiteral("tblClass") : QStringLiteral("tblOtherVersion%1").arg(g)),
-                      g == 0 ? 3 : 1);
+    layout->addWidget(
+        buildTable(group, g == 0 ? QStringLiteral("tblClass") : QStringLiteral("tblOtherVersion%1").arg(g)),
+        g == 0 ? 3 : 1);
   }
   return page;
 }
@@ -192,8 +193,9 @@ QWidget* ClassResultsWindow::buildEssays() {
 
 void ClassResultsWindow::exportCsv() {
   const ClassGroup& group = results_.groups.front();
-  const QString proposed = QFileInfo(group.students.front().file).dir().filePath(
-      QFileInfo(group.quizFile).completeBaseName() + QStringLiteral(" - class.csv"));
+  const QString proposed = QFileInfo(group.students.front().file)
+                               .dir()
+                               .filePath(QFileInfo(group.quizFile).completeBaseName() + QStringLiteral(" - class.csv"));
   //: Keep "|*.csv": the part after "|" is the file pattern.
   const std::optional<QString> path =
       dialogs_.saveFile({tr("Export as CSV"), tr("CSV files|*.csv"), QString(), QStringLiteral("csv"), proposed});
