@@ -12,8 +12,6 @@ namespace creator {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("creator::ClassResults", text); }
-
 auto OrderOf(const ClassQuestion& question) { return std::tuple(quizfile::KindIndex(question.kind), question.number); }
 
 ClassCell CellOf(const quizfile::AnswerRecord& answer) {
@@ -94,13 +92,15 @@ QString CsvCell(ClassCell cell) {
 
 QString PassedText(std::optional<bool> passed) {
   if (!passed) return QString();
-  return *passed ? Tr("passed") : Tr("not passed");
+  return *passed ? QCoreApplication::translate("creator::ClassResults", "passed")
+                 : QCoreApplication::translate("creator::ClassResults", "not passed");
 }
 
 QString GroupHeading(const ClassGroup& group, bool other) {
   const QString quiz = group.quizTitle.isEmpty() ? group.quizFile : group.quizTitle;
   if (!other) return quiz;
-  return Tr("Another version of the quiz: %1 (SHA-256 %2…)").arg(quiz, group.sha256.left(12));
+  return QCoreApplication::translate("creator::ClassResults", "Another version of the quiz: %1 (SHA-256 %2…)")
+      .arg(quiz, group.sha256.left(12));
 }
 
 }  // namespace
@@ -137,7 +137,8 @@ ClassResults ReadClassResults(const QStringList& filesOrFolders, quizfile::Messa
     if (file.open(QIODevice::ReadOnly))
       read = quizfile::ReadResultsJson(file.readAll(), name, sink);
     else
-      sink.showMessage(Tr("%1 was skipped: %2.").arg(name, file.errorString()));
+      sink.showMessage(
+          QCoreApplication::translate("creator::ClassResults", "%1 was skipped: %2.").arg(name, file.errorString()));
     if (!read) {
       ++results.filesSkipped;
       continue;
@@ -159,10 +160,10 @@ QString QuestionTitle(const ClassQuestion& question) {
 
 QString CellText(ClassCell cell) {
   switch (cell) {
-    case ClassCell::Right: return Tr("right");
-    case ClassCell::Wrong: return Tr("wrong");
-    case ClassCell::Unanswered: return Tr("unanswered");
-    case ClassCell::Written: return Tr("written");
+    case ClassCell::Right: return QCoreApplication::translate("creator::ClassResults", "right");
+    case ClassCell::Wrong: return QCoreApplication::translate("creator::ClassResults", "wrong");
+    case ClassCell::Unanswered: return QCoreApplication::translate("creator::ClassResults", "unanswered");
+    case ClassCell::Written: return QCoreApplication::translate("creator::ClassResults", "written");
   }
   return QString();
 }
@@ -197,7 +198,10 @@ QStringList ClassTableLines(const ClassResults& results) {
     const ClassGroup& group = results.groups[g];
     if (g > 0) lines.append(QString());
     lines.append(GroupHeading(group, g > 0));
-    QStringList header{Tr("Name"), Tr("Total"), Tr("Percent"), Tr("Passed")};
+    QStringList header{QCoreApplication::translate("creator::ClassResults", "Name"),
+                       QCoreApplication::translate("creator::ClassResults", "Total"),
+                       QCoreApplication::translate("creator::ClassResults", "Percent"),
+                       QCoreApplication::translate("creator::ClassResults", "Passed")};
     for (const ClassQuestion& question : group.questions) header.append(QuestionTitle(question));
     lines.append(header.join(u'\t'));
     for (const ClassStudent& student : group.students) {
@@ -206,7 +210,8 @@ QStringList ClassTableLines(const ClassResults& results) {
       for (const ClassCell cell : student.cells) row.append(CellText(cell));
       lines.append(row.join(u'\t'));
     }
-    QStringList shares{Tr("Share right"), QString(), QString(), QString()};
+    QStringList shares{QCoreApplication::translate("creator::ClassResults", "Share right"), QString(), QString(),
+                       QString()};
     for (std::size_t column = 0; column < group.questions.size(); ++column)
       shares.append(PercentText(group.shareRight(column)));
     lines.append(shares.join(u'\t'));
@@ -221,7 +226,7 @@ QStringList ClassPrintLines(const ClassResults& results) {
     if (g > 0) lines.append(QString());
     lines.append(GroupHeading(group, g > 0));
     for (const ClassStudent& student : group.students) {
-      lines.append(Tr("%1: %2 of %3 right, %4 % %5")
+      lines.append(QCoreApplication::translate("creator::ClassResults", "%1: %2 of %3 right, %4 % %5")
                        .arg(student.name)
                        .arg(student.right)
                        .arg(student.scored)
@@ -231,7 +236,7 @@ QStringList ClassPrintLines(const ClassResults& results) {
         lines.append(
             QStringLiteral("  %1: %2").arg(QuestionTitle(group.questions[column]), CellText(student.cells[column])));
     }
-    lines.append(Tr("Share of right answers:"));
+    lines.append(QCoreApplication::translate("creator::ClassResults", "Share of right answers:"));
     for (std::size_t column = 0; column < group.questions.size(); ++column)
       if (const std::optional<double> share = group.shareRight(column))
         lines.append(QStringLiteral("  %1: %2 %").arg(QuestionTitle(group.questions[column]), PercentText(share)));

@@ -22,15 +22,11 @@ namespace player {
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr) {
-  return QCoreApplication::translate("player::ResultsSummary", text, disambiguation);
-}
-
 QString Percent(double percent) { return QLocale().toString(percent, 'f', 0); }
 
 QString OverallLine(const quizfile::ResultsSummary& summary) {
-  if (!summary.percent) return Tr("No answer has been scored yet.");
-  return Tr("Overall: %1 of %2 scored answers right (%3 %)")
+  if (!summary.percent) return QCoreApplication::translate("player::ResultsSummary", "No answer has been scored yet.");
+  return QCoreApplication::translate("player::ResultsSummary", "Overall: %1 of %2 scored answers right (%3 %)")
       .arg(summary.overall.right)
       .arg(summary.overall.right + summary.overall.wrong)
       .arg(Percent(*summary.percent));
@@ -38,19 +34,23 @@ QString OverallLine(const quizfile::ResultsSummary& summary) {
 
 // Passed or not only where the quiz sets a pass mark.
 QString PassLine(const quizfile::ResultsSummary& summary) {
-  if (!summary.passed) return Tr("This quiz sets no pass mark.");
-  return *summary.passed ? Tr("Passed") : Tr("Not passed");
+  if (!summary.passed) return QCoreApplication::translate("player::ResultsSummary", "This quiz sets no pass mark.");
+  return *summary.passed ? QCoreApplication::translate("player::ResultsSummary", "Passed")
+                         : QCoreApplication::translate("player::ResultsSummary", "Not passed");
 }
 
 QString Verdict(const quizfile::AnswerRecord& answer) {
-  if (!answer.correct) return Tr("written");
-  return *answer.correct ? Tr("right") : Tr("wrong");
+  if (!answer.correct) return QCoreApplication::translate("player::ResultsSummary", "written");
+  return *answer.correct ? QCoreApplication::translate("player::ResultsSummary", "right")
+                         : QCoreApplication::translate("player::ResultsSummary", "wrong");
 }
 
 QTableWidget* SummaryTable(const quizfile::ResultsSummary& summary, QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(quizfile::kKindCount), 3, parent);
   table->setObjectName(QStringLiteral("tblResults"));
-  table->setHorizontalHeaderLabels({Tr("Answered"), Tr("Right"), Tr("Wrong")});
+  table->setHorizontalHeaderLabels({QCoreApplication::translate("player::ResultsSummary", "Answered"),
+                                    QCoreApplication::translate("player::ResultsSummary", "Right"),
+                                    QCoreApplication::translate("player::ResultsSummary", "Wrong")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
     const int row = static_cast<int>(quizfile::KindIndex(info.kind));
@@ -87,7 +87,8 @@ QString ResultsFolder() {
 std::optional<QString> AskStudentName(PlayerServices& services) {
   QString& student = services.context.results.student;
   if (!student.isEmpty()) return student;
-  const std::optional<QString> typed = services.dialogs.inputBox(Tr("Your name:"), kPlayerTitle, QString());
+  const std::optional<QString> typed = services.dialogs.inputBox(
+      QCoreApplication::translate("player::ResultsSummary", "Your name:"), kPlayerTitle, QString());
   if (!typed) return std::nullopt;
   student = typed->trimmed();
   return student;
@@ -113,13 +114,16 @@ bool SaveResults(PlayerServices& services) {
           .filePath(DefaultResultsFileName(services.context.fileTitle, *student, QDate::currentDate()));
   //: Keep "|*.bqresults.json": the part after "|" is the file pattern.
   const std::optional<QString> path = services.dialogs.saveFile(
-      {Tr("Save results"), Tr("Brightquill results|*.bqresults.json"), ResultsFolder(), QString(), proposed});
+      {QCoreApplication::translate("player::ResultsSummary", "Save results"),
+       QCoreApplication::translate("player::ResultsSummary", "Brightquill results|*.bqresults.json"), ResultsFolder(),
+       QString(), proposed});
   if (!path || path->isEmpty()) return false;
   const QByteArray bytes = quizfile::ResultsJson(services.context.results.results(QDateTime::currentDateTime()));
   const platform::SaveResult saved = platform::SaveWholeFile(*path, bytes);
   if (!saved.ok) {
-    services.dialogs.showMessage(Tr("The results could not be saved: %1").arg(saved.reason), kPlayerTitle,
-                                 platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    services.dialogs.showMessage(
+        QCoreApplication::translate("player::ResultsSummary", "The results could not be saved: %1").arg(saved.reason),
+        kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
   }
   return saved.ok;
 }
@@ -128,7 +132,7 @@ void PrintResults(PlayerServices& services) {
   if (!AskStudentName(services)) return;
   const QStringList lines =
       ResultsPrintLines(services.context.results.results(QDateTime::currentDateTime()), QDate::currentDate());
-  const QString documentName = Tr("Results");
+  const QString documentName = QCoreApplication::translate("player::ResultsSummary", "Results");
   if (services.printer) {
     services.printer->printLines(lines, documentName);
     return;
@@ -141,11 +145,11 @@ QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate&
   const quizfile::ResultsSummary summary = quizfile::SummariseResults(results.answers, results.settings);
   QStringList lines{PrintDateLine(date)};
   lines += WrapPrintText(results.quizTitle.isEmpty() ? results.quizFile : results.quizTitle);
-  lines += WrapPrintText(Tr("Name: %1").arg(results.student));
+  lines += WrapPrintText(QCoreApplication::translate("player::ResultsSummary", "Name: %1").arg(results.student));
   lines.append(QString());
   for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
     const quizfile::ResultTotals& totals = summary.perKind[quizfile::KindIndex(info.kind)];
-    lines += WrapPrintText(Tr("%1: %2 answered, %3 right, %4 wrong")
+    lines += WrapPrintText(QCoreApplication::translate("player::ResultsSummary", "%1: %2 answered, %3 right, %4 wrong")
                                .arg(quizfile::KindTitle(info.kind))
                                .arg(totals.answered)
                                .arg(totals.right)
@@ -157,8 +161,11 @@ QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate&
   for (const quizfile::AnswerRecord& answer : results.answers) {
     lines += WrapPrintText(
         QStringLiteral("%1 %2: %3").arg(quizfile::KindTitle(answer.kind)).arg(answer.number).arg(answer.question));
-    lines += WrapPrintText(Tr("Answer: %1 (%2)").arg(answer.given, Verdict(answer)));
-    if (answer.correct && !*answer.correct) lines += WrapPrintText(Tr("Right answer: %1").arg(answer.right));
+    lines += WrapPrintText(
+        QCoreApplication::translate("player::ResultsSummary", "Answer: %1 (%2)").arg(answer.given, Verdict(answer)));
+    if (answer.correct && !*answer.correct)
+      lines +=
+          WrapPrintText(QCoreApplication::translate("player::ResultsSummary", "Right answer: %1").arg(answer.right));
     lines.append(QString());
   }
   return lines;
@@ -167,7 +174,7 @@ QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate&
 void ShowResultsSummary(PlayerServices& services, QWidget* owner) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("frmResults"));
-  dialog.setWindowTitle(Tr("Results"));
+  dialog.setWindowTitle(QCoreApplication::translate("player::ResultsSummary", "Results"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* quiz = new QLabel(services.context.fileTitle, &dialog);
   quiz->setObjectName(QStringLiteral("lblQuiz"));
@@ -183,11 +190,14 @@ void ShowResultsSummary(PlayerServices& services, QWidget* owner) {
   layout->addWidget(passed);
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QObject::connect(AddButton(buttons, Tr("&Save results…"), "cmdSaveResults"), &QPushButton::clicked, &dialog,
-                   [&services] { SaveResults(services); });
-  QObject::connect(AddButton(buttons, Tr("&Print results…"), "cmdPrintResults"), &QPushButton::clicked, &dialog,
-                   [&services] { PrintResults(services); });
-  QPushButton* close = buttons->addButton(Tr("&Close"), QDialogButtonBox::RejectRole);
+  QObject::connect(
+      AddButton(buttons, QCoreApplication::translate("player::ResultsSummary", "&Save results…"), "cmdSaveResults"),
+      &QPushButton::clicked, &dialog, [&services] { SaveResults(services); });
+  QObject::connect(
+      AddButton(buttons, QCoreApplication::translate("player::ResultsSummary", "&Print results…"), "cmdPrintResults"),
+      &QPushButton::clicked, &dialog, [&services] { PrintResults(services); });
+  QPushButton* close =
+      buttons->addButton(QCoreApplication::translate("player::ResultsSummary", "&Close"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("cmdClose"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);

@@ -159,11 +159,12 @@ std::optional<AnswerRecord> ReadAnswer(const QJsonValue& value) {
 
 std::optional<QuizResults> ReadResultsObject(const QJsonObject& root, Refusal& refusal) {
   if (root.value(kFormat).toString() != QLatin1String(kResultsFormatName)) {
-    refusal.reason = Tr("it is not a Brightquill results file");
+    refusal.reason = QCoreApplication::translate("quizfile::QuizResults", "it is not a Brightquill results file");
     return std::nullopt;
   }
   if (root.value(kVersion).toInt() != kResultsFormatVersion) {
-    refusal.reason = Tr("it was written in a results format this program does not know");
+    refusal.reason = QCoreApplication::translate("quizfile::QuizResults",
+                                                 "it was written in a results format this program does not know");
     return std::nullopt;
   }
   const QJsonObject quiz = root.value(kQuiz).toObject();
@@ -178,13 +179,13 @@ std::optional<QuizResults> ReadResultsObject(const QJsonObject& root, Refusal& r
   results.finished = QDateTime::fromString(root.value(kAttempt).toObject().value(kFinished).toString(), Qt::ISODate);
   results.settings = ReadSettings(root.value(kSettings).toObject());
   if (results.quizSha256.size() != 64 || !root.value(kAnswers).isArray()) {
-    refusal.reason = Tr("its quiz or its answers are missing");
+    refusal.reason = QCoreApplication::translate("quizfile::QuizResults", "its quiz or its answers are missing");
     return std::nullopt;
   }
   for (const QJsonValue& value : root.value(kAnswers).toArray()) {
     std::optional<AnswerRecord> answer = ReadAnswer(value);
     if (!answer) {
-      refusal.reason = Tr("one of its answers is damaged");
+      refusal.reason = QCoreApplication::translate("quizfile::QuizResults", "one of its answers is damaged");
       return std::nullopt;
     }
     results.answers.push_back(std::move(*answer));
@@ -249,10 +250,12 @@ std::optional<QuizResults> ReadResultsJson(const QByteArray& bytes, const QStrin
   Refusal refusal;
   std::optional<QuizResults> results;
   if (error.error != QJsonParseError::NoError || !document.isObject())
-    refusal.reason = Tr("it is not a Brightquill results file");
+    refusal.reason = QCoreApplication::translate("quizfile::QuizResults", "it is not a Brightquill results file");
   else
     results = ReadResultsObject(document.object(), refusal);
-  if (!results) sink.showMessage(Tr("%1 was skipped: %2.").arg(fileName, refusal.reason));
+  if (!results)
+    sink.showMessage(
+        QCoreApplication::translate("quizfile::QuizResults", "%1 was skipped: %2.").arg(fileName, refusal.reason));
   return results;
 }
 

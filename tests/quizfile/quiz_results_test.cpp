@@ -10,8 +10,8 @@ namespace {
 
 QuizResults OneAnswer() {
   const QDateTime when(QDate(2024, 5, 6), QTime(9, 30), Qt::OffsetFromUTC, 3600);
-  return {"quizplay", "1.4", "moon.thq", "", QString(64, u'c'), "Ana", when, when.addSecs(60), {},
-          {{SectionKind::TrueFalse, 2, "Grey?", "true", "true", true}}};
+  return {"quizplay", "1.4", "moon.thq",       "", QString(64, u'c'),
+          "Ana",      when,  when.addSecs(60), {}, {{SectionKind::TrueFalse, 2, "Grey?", "true", "true", true}}};
 }
 
 TEST(ResultsJson, ReadsBackWhatItWroteWithTheOffsetWrittenOut) {
