@@ -278,12 +278,13 @@ void CreatorWindow::buildHelpMenu() {
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
-  const QString name = StartUpFileFromCommandLine(commandLine);
   // A results file opened from the desktop shows the class results.
-  if (name.endsWith(QLatin1String(quizfile::kResultsSuffix), Qt::CaseInsensitive)) {
-    OpenClassResults(dialogs_, this, {name});
+  const QString given = quizfile::TrimBlanks(commandLine);
+  if (given.endsWith(QLatin1String(quizfile::kResultsSuffix), Qt::CaseInsensitive)) {
+    OpenClassResults(dialogs_, this, {given});
     return;
   }
+  const QString name = StartUpFileFromCommandLine(commandLine);
   // The file is shown but does not become the current file: Save asks for a
   // name, so a quiz opened from elsewhere is not overwritten unawares.
   if (!name.isEmpty()) loadInto(name);

@@ -111,7 +111,6 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   context.fileTitle = parts.title;
   setWindowTitle(tr("Brightquill - %1").arg(context.fileTitle));
   context.quizPath = path;
-  context.results.startAttempt(path, QDateTime::currentDateTime());
   setAllButtonsEnabled(false);
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
@@ -119,8 +118,10 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
     // The number for those who know it, the reason (as --dump gives it) for everyone.
     const QString number = tr("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number));
     services_.dialogs.showMessage(QStringLiteral("%1\n%2.").arg(number, scan.error->reason), kPlayerTitle);
+    context.results = ResultsRecord();  // nothing of the quiz before counts for this one
     return;
   }
+  context.results.startAttempt(path, QDateTime::currentDateTime());
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
   focusFirstKind();
 }

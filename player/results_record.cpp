@@ -18,8 +18,11 @@ auto OrderOf(const quizfile::AnswerRecord& answer) {
 }  // namespace
 
 void ResultsRecord::startAttempt(const QString& quizPath, const QDateTime& now) {
+  // Only a regular file is read: a pipe would wait for a writer, and the
+  // scan refuses it anyway.
   QFile quiz(quizPath);
-  const QByteArray bytes = quiz.open(QIODevice::ReadOnly) ? quiz.readAll() : QByteArray();
+  const bool readable = QFileInfo(quizPath).isFile() && quiz.open(QIODevice::ReadOnly);
+  const QByteArray bytes = readable ? quiz.readAll() : QByteArray();
   quizFile_ = QFileInfo(quizPath).fileName();
   quizTitle_ = quizfile::QuizTitleLine(bytes);
   quizSha256_ = quizfile::Sha256Hex(bytes);

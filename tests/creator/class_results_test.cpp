@@ -20,6 +20,7 @@
 #include "creator/class_results.h"
 #include "creator/class_results_window.h"
 #include "doubles/program_run.h"
+#include "creator_fixture.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
 
@@ -169,6 +170,42 @@ TEST_F(ClassResultsTest, TheWindowShowsTableChartAndEssaysAndExportsAndPrints) {
   window.findChild<QPushButton*>("cmdPrintClass")->click();
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_TRUE(printer.jobs[0].contains("  Multiple choice 2: wrong"));
+}
+
+}  // namespace
+
+namespace {
+
+class ClassResultsMenuTest : public creator_testing::CreatorWindowTest {
+ protected:
+  QString writeOne(const QString& name, const QString& student) {
+    const QDateTime when(QDate(2024, 5, 6), QTime(9, 30));
+    return folder.writeBytes(
+        name,
+        quizfile::ResultsJson({"quizplay", "1.4", "moon.thq", "", kQuiz, student, when, when, {}, {Choice(1, true)}}));
+  }
+  creator::ClassResultsWindow* shown() const { return window->findChild<creator::ClassResultsWindow*>(); }
+};
+
+TEST_F(ClassResultsMenuTest, OpenClassResultsShowsTheFilesChosenAndNamesTheSkippedOnes) {
+  const QString ana = writeOne("ana.bqresults.json", "Ana");
+  const QString junk = folder.write("junk.json", "[]");
+  dialogs.expectOpen(ana);
+  // The scripted service has one file per open dialog; the real one gives several.
+  trigger("mnuOpenClassResults");
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->results().groups.at(0).students.at(0).name, "Ana");
+  EXPECT_EQ(dialogs.records.front().request.filter, "Brightquill results|*.bqresults.json");
+  dialogs.expectMessage("junk.json was skipped: it is not a Brightquill results file.")
+      .expectMessage("No results file was read.");
+  EXPECT_EQ(creator::OpenClassResults(dialogs, window.get(), {junk}), nullptr);
+}
+
+TEST_F(ClassResultsMenuTest, AResultsFileOnTheCommandLineOpensTheClassResults) {
+  window->startUp(writeOne("zoe.bqresults.json", "Zoë"));
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->results().groups.at(0).students.at(0).name, "Zoë");
+  EXPECT_TRUE(editor().toPlainText().isEmpty()) << "not loaded as a quiz";
 }
 
 }  // namespace
