@@ -28,6 +28,7 @@
 #include "creator/text_edits.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/on_screen.h"
 #include "platform/svg_icon.h"
 #include "quizfile/gift_mapping.h"
 #include "quizfile/text_rules.h"
@@ -553,7 +554,8 @@ void CreatorWindow::play() {
   // The findings go to the results list; the question below points there.
   TestRunSink sink(dialogs_, false);
   checkSavedFile(sink);
-  if (!sink.findings().isEmpty() &&
+  // Warnings stand in the list without a question: the player still plays.
+  if (sink.foundErrors() &&
       dialogs_.showMessage(tr("The checks found problems in this quiz; the Test results list shows them. "
                               "Play it anyway?"),
                            kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
@@ -586,6 +588,7 @@ void CreatorWindow::showHelpTopic() {
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);
+  platform::KeepOnScreen(box);
   box->exec();
   delete box;
 }

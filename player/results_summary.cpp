@@ -15,7 +15,6 @@
 
 #include "platform/design.h"
 #include "platform/file_save.h"
-#include "platform/print_service.h"
 #include "player/essay_print_layout.h"
 
 namespace player {
@@ -132,13 +131,7 @@ void PrintResults(PlayerServices& services) {
   if (!AskStudentName(services)) return;
   const QStringList lines =
       ResultsPrintLines(services.context.results.results(QDateTime::currentDateTime()), QDate::currentDate());
-  const QString documentName = QCoreApplication::translate("player::ResultsSummary", "Results");
-  if (services.printer) {
-    services.printer->printLines(lines, documentName);
-    return;
-  }
-  platform::ModulePrintService printer(services.dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
-  printer.printLines(lines, documentName);
+  services.printer.printLines(lines, QCoreApplication::translate("player::ResultsSummary", "Results"));
 }
 
 QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate& date) {

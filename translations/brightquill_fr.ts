@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Another version of the quiz: %1 (SHA-256 %2…)</source>
-        <translation>Une autre version du quiz : %1 (SHA-256 %2…)</translation>
+        <translation>Une autre version du quiz&#xa0;: %1 (SHA-256 %2…)</translation>
     </message>
     <message>
         <source>%1 was skipped: %2.</source>
-        <translation>%1 a été ignoré : %2.</translation>
+        <translation>%1 a été ignoré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>right</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>%1: %2 of %3 right, %4 % %5</source>
-        <translation>%1 : %2 sur %3 justes, %4 % %5</translation>
+        <translation>%1&#xa0;: %2 sur %3 justes, %4&#xa0;% %5</translation>
     </message>
     <message>
         <source>Share of right answers:</source>
-        <translation>Part de réponses justes :</translation>
+        <translation>Part de réponses justes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Another version of the quiz (SHA-256 %1…): %2</source>
-        <translation>Une autre version du quiz (SHA-256 %1…) : %2</translation>
+        <translation>Une autre version du quiz (SHA-256 %1…)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Total</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>The CSV file could not be written: %1</source>
-        <translation>Le fichier CSV n’a pas pu être écrit : %1</translation>
+        <translation>Le fichier CSV n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>The CSV file holds the results of this quiz; those of other versions are left out.</source>
-        <translation>Le fichier CSV contient les résultats de ce quiz ; ceux des autres versions n’y figurent pas.</translation>
+        <translation>Le fichier CSV contient les résultats de ce quiz&#xa0;; ceux des autres versions n’y figurent pas.</translation>
     </message>
     <message>
         <source>Class results</source>
@@ -553,6 +553,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de rédaction.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -592,6 +596,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de texte à trous.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de texte à trous&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +687,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions à choix multiple.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -700,6 +712,14 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>You have not entered any questions.</source>
         <translation>Vous n’avez saisi aucune question.</translation>
     </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 Le lecteur ne lit que celle de la ligne %2&#xa0;; celle-ci n’est jamais lue.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Ce quiz n’a aucune section que le lecteur puisse lire&#xa0;: il ne montre aucune question.</translation>
+    </message>
 </context>
 <context>
     <name>creator::TestResults</name>
@@ -710,6 +730,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Afficher la suite dans la liste des résultats uniquement</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -756,6 +780,10 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Le fichier contient%1 questions vrai / faux.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions vrai / faux&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1118,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1233,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>You have not entered any answer</source>
         <translation>Tu n’as écrit aucune réponse</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>trou</translation>
     </message>
 </context>
 <context>
@@ -1323,17 +1356,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
-    </message>
     <message>
         <source>Click here to get background information on the question.</source>
         <translation>Clique ici pour en savoir plus sur la question.</translation>
@@ -1386,6 +1416,21 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Numéro de la question</translation>
+    </message>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Clique ici pour choisir cette réponse.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Clique ici pour afficher l’image de cette question.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1421,7 +1466,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Overall: %1 of %2 scored answers right (%3 %)</source>
-        <translation>Au total : %1 réponses notées justes sur %2 (%3 %)</translation>
+        <translation>Au total&#xa0;: %1 réponses notées justes sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>This quiz sets no pass mark.</source>
@@ -1461,7 +1506,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation>Ton nom :</translation>
+        <translation>Ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Save results</source>
@@ -1474,7 +1519,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>The results could not be saved: %1</source>
-        <translation>Tes résultats n’ont pas pu être enregistrés : %1</translation>
+        <translation>Tes résultats n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1482,19 +1527,19 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2 answered, %3 right, %4 wrong</source>
-        <translation>%1 : %2 répondues, %3 justes, %4 fausses</translation>
+        <translation>%1&#xa0;: %2 répondues, %3 justes, %4 fausses</translation>
     </message>
     <message>
         <source>Answer: %1 (%2)</source>
-        <translation>Réponse : %1 (%2)</translation>
+        <translation>Réponse&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Right answer: %1</source>
-        <translation>Bonne réponse : %1</translation>
+        <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Save results…</source>
@@ -1522,14 +1567,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Vrai ou faux&#xa0;: question %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>
@@ -1953,7 +1990,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>%1 was skipped: %2.</source>
-        <translation>%1 a été ignoré : %2.</translation>
+        <translation>%1 a été ignoré&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2024,11 +2061,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
-        <translation>Afficher les résultats de la classe des fichiers et dossiers de résultats donnés comme arguments &lt;file&gt; ; le rapport va sur la sortie d’erreur standard.</translation>
+        <translation>Afficher les résultats de la classe des fichiers et dossiers de résultats donnés comme arguments &lt;file&gt;&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
     </message>
     <message>
         <source>With --results: also write the class table to &lt;out&gt; as CSV.</source>
-        <translation>Avec --results : écrire aussi le tableau de la classe dans &lt;out&gt; en CSV.</translation>
+        <translation>Avec --results&#xa0;: écrire aussi le tableau de la classe dans &lt;out&gt; en CSV.</translation>
     </message>
     <message>
         <source>no results file was read</source>
@@ -2036,7 +2073,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>%1 holds the results of the quiz most files are of; those of other versions are left out</source>
-        <translation>%1 contient les résultats du quiz dont sont la plupart des fichiers ; ceux des autres versions n’y figurent pas</translation>
+        <translation>%1 contient les résultats du quiz dont sont la plupart des fichiers&#xa0;; ceux des autres versions n’y figurent pas</translation>
     </message>
     <message>
         <source>--results needs results files or folders</source>
