@@ -169,6 +169,8 @@ QWidget* ClassResultsWindow::buildChart() {
   chart->legend()->hide();
   auto* questions = new QBarCategoryAxis;
   questions->append(categories);
+  // Turned upright, a title such as "Multiple choice 4" shows whole under its bar.
+  questions->setLabelsAngle(-90);
   chart->addAxis(questions, Qt::AlignBottom);
   series->attachAxis(questions);
   auto* percent = new QValueAxis;
