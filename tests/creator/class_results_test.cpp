@@ -20,6 +20,7 @@
 #include "creator/class_results.h"
 #include "creator/class_results_window.h"
 #include "doubles/program_run.h"
+#include "doubles/recording_services.h"
 #include "creator_fixture.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/temp_quiz.h"
@@ -127,19 +128,10 @@ TEST_F(ClassResultsTest, TheCommandLinePrintsTheTableWritesTheCsvAndTellsOfSkipp
   EXPECT_EQ(testing_doubles::RunProgram("quizmake", {"--results", folder.path("6 notes.json")}).exitCode, 2);
 }
 
-class RecordingPrinter : public platform::PrintService {
- public:
-  platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
-    jobs.push_back(lines);
-    return platform::PrintOutcome::Printed;
-  }
-  std::vector<QStringList> jobs;
-};
-
 TEST_F(ClassResultsTest, TheWindowShowsTableChartAndEssaysAndExportsAndPrints) {
   quizfile::CollectingMessageSink sink;
   testing_doubles::ScriptedDialogs dialogs;
-  RecordingPrinter printer;
+  testing_doubles::RecordingPrinter printer;
   creator::ClassResultsWindow window(creator::ReadClassResults({folder.folder()}, sink), dialogs, &printer, nullptr);
   auto* table = window.findChild<QTableWidget*>("tblClass");
   ASSERT_NE(table, nullptr);

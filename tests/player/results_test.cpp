@@ -160,6 +160,22 @@ TEST_F(ResultsTest, TheNameIsAskedOncePerAttemptAndGoesOnTheEssayPrint) {
   EXPECT_FALSE(AskStudentName(services)) << "a new attempt asks again";
 }
 
+TEST_F(ResultsTest, PrintResultsGivesTheSummaryAndEachAnswerWithItsVerdict) {
+  const int wrong = answerAllWith(SectionKind::TrueFalse, 2);
+  dialogs.expectInput(QStringLiteral("Ada"));
+  withSummary([](QDialog& dialog) { controlOf<QPushButton>(&dialog, "cmdPrintResults")->click(); });
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  const QStringList& lines = printer.jobs[0];
+  EXPECT_EQ(lines.value(1), "     Brightquill sample quiz: Our Solar System");
+  EXPECT_EQ(lines.value(2), "     Name: Ada");
+  EXPECT_TRUE(
+      lines.contains(QStringLiteral("     True or false: 5 answered, %1 right, %2 wrong").arg(5 - wrong).arg(wrong)))
+      << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.contains("     True or false 1: The Sun is a star."));
+  EXPECT_TRUE(lines.contains("     Answer: false (wrong)"));
+  EXPECT_TRUE(lines.contains("     Right answer: true"));
+}
+
 TEST(DefaultResultsFileName, QuizStudentAndDateWithoutCharactersNoFileNameMayHold) {
   EXPECT_EQ(DefaultResultsFileName("moon.THQ", "Ana/Bé", QDate(2024, 3, 9)),
             "moon - Ana_Bé - 2024-03-09.bqresults.json");
