@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "player/results_record.h"
+
 namespace player {
 
 struct QuizContext {
@@ -16,6 +18,7 @@ struct QuizContext {
   bool browserDeclined = false;  // the user would not locate a browser
   quint64 attemptSeed = 0;       // the seed of the attempt's drawn order
   bool shuffleChoices = false;   // the quiz shows its choices in a drawn order
+  ResultsRecord results;         // the answers of the attempt at the chosen quiz
 };
 
 struct QuizPathParts {
