@@ -1,6 +1,7 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
-// `--export-gift` convert between GIFT and a quiz.
+// `--export-gift` convert between GIFT and a quiz, `--export-web` writes the
+// quiz as one web page.
 
 #include <QApplication>
 #include <QIcon>
@@ -21,6 +22,7 @@
 #include "creator/main_window.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
+#include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/program_launcher.h"
@@ -60,10 +62,23 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                    "Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
        QStringLiteral("quiz")});
   parser.addOption(
+      {QStringLiteral("export-web"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as one web page that plays it in any browser; the report "
+                                   "goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
-                                   "With --import-gift or --export-gift: write to <out> instead of standard output."),
+                                   "With --import-gift or --export-gift: write to <out> instead of standard output. "
+                                   "With --export-web: the page's file (the quiz's name with .html by default)."),
        QStringLiteral("out")});
+  parser.addOption(
+      {QStringLiteral("language"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-web: the page speaks <lang> (en, de, fr or es) only, instead of "
+                                   "the browser's language."),
+       QStringLiteral("lang")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
@@ -188,6 +203,27 @@ int ExportGift(const QString& path, const QString& out) {
   return DeliverConversion(*exported.giftText, out, exported.exitCode());
 }
 
+// The page beside the quiz by default: "week1.thq" gives "week1.html".
+QString DefaultWebPagePath(const QString& quizPath) {
+  const QFileInfo quiz(quizPath);
+  return quiz.dir().filePath(quiz.completeBaseName() + QStringLiteral(".html"));
+}
+
+int ExportWeb(const QString& path, const QString& out, const QString& language) {
+  if (!language.isEmpty() && !creator::WebPageLanguages().contains(language)) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
+                   .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
+    return quizfile::kConvertedNothing;
+  }
+  const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
+                                                             language, platform::ProgramDataFolder());
+  QTextStream err(stderr);
+  for (const QString& line : exported.leftOut) err << line << '\n';
+  err.flush();
+  if (!exported.page) PrintError(exported.failure);
+  return exported.exitCode();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +244,14 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("import-gift")))
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
+  }
+  if (parser.isSet(QStringLiteral("export-web"))) {
+    // The page's texts come from every translation, whatever the teacher's
+    // language; the report speaks the teacher's.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
   }
   if (parser.isSet(QStringLiteral("check"))) {
     // The check needs no display either. Its JSON report stays in English
