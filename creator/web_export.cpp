@@ -130,8 +130,7 @@ constexpr PageText kPageTexts[] = {
 };
 // clang-format on
 
-const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                                QStringLiteral("es")};
+const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
 
 // The translator of one language, from the translations folder; English has none.
 std::unique_ptr<QTranslator> TranslatorFor(const QString& language, const QString& dataFolder) {
@@ -154,7 +153,8 @@ QJsonObject TextsIn(const QString& language, const QString& dataFolder) {
 }
 
 QString HelpTextIn(const QString& language, const QString& dataFolder) {
-  const QString name = language == u"en" ? QStringLiteral("quizplay.hlp") : QStringLiteral("quizplay.%1.hlp").arg(language);
+  const QString name = language == u"en" ? QStringLiteral("quizplay.hlp")
+                                         : QStringLiteral("quizplay.%1.hlp").arg(language);
   QFile file(QDir(dataFolder).filePath(name));
   if (!file.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(file.readAll());
@@ -165,9 +165,7 @@ QString Translate(const char* source) { return QCoreApplication::translate("crea
 // ---- what the quiz refers to ----
 
 // A file named in the quiz, relative to its folder; '\' from Windows counts as '/'.
-QString CleanName(const QString& name) {
-  return QDir::cleanPath(quizfile::TrimBlanks(name).replace(u'\\', u'/'));
-}
+QString CleanName(const QString& name) { return QDir::cleanPath(quizfile::TrimBlanks(name).replace(u'\\', u'/')); }
 
 // Whether `name` stays inside the quiz folder.
 bool InsideFolder(const QString& name) {
@@ -211,11 +209,13 @@ References ReferencesOf(const QJsonObject& dump) {
   const QJsonArray essayTargets = essay.value(QStringLiteral("infoUrl")).toArray();
   for (int i = 0; i < essay.value(QStringLiteral("questionCount")).toInt() && i < essayTargets.size(); ++i)
     if (!quizfile::TrimBlanks(essayTargets[i].toString()).isEmpty())
-      found.pages.push_back(
-          {essayTargets[i].toString(), QuestionName(QT_TRANSLATE_NOOP("creator::WebExport", "Essay question %1"), i + 1)});
-  const QString matchingTarget = dump.value(QStringLiteral("matching")).toObject().value(QStringLiteral("infoUrl")).toString();
+      found.pages.push_back({essayTargets[i].toString(),
+                             QuestionName(QT_TRANSLATE_NOOP("creator::WebExport", "Essay question %1"), i + 1)});
+  const QString matchingTarget =
+      dump.value(QStringLiteral("matching")).toObject().value(QStringLiteral("infoUrl")).toString();
   if (!quizfile::TrimBlanks(matchingTarget).isEmpty())
-    found.pages.push_back({matchingTarget, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "The matching questions"))});
+    found.pages.push_back(
+        {matchingTarget, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "The matching questions"))});
   return found;
 }
 
@@ -254,12 +254,13 @@ QStringList LinkedNames(const QString& html) {
 // The text of each <style> element, line ends as a browser's parser leaves
 // them, for the page's Content-Security-Policy.
 QStringList StyleBlocks(const QString& html) {
-  static const QRegularExpression kStyle(QStringLiteral(R"(<style[^>]*>(.*?)</style\s*>)"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kStyle(
+      QStringLiteral(R"(<style[^>]*>(.*?)</style\s*>)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression kLineEnd(QStringLiteral("\r\n?"));
   QStringList blocks;
-  for (auto it = kStyle.globalMatch(html); it.hasNext();) blocks.append(it.next().captured(1).replace(kLineEnd, QStringLiteral("\n")));
+  for (auto it = kStyle.globalMatch(html); it.hasNext();)
+    blocks.append(it.next().captured(1).replace(kLineEnd, QStringLiteral("\n")));
   return blocks;
 }
 
@@ -276,7 +277,8 @@ void AddAttachments(const QString& folder, const std::vector<Reference>& attachm
     if (bundle.media.contains(attachment.name)) continue;
     const QString path = QDir(folder).filePath(CleanName(attachment.name));
     if (!QFileInfo::exists(path)) {
-      bundle.leftOut.append(LeftOutLine(attachment, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the file is not there"))));
+      bundle.leftOut.append(
+          LeftOutLine(attachment, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the file is not there"))));
       continue;
     }
     const WebMediaResult converted = ConvertForWeb(path);
@@ -285,7 +287,8 @@ void AddAttachments(const QString& folder, const std::vector<Reference>& attachm
       continue;
     }
     bundle.media.insert(attachment.name, QJsonObject{{QStringLiteral("type"), converted.media->mimeType},
-                                                     {QStringLiteral("data"), DataUri(converted.media->mimeType, converted.media->bytes)}});
+                                                     {QStringLiteral("data"),
+                                                      DataUri(converted.media->mimeType, converted.media->bytes)}});
   }
 }
 
@@ -300,7 +303,8 @@ void AddPage(const QString& folder, const QString& start, const Reference& refer
     QFile file(QDir(folder).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
       if (name == start)
-        bundle.leftOut.append(LeftOutLine(reference, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the page is not there"))));
+        bundle.leftOut.append(
+            LeftOutLine(reference, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the page is not there"))));
       continue;
     }
     const QByteArray bytes = file.readAll();
@@ -314,7 +318,8 @@ void AddPage(const QString& folder, const QString& start, const Reference& refer
     const QString base = QFileInfo(name).path();
     for (const QString& linked : LinkedNames(html)) {
       const QString target = QDir::cleanPath(base == u"." ? linked : base + u'/' + linked);
-      if (!InsideFolder(target) || seen.contains(target) || !QFileInfo(QDir(folder).filePath(target)).isFile()) continue;
+      if (!InsideFolder(target) || seen.contains(target) || !QFileInfo(QDir(folder).filePath(target)).isFile())
+        continue;
       seen.insert(target);
       waiting.push_back(target);
     }
@@ -328,7 +333,8 @@ void AddPages(const QString& folder, const std::vector<Reference>& pages, Bundle
     const QString name = CleanName(target);
     if (bundle.pages.contains(name)) continue;
     if (!InsideFolder(name)) {
-      bundle.leftOut.append(LeftOutLine(page, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the page lies outside the quiz folder"))));
+      bundle.leftOut.append(LeftOutLine(
+          page, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the page lies outside the quiz folder"))));
       continue;
     }
     AddPage(folder, name, page, bundle);
@@ -398,7 +404,8 @@ QString ContentSecurityPolicy(const QString& script, const QString& style, const
       .arg(Sha256Source(script), styles.join(u' '));
 }
 
-QString AssemblePage(const QJsonObject& data, const QString& title, const QString& language, const QStringList& pageStyles) {
+QString AssemblePage(const QJsonObject& data, const QString& title, const QString& language,
+                     const QStringList& pageStyles) {
   const QString script = ResourceText(":/web/player.js");
   const QString style = ResourceText(":/web/player.css");
   return FillTemplate(ResourceText(":/web/page.html"),
@@ -415,7 +422,8 @@ bool HoldsQuestion(const QJsonObject& dump) {
   for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
     const QJsonObject section = dump.value(QLatin1String(info.jsonKey)).toObject();
     if (section.value(QStringLiteral("outcome")).toString() != u"read") continue;
-    if (section.value(QStringLiteral("questionCount")).toInt() > 0 || section.value(QStringLiteral("termCount")).toInt() > 0)
+    if (section.value(QStringLiteral("questionCount")).toInt() > 0 ||
+        section.value(QStringLiteral("termCount")).toInt() > 0)
       return true;
   }
   return false;
@@ -483,15 +491,15 @@ WebExport ExportWebPage(const QString& quizPath, const QString& outPath, const Q
   const FileResult written = WriteQuizFile(outPath, *result.page);
   if (!written.ok) {
     result.page.reset();
-    result.failure = Translate(QT_TRANSLATE_NOOP("creator::WebExport", "cannot write %1: %2")).arg(outPath, written.reason);
+    result.failure =
+        Translate(QT_TRANSLATE_NOOP("creator::WebExport", "cannot write %1: %2")).arg(outPath, written.reason);
   }
   return result;
 }
 
 QByteArray WebPageCode() {
-  return FillTemplate(ResourceText(":/web/page.html"),
-                      {{QStringLiteral("STYLE"), ResourceText(":/web/player.css")},
-                       {QStringLiteral("SCRIPT"), ResourceText(":/web/player.js")}})
+  return FillTemplate(ResourceText(":/web/page.html"), {{QStringLiteral("STYLE"), ResourceText(":/web/player.css")},
+                                                        {QStringLiteral("SCRIPT"), ResourceText(":/web/player.js")}})
       .toUtf8();
 }
 
