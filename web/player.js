@@ -66,9 +66,12 @@
   const dialogButtons = el('div', { className: 'buttons' });
   dialog.append(dialogText, dialogButtons);
   let dialogAnswer = null;
+  let dialogReturnFocus = null;
+  // The focus goes back first, so that whoever waits for the answer may move it on.
   dialog.addEventListener('close', () => {
     const answer = dialogAnswer;
     dialogAnswer = null;
+    dialogReturnFocus?.focus?.();
     if (answer) answer(dialog.returnValue);
   });
 
@@ -83,10 +86,9 @@
       }
       dialog.returnValue = answers[answers.length - 1];
       dialogAnswer = resolve;
-      const returnFocus = document.activeElement;
+      dialogReturnFocus = document.activeElement;
       dialog.showModal();
       document.getElementById(`dialog-${preferred}`).focus();
-      dialog.addEventListener('close', () => returnFocus?.focus?.(), { once: true });
     });
   }
 

@@ -29,7 +29,12 @@ export async function launch(name, { colorScheme } = {}) {
   } else {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath, headless: true, userDataDir: profile,
-      extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false },
+      extraPrefsFirefox: {
+        'browser.shell.checkDefaultBrowser': false,
+        'datareporting.policy.dataSubmissionEnabled': false,
+        // 0 dark, 1 light: what prefers-color-scheme answers.
+        'layout.css.prefers-color-scheme.content-override': colorScheme === 'dark' ? 0 : 1,
+      },
       env: { ...process.env, MOZ_HEADLESS: '1' },
     });
   }
