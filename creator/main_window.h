@@ -54,6 +54,8 @@ class CreatorWindow : public QMainWindow {
   void importGift();
   // Saves the editor's quiz as GIFT questions.
   void exportGift();
+  // Writes the quiz, once Test's checks find nothing, as one web page.
+  void exportWebPage();
   void runTest();
   // Saves and checks as Test does, then opens the saved quiz in the player.
   void play();
