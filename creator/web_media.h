@@ -1,5 +1,8 @@
 #pragma once
-// Attachments as a browser shows or plays them.
+// A question's attachment as a web page can hold it: pictures as PNG, sounds
+// as they are, tunes rendered to audio and videos transcoded, because browsers
+// play neither MIDI nor AVI. What cannot be converted is left out, with the
+// reason for the export's report.
 
 #include <QByteArray>
 #include <QString>
@@ -7,6 +10,7 @@
 
 namespace creator {
 
+// What a browser shows or plays.
 struct WebMedia {
   QString mimeType;
   QByteArray bytes;
@@ -14,10 +18,10 @@ struct WebMedia {
 
 struct WebMediaResult {
   std::optional<WebMedia> media;
-  QString whyLeftOut;  // translated, for the report
+  QString whyLeftOut;  // translated, for the report; empty when converted
 };
 
-// By the file's extension, as the player chooses.
+// By the file's name, as the player chooses what an attachment is.
 WebMediaResult ConvertForWeb(const QString& path);
 
 }  // namespace creator

@@ -655,16 +655,48 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
 <context>
     <name>creator::WebMedia</name>
     <message>
-        <source>the file cannot be read</source>
-        <translation>el archivo no se puede leer</translation>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>No se pudo escribir la imagen como PNG: %1.</translation>
     </message>
     <message>
-        <source>the picture cannot be read</source>
-        <translation>la imagen no se puede leer</translation>
+        <source>The file could not be read: %1.</source>
+        <translation>No se pudo leer el archivo: %1.</translation>
     </message>
     <message>
-        <source>no converter for this kind of file</source>
-        <translation>no hay conversor para este tipo de archivo</translation>
+        <source>The file is not a WAV sound.</source>
+        <translation>El archivo no es un sonido WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
+    </message>
+    <message>
+        <source>Encoding was stopped: it took longer than %1 s.</source>
+        <translation>La conversión se detuvo: tardó más de %1 s.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Las herramientas de GStreamer, que convierten vídeos para páginas web, no están instaladas (paquetes gstreamer1.0-tools y gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>No hay instalado ningún codificador para un formato de vídeo que los navegadores reproduzcan: WebM necesita el paquete gstreamer1.0-plugins-good, MP4 el paquete gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>El archivo no es un vídeo que se pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>No hay instalado ningún codificador para el sonido del vídeo (Vorbis para WebM, AAC para MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>No se pudo convertir el vídeo: %1</translation>
     </message>
 </context>
 <context>
@@ -838,6 +870,10 @@ Prueba «%1 --help» para más información.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Las melodías no se pueden convertir en sonido aquí. %1</translation>
     </message>
 </context>
 <context>

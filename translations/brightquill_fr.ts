@@ -322,7 +322,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>The web page %1 was written without:</source>
-        <translation>La page web %1 a été écrite sans :</translation>
+        <translation>La page web %1 a été écrite sans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>%1: %2 is left out: %3</source>
         <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
-        <translation>%1 : %2 est laissé de côté : %3</translation>
+        <translation>%1&#xa0;: %2 est laissé de côté&#xa0;: %3</translation>
     </message>
     <message>
         <source>the file is not there</source>
@@ -649,22 +649,54 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>creator::WebMedia</name>
     <message>
-        <source>the file cannot be read</source>
-        <translation>le fichier est illisible</translation>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>L’image n’a pas pu être écrite en PNG&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>the picture cannot be read</source>
-        <translation>l’image est illisible</translation>
+        <source>The file could not be read: %1.</source>
+        <translation>Le fichier n’a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>no converter for this kind of file</source>
-        <translation>aucun convertisseur pour ce type de fichier</translation>
+        <source>The file is not a WAV sound.</source>
+        <translation>Le fichier n’est pas un son WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Encoding was stopped: it took longer than %1 s.</source>
+        <translation>La conversion a été arrêtée&#xa0;: elle a duré plus de %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Les outils de GStreamer, qui convertissent les vidéos pour les pages web, ne sont pas installés (paquets gstreamer1.0-tools et gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>Aucun encodeur n’est installé pour un format vidéo que les navigateurs lisent&#xa0;: WebM demande le paquet gstreamer1.0-plugins-good, MP4 le paquet gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>Le fichier n’est pas une vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>Aucun encodeur n’est installé pour le son de la vidéo (Vorbis pour WebM, AAC pour MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -707,7 +739,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
-        <translation>Place chaque lettre dans la case de son terme : clique sur la lettre, puis sur la case, ou fais glisser la lettre sur la case. Suppr vide une case.</translation>
+        <translation>Place chaque lettre dans la case de son terme&#xa0;: clique sur la lettre, puis sur la case, ou fais glisser la lettre sur la case. Suppr vide une case.</translation>
     </message>
     <message>
         <source>Your answers are on the clipboard.</source>
@@ -715,7 +747,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
-        <translation>Le navigateur n’a pas laissé la page copier. Tes réponses sont sélectionnées ici : appuie sur Ctrl+C pour les copier.</translation>
+        <translation>Le navigateur n’a pas laissé la page copier. Tes réponses sont sélectionnées ici&#xa0;: appuie sur Ctrl+C pour les copier.</translation>
     </message>
     <message>
         <source>this browser keeps no data for this page</source>
@@ -838,6 +870,10 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Les mélodies ne peuvent pas être rendues en son ici. %1</translation>
     </message>
 </context>
 <context>
@@ -1795,19 +1831,19 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
-        <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur ; le rapport va sur la sortie d’erreur standard.</translation>
+        <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Avec --import-gift ou --export-gift : écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web : le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
-        <translation>Avec --export-web : la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+        <translation>Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
     </message>
     <message>
         <source>--language must be one of: %1</source>
-        <translation>--language doit être l’une de ces valeurs : %1</translation>
+        <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
+#include <QtEndian>
+#include <array>
 
 namespace platform {
 
@@ -24,6 +26,12 @@ namespace {
 constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
+// A tune rendered to a file: the frames written at a time, the longest tune
+// rendered (a file that never ends must not fill the memory) and the time the
+// last notes are given to fade.
+constexpr int kRenderBlock = 4096;
+constexpr int kLongestTuneSeconds = 10 * 60;
+constexpr double kFadeSeconds = 1.5;
 
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
@@ -67,6 +75,11 @@ class MidiTune {
   MidiTune& operator=(const MidiTune&) = delete;
 
   bool hasSoundFont() const { return hasSoundFont_; }
+  double sampleRate() const {
+    double rate = 0;
+    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    return rate;
+  }
 
   void loadFirstSoundFont(const QStringList& candidates) {
     if (hasSoundFont_ || !synth_) return;
@@ -127,6 +140,30 @@ class MidiTune {
     paused_ = false;
   }
 
+  // The opened tune from its start to its end, as 16-bit stereo frames, made
+  // as fast as the synthesiser renders: no driver runs, and the player, timed
+  // by the samples rendered, moves on with each block written.
+  QByteArray renderAll() {
+    QByteArray frames;
+    if (!player_ || !hasSoundFont_) return frames;
+    rewind();
+    fluid_player_play(player_);
+    std::array<qint16, 2 * kRenderBlock> block{};
+    const auto writeBlock = [&] {
+      fluid_synth_write_s16(synth_, kRenderBlock, block.data(), 0, 2, block.data(), 1, 2);
+      frames.append(reinterpret_cast<const char*>(block.data()), qsizetype(sizeof block));
+    };
+    const qsizetype longest = qsizetype(sampleRate() * kLongestTuneSeconds) * 4;
+    while (fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING && frames.size() < longest) writeBlock();
+    // A file with the MIDI mark but no track that loads has no length.
+    if (fluid_player_get_total_ticks(player_) <= 0) frames.clear();
+    // The last notes fade as they would in the room, not cut off at the end.
+    for (int tail = 0; !frames.isEmpty() && tail < int(sampleRate() * kFadeSeconds) / kRenderBlock; ++tail)
+      writeBlock();
+    rewind();
+    return frames;
+  }
+
  private:
   bool makePlayer() {
     player_ = new_fluid_player(synth_);
@@ -177,6 +214,48 @@ QStringList DefaultSoundFonts() {
   const QString folder = QStringLiteral("/usr/share/sounds/sf2/");
   return {folder + QStringLiteral("default-GM.sf2"), folder + QStringLiteral("TimGM6mb.sf2"),
           folder + QStringLiteral("FluidR3_GM.sf2")};
+}
+
+namespace {
+
+// A WAV file around 16-bit stereo frames.
+QByteArray WaveFile(const QByteArray& frames, int sampleRate) {
+  constexpr int kChannels = 2, kBytesPerSample = 2;
+  QByteArray wave;
+  const auto put = [&wave](auto value) {
+    char bytes[sizeof value];
+    qToLittleEndian(value, bytes);
+    wave.append(bytes, sizeof value);
+  };
+  wave.append("RIFF");
+  put(quint32(36 + frames.size()));
+  wave.append("WAVEfmt ");
+  put(quint32(16));
+  put(quint16(1));  // PCM
+  put(quint16(kChannels));
+  put(quint32(sampleRate));
+  put(quint32(sampleRate * kChannels * kBytesPerSample));
+  put(quint16(kChannels * kBytesPerSample));
+  put(quint16(8 * kBytesPerSample));
+  wave.append("data");
+  put(quint32(frames.size()));
+  wave.append(frames);
+  return wave;
+}
+
+}  // namespace
+
+RenderedTune RenderTune(const QString& midiFile, const QStringList& soundFonts) {
+  MidiTune tune;
+  tune.loadFirstSoundFont(soundFonts);
+  if (!tune.hasSoundFont())
+    return {QByteArray(), QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)};
+  const QByteArray frames = tune.open(midiFile) ? tune.renderAll() : QByteArray();
+  if (frames.isEmpty())
+    return {QByteArray(),
+            QCoreApplication::translate("platform::MediaControl", "The file %1 is not a MIDI tune that can be played.")
+                .arg(midiFile)};
+  return {WaveFile(frames, int(tune.sampleRate())), QString()};
 }
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)

@@ -10,6 +10,7 @@
 
 #include "platform/media_buttons.h"
 #include "platform/media_control.h"
+#include "platform/modules.h"
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -22,6 +23,10 @@ class MidiTune;
 
 // The General MIDI SoundFonts that Debian installs, the preferred one first.
 QStringList DefaultSoundFonts();
+
+// The MIDI tune in `midiFile` rendered to a WAV file with the first SoundFont
+// of `soundFonts` that loads, as the control would play it.
+RenderedTune RenderTune(const QString& midiFile, const QStringList& soundFonts = DefaultSoundFonts());
 
 class MediaPlayerControl : public MediaControl {
   Q_OBJECT
