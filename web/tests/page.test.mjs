@@ -441,7 +441,7 @@ describe(`a hostile quiz in ${browserName}`, () => {
       }
     }
     const all = seen.join('\n');
-    for (let n = 1; n <= 9; n += 1) assert.ok(all.includes(evil(n).replace(/^/, '')), `text ${n} shown literally`);
+    for (let n = 1; n <= 9; n += 1) assert.ok(all.includes(evil(n)), `text ${n} shown literally`);
     assert.equal(await page.evaluate(() => window.owned), undefined);
     assert.deepEqual(page.problems, []);
     await page.close();
