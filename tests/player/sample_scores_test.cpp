@@ -41,7 +41,10 @@ class SampleScoresTest : public player_testing::PlayerWindowTest {
   }
 
   static QJsonArray table(const char* kind) {
-    return QJsonDocument::fromJson(SourceFile("web/tests/sample_scores.json")).object().value(QLatin1String(kind)).toArray();
+    return QJsonDocument::fromJson(SourceFile("web/tests/sample_scores.json"))
+        .object()
+        .value(QLatin1String(kind))
+        .toArray();
   }
 };
 
