@@ -446,6 +446,12 @@ int WebExport::exitCode() const {
 
 QStringList WebPageLanguages() { return kLanguages; }
 
+std::vector<WebPageText> WebPageTexts() {
+  std::vector<WebPageText> texts;
+  for (const PageText& text : kPageTexts) texts.push_back({text.key, text.context, text.source, text.comment});
+  return texts;
+}
+
 WebExport BuildWebPage(const QString& quizPath, const QString& language, const QString& dataFolder) {
   WebExport result;
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(quizPath);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace creator {
 
@@ -37,6 +38,16 @@ WebExport BuildWebPage(const QString& quizPath, const QString& language, const Q
 // leaves no page and gives its reason as the failure.
 WebExport ExportWebPage(const QString& quizPath, const QString& outPath, const QString& language,
                         const QString& dataFolder);
+
+// Every text the page speaks, by its key in the page's script, with the
+// context, source and comment it is translated by.
+struct WebPageText {
+  const char* key;
+  const char* context;
+  const char* source;
+  const char* comment;
+};
+std::vector<WebPageText> WebPageTexts();
 
 // The page's own script and styles inside the template, without quiz, media
 // or texts: what every exported page carries.

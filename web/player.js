@@ -468,7 +468,7 @@
     const count = section.outcome === 'read' ? section.questionCount : 0;
     let number = count > 0 ? 1 : 0;
     const hint = hintLine();
-    const { root, heading } = frame(t('fillTitle'), []);
+    const { root, heading } = frame(t('kindFillInBlank'), []);
     const sentence = el('p', { id: 'Label1', className: 'question' });
     const answer = el('input', { type: 'text', id: 'txtAnswer', autocomplete: 'off', spellcheck: 'false' });
     const label = el('label', { for: 'txtAnswer', text: t('yourAnswer') });

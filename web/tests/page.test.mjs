@@ -292,6 +292,19 @@ describe(`the sample in ${browserName}`, () => {
     await page.close();
   });
 
+  it('says so when the browser keeps no draft, and goes on taking answers', async () => {
+    const page = await open();
+    await page.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException('refused', 'SecurityError'); }; });
+    await openKind(page, 'cmdEssay');
+    await page.type('#txtAnswer', 'Kept only here');
+    await page.waitForFunction(() => document.getElementById('lblDraftStatus').textContent !== '');
+    assert.equal(await text(page, '#lblDraftStatus'),
+      'Your answers cannot be kept in a draft (this browser keeps no data for this page). Print them or paste them to the clipboard before you close.');
+    assert.equal(await page.$eval('#txtAnswer', (a) => a.value), 'Kept only here');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('prints the essay answers laid out as the desktop prints them', async () => {
     const page = await open();
     await openKind(page, 'cmdEssay');
@@ -357,6 +370,11 @@ describe(`the sample in ${browserName}`, () => {
       await check('picture');
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !document.getElementById('frmPicture'));
+      await page.click('#cmdInfo');
+      await page.waitForSelector('#pageDialog[open]');
+      await check('more-information page');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('pageDialog'));
       await backToMain(page);
       await openKind(page, 'cmdTrue');
       await answerChoices(page, 'tftff', { byKeys: true });
