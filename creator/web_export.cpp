@@ -17,6 +17,7 @@
 
 #include "creator/quiz_file_io.h"
 #include "creator/web_media.h"
+#include "platform/attachment_type.h"
 #include "platform/translations.h"
 #include "quizfile/gift_mapping.h"
 #include "quizfile/quiz_dump.h"
@@ -272,10 +273,15 @@ struct Bundle {
   QStringList leftOut;
 };
 
+// Each attachment as the page shows it: a picture behind its button or a clip
+// in a media element, by the player's own rule; a name that rule gives no
+// kind shows nothing on the desktop either.
 void AddAttachments(const QString& folder, const std::vector<Reference>& attachments, Bundle& bundle) {
   for (const Reference& attachment : attachments) {
     if (bundle.media.contains(attachment.name)) continue;
     const QString path = QDir(folder).filePath(CleanName(attachment.name));
+    const platform::AttachmentKind kind = platform::AttachmentTypeOf(path).kind;
+    if (kind == platform::AttachmentKind::None) continue;
     if (!QFileInfo::exists(path)) {
       bundle.leftOut.append(
           LeftOutLine(attachment, Translate(QT_TRANSLATE_NOOP("creator::WebExport", "the file is not there"))));
@@ -286,9 +292,12 @@ void AddAttachments(const QString& folder, const std::vector<Reference>& attachm
       bundle.leftOut.append(LeftOutLine(attachment, converted.whyLeftOut));
       continue;
     }
-    bundle.media.insert(attachment.name, QJsonObject{{QStringLiteral("type"), converted.media->mimeType},
-                                                     {QStringLiteral("data"),
-                                                      DataUri(converted.media->mimeType, converted.media->bytes)}});
+    bundle.media.insert(
+        attachment.name,
+        QJsonObject{{QStringLiteral("kind"),
+                     kind == platform::AttachmentKind::Picture ? QStringLiteral("picture") : QStringLiteral("clip")},
+                    {QStringLiteral("type"), converted.media->mimeType},
+                    {QStringLiteral("data"), DataUri(converted.media->mimeType, converted.media->bytes)}});
   }
 }
 

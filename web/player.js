@@ -142,11 +142,8 @@
 
   // ---- attachments ----
 
-  const pictureEndings = ['bmp', 'dib', 'wmf', 'emf', 'ico'];
-  const clipEndings = ['wav', 'mid', 'avi'];
-
-  // The question's picture button and media element: the last three
-  // characters of the name decide, with exact letter case, as on the desktop.
+  // The question's picture button and media element; the export tells which
+  // an attachment is, by the player's own rule.
   function attachmentArea(hint, pictureHintKey) {
     const area = el('div', { className: 'attachment' });
     const pictureButton = button('showPicture', () => showPicture(), { id: 'cmdPicture', hidden: true });
@@ -172,11 +169,10 @@
         picture = null;
         const converted = mediaFile ? data.media[mediaFile] : undefined;
         if (!converted) return;
-        const ending = mediaFile.slice(-3);
-        if (pictureEndings.includes(ending)) {
+        if (converted.kind === 'picture') {
           picture = converted;
           pictureButton.hidden = false;
-        } else if (clipEndings.includes(ending)) {
+        } else {
           const isVideo = converted.type.startsWith('video/');
           const player = el(isVideo ? 'video' : 'audio', { controls: true, preload: 'metadata', src: converted.data, 'aria-label': mediaFile });
           media.append(player);

@@ -15,7 +15,8 @@ class WebPageTexts : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WebPageTexts, EveryTextHasATranslation) {
   QTranslator translator;
-  ASSERT_TRUE(translator.load(QStringLiteral(BIN_DIR "/translations/brightquill_%1.qm").arg(QLatin1String(GetParam()))));
+  ASSERT_TRUE(
+      translator.load(QStringLiteral(BIN_DIR "/translations/brightquill_%1.qm").arg(QLatin1String(GetParam()))));
   for (const creator::WebPageText& text : creator::WebPageTexts())
     EXPECT_FALSE(translator.translate(text.context, text.source, text.comment).isEmpty())
         << text.context << " \"" << text.source << "\"";
