@@ -123,9 +123,13 @@
     return { root, heading };
   }
 
+  // Exit closes the kind's view as Exit closes its window: its answers go,
+  // and the next visit starts afresh (the essay offers its draft again).
   async function leaveView() {
     if (current?.beforeLeave && !(await current.beforeLeave())) return;
-    showMain();
+    const left = kinds.find((kind) => kind.name === current?.name);
+    if (left) views.delete(left.name);
+    showMain(left?.id);
   }
 
   // The hint line: what the control under the pointer or with the focus
@@ -276,8 +280,8 @@
     });
   }
 
-  // A kind's view keeps its answers while the page is open, as a desktop
-  // window keeps them while it is open.
+  // A kind's view keeps its answers while it is open, also over a visit to
+  // the help, as a desktop window keeps them until it is closed.
   function showKind(kind) {
     show(kind.name, () => {
       if (!views.has(kind.name)) views.set(kind.name, kind.view(quiz[kind.key]));
