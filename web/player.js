@@ -293,7 +293,7 @@
 
   // ---- one click on a choice: multiple choice and true/false ----
 
-  function choiceFlow({ section, count, isRight, keys, render, accepts }) {
+  function choiceFlow({ count, isRight, render, accepts }) {
     const chosen = new Array(count).fill('');
     let number = count > 0 ? 1 : 0;
     const state = {
@@ -340,7 +340,7 @@
       group.append(b);
       return b;
     });
-    const flow = choiceFlow({ section, count, isRight, accepts: () => count > 0, render: () => render() });
+    const flow = choiceFlow({ count, isRight, accepts: () => count > 0, render: () => render() });
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
@@ -411,7 +411,6 @@
       refresh: () => { if (count > 0) render(); },
       firstFocus: () => (count > 0 ? choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0] : null),
       stop: () => attachment.stop(),
-      flow,
     };
   }
 
@@ -717,7 +716,6 @@
     return {
       root,
       firstFocus: () => boxes[0] ?? clear,
-      correctLetters,
     };
   }
 
@@ -822,7 +820,7 @@
       firstFocus: () => (count > 0 ? answer : null),
       refresh: () => {
         if (count === 0) {
-          heading.textContent = count === 0 && section.outcome === 'read' ? t('essayCaption', '1', '') : t('essayTitle');
+          heading.textContent = section.outcome === 'read' ? t('essayCaption', '1', '') : t('essayTitle');
           for (const c of [prev, next, info]) c.disabled = true;
           return;
         }
@@ -945,12 +943,4 @@
   });
   showMain();
   document.title = t('pageTitle', data.title);
-  // For the page's own tests and for scripts of a learning platform: what
-  // the student has answered, read only.
-  window.brightquill = Object.freeze({
-    language,
-    view: () => current?.name,
-    matchingAnswerKey: () => views.get('Matching')?.correctLetters?.slice(),
-    printLines: essayPrintLines,
-  });
 })();

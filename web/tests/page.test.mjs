@@ -430,6 +430,28 @@ describe(`the sample in ${browserName}`, () => {
   });
 });
 
+describe(`sections the readers give nothing of, in ${browserName}`, () => {
+  it('shows the notice of the window for each, with nothing to answer', async (t) => {
+    const here = tempFolder(t);
+    const quiz = writeQuiz(here, [
+      '|multiple choice|', '1. One', 'a.', 'b.', 'c.', 'a', 'oops', '|end|',
+      '|true false|', '|end|',
+      '|essay|', '1. Why?', 'url. ', '|end|', '']);
+    const out = join(here, 'broken.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    for (const [id, notice] of [['cmdMultiple', 'There are no multiple-choice questions to show.'],
+      ['cmdTrue', 'There are no true/false questions to show.']]) {
+      await openKind(page, id);
+      assert.equal(await text(page, '#Label1'), notice);
+      assert.equal(await page.$eval('#lblanswer1', (b) => b.disabled), true);
+      await backToMain(page);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe(`a hostile quiz in ${browserName}`, () => {
   it('shows markup in every quiz text as the characters it is', async (t) => {
     const here = tempFolder(t);
