@@ -19,6 +19,7 @@
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
+#include "creator/open_file_watch.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
 #include "creator/test_results.h"
@@ -50,6 +51,10 @@ constexpr char kWebPageFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "W
 const QString kWebPageExtension = QStringLiteral("html");
 constexpr char kUnsavedChangesQuestion[] =
     QT_TRANSLATE_NOOP("creator::CreatorWindow", "The quiz has changes that are not saved. Save them first?");
+constexpr char kChangedElsewhereQuestion[] = QT_TRANSLATE_NOOP(
+    "creator::CreatorWindow", "The file was changed by another program since it was opened. Overwrite it?");
+constexpr char kReloadQuestion[] =
+    QT_TRANSLATE_NOOP("creator::CreatorWindow", "The file %1 was changed by another program. Reload it?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = QKeySequence()) {
   QAction* action = menu->addAction(caption);
@@ -114,7 +119,8 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       launcher_(launcher),
       playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
-      editor_(new QuizEditor(this)) {
+      editor_(new QuizEditor(this)),
+      openFileWatch_(new OpenFileWatch(this)) {
   setObjectName(QStringLiteral("frmCreator"));
   // "[*]" shows as "*" while the text has unsaved changes.
   setWindowTitle(QStringLiteral("%1[*]").arg(kCreatorTitle));
@@ -124,6 +130,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   buildResultsPanel();
   buildMenus();
   connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+  connect(openFileWatch_, &OpenFileWatch::changedElsewhere, this, &CreatorWindow::offerReload);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
   restoreState(CreatorSettings().value(kWindowStateKey).toByteArray());
@@ -266,6 +273,7 @@ void CreatorWindow::setCaptionFile(const QString& path) {
 
 void CreatorWindow::setCurrentFile(const QString& path) {
   currentFile_ = path;
+  openFileWatch_->watch(currentFile_);
   setCaptionFile(currentFile_);
   if (!currentFile_.isEmpty()) rememberRecentFile(currentFile_);
 }
@@ -358,14 +366,31 @@ std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequ
 }
 
 bool CreatorWindow::writeTo(const QString& path) {
+  if (!mayOverwrite(path)) return false;
   const FileResult written = WriteQuizFile(path, editor_->fileText());
   if (!written.ok) {
     dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
                          MessageIcon::Exclamation);
     return false;
   }
+  if (openFileWatch_->isWatched(path)) openFileWatch_->takeAsOwn();
   markSaved();
   return true;
+}
+
+bool CreatorWindow::mayOverwrite(const QString& path) {
+  if (!openFileWatch_->isWatched(path) || !openFileWatch_->changedOnDisk()) return true;
+  return dialogs_.showMessage(tr(kChangedElsewhereQuestion), kCreatorTitle, MessageButtons::YesNo,
+                              MessageIcon::Exclamation, MessageAnswer::No) == MessageAnswer::Yes;
+}
+
+void CreatorWindow::offerReload() {
+  if (editor_->document()->isModified() || askingReload_) return;
+  askingReload_ = true;
+  const bool reload = dialogs_.showMessage(tr(kReloadQuestion).arg(currentFile_), kCreatorTitle, MessageButtons::YesNo,
+                                           MessageIcon::Question, MessageAnswer::Yes) == MessageAnswer::Yes;
+  askingReload_ = false;
+  if (reload && loadInto(currentFile_)) openFileWatch_->takeAsOwn();
 }
 
 void CreatorWindow::save() {
@@ -558,8 +583,14 @@ void CreatorWindow::showAbout() {
 }
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
-  if (dialogs_.showMessage(tr("Quit? Did you save your file? Click no for another chance."), kCreatorTitle,
-                           MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No) != MessageAnswer::Yes) {
+  // Unsaved changes get the question that New and Open ask, so that they can
+  // be saved on the way out; without any, the plain quit question.
+  const bool quit = editor_->document()->isModified()
+                        ? confirmUnsavedChanges()
+                        : dialogs_.showMessage(tr("Quit? Did you save your file? Click no for another chance."),
+                                               kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question,
+                                               MessageAnswer::No) == MessageAnswer::Yes;
+  if (!quit) {
     event->ignore();
     return;
   }

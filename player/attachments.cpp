@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
 #include "platform/attachment_type.h"
+#include "platform/file_save.h"
 #include "quizfile/text_rules.h"
 
 namespace player {
@@ -58,17 +58,16 @@ QString BrowserCommand() {
 // user knows why the question comes again in the next run.
 void RememberBrowser(PlayerServices& services, const QString& browser) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  QSaveFile setting(QDir(folder).filePath(kBrowserSettingName));
+  const QString setting = QDir(folder).filePath(kBrowserSettingName);
   QString reason;
   if (!QDir().mkpath(folder))
     reason = QCoreApplication::translate("player::Attachments", "its folder could not be made");
-  else if (!setting.open(QIODevice::WriteOnly) || setting.write((browser + QStringLiteral("\r\n")).toUtf8()) < 0 ||
-           !setting.commit())
-    reason = setting.errorString();
+  else
+    reason = platform::SaveWholeFile(setting, (browser + QStringLiteral("\r\n")).toUtf8()).reason;
   if (reason.isEmpty()) return;
-  services.dialogs.showMessage(QCoreApplication::translate("player::Attachments", kNotRemembered)
-                                   .arg(QDir::toNativeSeparators(setting.fileName()), reason),
-                               kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+  services.dialogs.showMessage(
+      QCoreApplication::translate("player::Attachments", kNotRemembered).arg(QDir::toNativeSeparators(setting), reason),
+      kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 platform::FileDialogRequest LocateBrowserRequest() {

@@ -324,6 +324,14 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <source>The web page %1 was written without:</source>
         <translation>Die Webseite %1 wurde geschrieben, ohne:</translation>
     </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -512,34 +520,6 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
 <context>
     <name>creator::QuizFileIo</name>
     <message>
-        <source>The folder does not exist</source>
-        <translation>Den Ordner gibt es nicht</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>Die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>Die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>Der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>Es wurde kein Dateiname angegeben</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>Das ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Die Quiz-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
     </message>
@@ -675,8 +655,9 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <translation>Der Player zeigt und spielt keine Dateien, deren Namen auf „%1“ enden.</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>Die Umwandlung wurde abgebrochen: Sie dauerte länger als %1 s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>die Umwandlung dauerte länger als %1 s und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
@@ -775,6 +756,37 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     <message>
         <source>Show no more messages for this quiz section</source>
         <translation>Keine weiteren Meldungen für diesen Quizabschnitt anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Den Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Das ist ein Ordner, keine Datei</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1856,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language muss eines davon sein: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>aus %1 wurde nichts übernommen</translation>
     </message>
 </context>
 <context>

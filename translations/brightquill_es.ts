@@ -324,6 +324,14 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>The web page %1 was written without:</source>
         <translation>Se ha escrito la página web %1 sin:</translation>
     </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Otro programa ha cambiado el archivo desde que se abrió. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -512,34 +520,6 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
 <context>
     <name>creator::QuizFileIo</name>
     <message>
-        <source>The folder does not exist</source>
-        <translation>La carpeta no existe</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>El archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>La carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>No se pudo escribir el archivo</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>El disco está lleno</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>No se indicó ningún nombre de archivo</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>Es una carpeta, no un archivo</translation>
-    </message>
-    <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
     </message>
@@ -675,8 +655,9 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>La conversión se detuvo: tardó más de %1 s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversión tardó más de %1 s y se detuvo.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
@@ -775,6 +756,37 @@ Prueba «%1 --help» para más información.
     <message>
         <source>Show no more messages for this quiz section</source>
         <translation>¿No mostrar más mensajes de esta sección del cuestionario?</translation>
+    </message>
+</context>
+<context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>No se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1856,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language debe ser uno de: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>no se ha convertido nada de %1</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,14 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>The web page %1 was written without:</source>
         <translation>La page web %1 a été écrite sans&#xa0;:</translation>
     </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -512,34 +520,6 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
 <context>
     <name>creator::QuizFileIo</name>
     <message>
-        <source>The folder does not exist</source>
-        <translation>Le dossier n’existe pas</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>Le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>Le fichier n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>Le disque est plein</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>Aucun nom de fichier n’a été donné</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>C’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
     </message>
@@ -675,8 +655,9 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>La conversion a été arrêtée&#xa0;: elle a duré plus de %1&#xa0;s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversion a duré plus de %1&#xa0;s et a été arrêtée.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
@@ -775,6 +756,37 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>Show no more messages for this quiz section</source>
         <translation>Ne plus afficher de messages pour cette section du quiz</translation>
+    </message>
+</context>
+<context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1856,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>rien n’a été repris de %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // marks on the lines that the checks reported, and Play.
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
@@ -278,11 +280,15 @@ TEST_F(TestResults, ViewChoicesAreRememberedForTheNextWindow) {
   trigger("mnuLineNumbers");
   trigger("mnuFixedFont");
   EXPECT_TRUE(editor().lineNumbersShown());
-  EXPECT_TRUE(QFontInfo(editor().font()).fixedPitch());
+  // The system's fixed font by its family: fontconfig gives some monospaced
+  // families (Noto Sans Mono) no spacing, so QFontInfo::fixedPitch() is no test.
+  const QString fixedFamily = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+  EXPECT_EQ(QFontInfo(editor().font()).family(), fixedFamily);
   creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuLineNumbers"))->isChecked());
   EXPECT_TRUE(next.editor()->lineNumbersShown());
   EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuFixedFont"))->isChecked());
+  EXPECT_EQ(QFontInfo(next.editor()->font()).family(), fixedFamily);
   trigger("mnuLineNumbers");
   EXPECT_FALSE(editor().lineNumbersShown());
 }
