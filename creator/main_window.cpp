@@ -1,6 +1,7 @@
 #include "creator/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -99,7 +100,8 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   QString name = commandLine;
   name.replace(u'"', u' ');
   name = quizfile::TrimBlanks(name);
-  return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
+  // In any letter case, as the desktop's file type and the player take it.
+  return name.contains(QStringLiteral(".thq"), Qt::CaseInsensitive) ? name : QString();
 }
 
 QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }
@@ -181,7 +183,7 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", tr("S&ave as ...", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
-  recentMenu_ = menu->addMenu(tr("Recent files", "quizmake File menu"));
+  recentMenu_ = menu->addMenu(tr("&Recent files", "quizmake File menu"));
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
   fillRecentMenu();
@@ -257,6 +259,7 @@ void CreatorWindow::buildHelpMenu() {
           &CreatorWindow::showHelpContents);
   connect(AddItem(menu, "mnuAbout", tr("&About", "quizmake Help menu")), &QAction::triggered, this,
           &CreatorWindow::showAbout);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CreatorWindow::showHelpTopic);
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
@@ -568,13 +571,21 @@ void CreatorWindow::startPlayer(const QString& quizPath) {
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  const platform::LaunchResult started = launcher_.start(player, quizPath, {});
   if (started.errorNumber != 0)
     dialogs_.showMessage(tr("Cannot start %1: error %2").arg(player, QString::number(started.errorNumber)),
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
+
+// F1 in the Test results tells about them; in the editor, the help starts at
+// its contents, as the editor is the whole window.
+void CreatorWindow::showHelpTopic() {
+  const QWidget* focused = QApplication::focusWidget();
+  const bool inResults = focused && (focused == results_ || results_->isAncestorOf(focused));
+  help_.showTopic(helpFile_, inResults ? QStringLiteral("results") : QString(), this);
+}
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);

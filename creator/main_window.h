@@ -62,6 +62,7 @@ class CreatorWindow : public QMainWindow {
   void play();
   void openRecentFile(const QString& path);
   void showHelpContents();
+  void showHelpTopic();
   void showAbout();
 
  protected:
@@ -122,8 +123,8 @@ class CreatorWindow : public QMainWindow {
 };
 
 // The start-up rule for the command line: double quotes become blanks, blanks
-// at both ends go; the name is loaded only when it holds ".thq" in exactly
-// those lower-case letters. Empty when nothing is to be loaded.
+// at both ends go; the name is loaded only when it holds ".thq", in any
+// letter case. Empty when nothing is to be loaded.
 QString StartUpFileFromCommandLine(const QString& commandLine);
 
 // Where the creator remembers the teacher's choices, whatever the

@@ -88,11 +88,6 @@
         <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>GIFT &amp;importieren…</translation>
@@ -323,6 +318,11 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     <message>
         <source>The web page %1 was written without:</source>
         <translation>Die Webseite %1 wurde geschrieben, ohne:</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened. Overwrite it?</source>
@@ -817,10 +817,6 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <translation>Kein MIDI</translation>
     </message>
     <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>In /usr/share/sounds/sf2 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
-    </message>
-    <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Unbrauchbar</translation>
@@ -886,6 +882,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Melodien können hier nicht in Klang umgewandelt werden. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>In %1 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1032,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programme|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Kein Webbrowser konnte %1 öffnen.</translation>
     </message>
 </context>
 <context>

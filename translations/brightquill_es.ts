@@ -88,11 +88,6 @@
         <translation>Guardar &amp;como ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Archivos recientes</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Importar GIFT…</translation>
@@ -323,6 +318,11 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>The web page %1 was written without:</source>
         <translation>Se ha escrito la página web %1 sin:</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened. Overwrite it?</source>
@@ -817,10 +817,6 @@ Prueba «%1 --help» para más información.
         <translation>Sin MIDI</translation>
     </message>
     <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en /usr/share/sounds/sf2, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
-    </message>
-    <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Inválido</translation>
@@ -886,6 +882,11 @@ Prueba «%1 --help» para más información.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Las melodías no se pueden convertir en sonido aquí. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en %1, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1032,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programas|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Ningún navegador web pudo abrir %1.</translation>
     </message>
 </context>
 <context>

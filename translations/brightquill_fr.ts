@@ -88,11 +88,6 @@
         <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Fichiers récents</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Importer un fichier GIFT…</translation>
@@ -323,6 +318,11 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>The web page %1 was written without:</source>
         <translation>La page web %1 a été écrite sans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened. Overwrite it?</source>
@@ -817,10 +817,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <translation>Sans MIDI</translation>
     </message>
     <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans /usr/share/sounds/sf2&#xa0;: les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
-    </message>
-    <message>
         <source>Unusable</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Illisible</translation>
@@ -886,6 +882,11 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Les mélodies ne peuvent pas être rendues en son ici. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans %1&#xa0;: les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1032,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programmes|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Aucun navigateur web n’a pu ouvrir %1.</translation>
     </message>
 </context>
 <context>
