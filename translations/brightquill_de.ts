@@ -332,6 +332,44 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Lösungsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Arbeitsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Dieses Quiz enthält keine Frage, die sich drucken lässt.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Ein Teil dieses Quiz lässt sich nicht lesen und wird weggelassen:
+
+%1
+
+Den Rest drucken?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -520,6 +558,69 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Multiple-Choice-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Richtig oder falsch</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Das Quiz gibt keine richtige Antwort an.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Schreib den Buchstaben der passenden Erklärung auf die Linie vor jedem Begriff.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
@@ -1604,10 +1705,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Verworfen: %1 Mediendateien.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Übernommen: %1 Multiple Choice, %2 Richtig/Falsch, %3 Lückentext, %4 Freitext, %5 Zuordnung.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>ihr Text enthält eine Abschnittsmarke oder „|end|“, was das Quiz unbrauchbar machen würde</translation>
     </message>
@@ -1740,6 +1837,31 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>eine Mehrfachauswahlfrage (mehrere gewichtete richtige Antworten) hat in einem Brightquill-Quiz keine Form</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 Freitext</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 Lückentext</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 Multiple Choice</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 Richtig/Falsch</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +2025,26 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt das Lösungsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt ein Arbeitsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 braucht -o &lt;out&gt;, die PDF-Datei, die geschrieben wird</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
     </message>
 </context>
 <context>

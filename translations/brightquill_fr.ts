@@ -332,6 +332,44 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer le &amp;corrigé…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer la &amp;fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Ce quiz ne contient aucune question à imprimer.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Une partie de ce quiz est illisible et sera laissée de côté&#xa0;:
+
+%1
+
+Imprimer le reste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - fiche d’exercices</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -520,6 +558,69 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Rédaction</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Le quiz ne donne pas de bonne réponse.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Écris la lettre de la bonne définition sur la ligne devant chaque terme.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1604,10 +1705,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Abandonnés&#xa0;: %1 fichiers de média.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Repris&#xa0;: %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>son texte contient un marqueur de section ou «&#xa0;|end|&#xa0;», ce qui casserait le quiz</translation>
     </message>
@@ -1740,6 +1837,31 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>une question à réponses multiples (plusieurs bonnes réponses pondérées) n’a pas de forme dans un quiz Brightquill</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 rédaction</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 texte à trous</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 association</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 à choix multiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 vrai/faux</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +2025,26 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit le corrigé du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit une fiche d’exercices du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 a besoin de -o &lt;out&gt;, le fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 ne contient aucune question à imprimer</translation>
     </message>
 </context>
 <context>
