@@ -2012,7 +2012,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
@@ -2036,7 +2036,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2045,6 +2045,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
     </message>
 </context>
 <context>

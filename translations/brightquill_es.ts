@@ -2012,7 +2012,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
@@ -2036,7 +2036,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2045,6 +2045,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 no contiene ninguna pregunta que imprimir</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
     </message>
 </context>
 <context>

@@ -2012,7 +2012,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
@@ -2036,7 +2036,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2045,6 +2045,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 ne contient aucune question à imprimer</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
     </message>
 </context>
 <context>
