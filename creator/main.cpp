@@ -1,7 +1,7 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
 // `--export-gift` convert between GIFT and a quiz, `--export-web` writes the
-// quiz as one web page.
+// quiz as one web page, `--export-scorm` as a package for learning platforms.
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +22,7 @@
 #include "creator/main_window.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
+#include "creator/scorm_package.h"
 #include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
@@ -68,16 +69,35 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                    "goes to standard error."),
        QStringLiteral("quiz")});
   parser.addOption(
+      {QStringLiteral("export-scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as a SCORM package for learning platforms (Moodle and the "
+                                   "rest); the report goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
+      {QStringLiteral("scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the SCORM version, 1.2 (the default, which every platform "
+                                   "imports) or 2004 (4th Edition)."),
+       QStringLiteral("version"), QStringLiteral("1.2")});
+  parser.addOption(
+      {QStringLiteral("title"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the title the platform shows (the quiz's file name by "
+                                   "default)."),
+       QStringLiteral("text")});
+  parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
-                                   "With --export-web: the page's file (the quiz's name with .html by default)."),
+                                   "With --export-web: the page's file (the quiz's name with .html by default). "
+                                   "With --export-scorm: the package's file (the quiz's name with .zip by default)."),
        QStringLiteral("out")});
   parser.addOption(
       {QStringLiteral("language"),
        QCoreApplication::translate("quizmake::CommandLine",
-                                   "With --export-web: the page speaks <lang> (en, de, fr or es) only, instead of "
-                                   "the browser's language."),
+                                   "With --export-web or --export-scorm: the page speaks <lang> (en, de, fr or es) "
+                                   "only, instead of the browser's language."),
        QStringLiteral("lang")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
@@ -204,22 +224,46 @@ int ExportGift(const QString& path, const QString& out) {
 }
 
 // The page beside the quiz by default: "week1.thq" gives "week1.html".
-QString DefaultWebPagePath(const QString& quizPath) {
+QString DefaultWebPagePath(const QString& quizPath, const QString& suffix = QStringLiteral(".html")) {
   const QFileInfo quiz(quizPath);
-  return quiz.dir().filePath(quiz.completeBaseName() + QStringLiteral(".html"));
+  return quiz.dir().filePath(quiz.completeBaseName() + suffix);
+}
+
+bool KnownLanguage(const QString& language) {
+  if (language.isEmpty() || creator::WebPageLanguages().contains(language)) return true;
+  PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
+                 .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
+  return false;
+}
+
+void PrintLeftOut(const QStringList& leftOut) {
+  QTextStream err(stderr);
+  for (const QString& line : leftOut) err << line << '\n';
+  err.flush();
+}
+
+int ExportScorm(const QString& path, const QString& out, const QCommandLineParser& parser) {
+  const QString language = parser.value(QStringLiteral("language"));
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
+  const std::optional<creator::ScormVersion> version =
+      creator::ScormVersionNamed(parser.value(QStringLiteral("scorm")));
+  if (!version) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--scorm must be 1.2 or 2004"));
+    return quizfile::kConvertedNothing;
+  }
+  const creator::ScormExport exported = creator::ExportScormPackage(
+      path, out.isEmpty() ? DefaultWebPagePath(path, QStringLiteral(".zip")) : out,
+      {*version, parser.value(QStringLiteral("title")), language}, platform::ProgramDataFolder());
+  PrintLeftOut(exported.leftOut);
+  if (!exported.package) PrintError(exported.failure);
+  return exported.exitCode();
 }
 
 int ExportWeb(const QString& path, const QString& out, const QString& language) {
-  if (!language.isEmpty() && !creator::WebPageLanguages().contains(language)) {
-    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
-                   .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
-    return quizfile::kConvertedNothing;
-  }
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
   const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
                                                              language, platform::ProgramDataFolder());
-  QTextStream err(stderr);
-  for (const QString& line : exported.leftOut) err << line << '\n';
-  err.flush();
+  PrintLeftOut(exported.leftOut);
   if (!exported.page) PrintError(exported.failure);
   return exported.exitCode();
 }
@@ -245,12 +289,14 @@ int main(int argc, char** argv) {
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
   }
-  if (parser.isSet(QStringLiteral("export-web"))) {
+  if (parser.isSet(QStringLiteral("export-web")) || parser.isSet(QStringLiteral("export-scorm"))) {
     // The page's texts come from every translation, whatever the teacher's
     // language; the report speaks the teacher's.
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizmake");
     platform::LoadTranslations();
+    if (parser.isSet(QStringLiteral("export-scorm")))
+      return ExportScorm(parser.value(QStringLiteral("export-scorm")), out, parser);
     return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
   }
   if (parser.isSet(QStringLiteral("check"))) {

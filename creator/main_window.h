@@ -56,6 +56,7 @@ class CreatorWindow : public QMainWindow {
   void exportGift();
   // Writes the quiz, once Test's checks find nothing, as one web page.
   void exportWebPage();
+  void exportScormPackage();
   void runTest();
   // Saves and checks as Test does, then opens the saved quiz in the player.
   void play();

@@ -14,6 +14,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libfluidsynth-dev libwmf-dev
+  libzip-dev                                    # the LMS package's zip
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
   gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video; WebM's encoders for the web export
@@ -25,6 +26,7 @@ PACKAGES=(
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
+  unzip                                         # the LMS package's tests unpack it
   chromium firefox-esr nodejs                   # the web page's tests in real browsers (npm below)
   clang-format                                  # make format, make format-check
 )

@@ -92,6 +92,10 @@
     });
   }
 
+  // ---- the learning platform, in an LMS package that finds one ----
+
+  const lms = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+
   // ---- views ----
 
   let current = null;  // { name, root, leave? }
@@ -100,6 +104,7 @@
     view.name = name;
     if (current?.stop) current.stop();
     current = view;
+    lms?.viewChanged(name);
     app.replaceChildren(view.root);
     app.dataset.view = name;
     const heading = view.root.querySelector('h1, h2');
@@ -271,7 +276,7 @@
       const root = el('section', { className: 'view main' },
         el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
         el('nav', { 'aria-label': t('questions') }, list),
-        el('p', { className: 'toolbar' }, help));
+        el('p', { className: 'toolbar' }, help, lms?.finishButton()));
       return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
     });
   }
@@ -289,9 +294,9 @@
 
   // ---- one click on a choice: multiple choice and true/false ----
 
-  function choiceFlow({ section, count, isRight, keys, render, accepts }) {
-    const chosen = new Array(count).fill('');
-    let number = count > 0 ? 1 : 0;
+  function choiceFlow({ kind, count, isRight, render, accepts }) {
+    const chosen = Array.from({ length: count }, (_, i) => lms?.answerOf(kind, i + 1) ?? '');
+    let number = count > 0 ? Math.min(count, lms?.positionIn(kind) ?? 1) : 0;
     const state = {
       get number() { return number; },
       chosen,
@@ -300,6 +305,7 @@
       choose(choice) {
         if (!accepts()) return;
         chosen[number - 1] = choice;
+        lms?.answered(kind, number, choice, isRight(number, choice));
         state.onChosen();
         if (number < count) {
           number += 1;
@@ -317,7 +323,7 @@
     return state;
   }
 
-  function choiceView({ section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
+  function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
     const hint = hintLine();
     const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
     const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
@@ -336,13 +342,14 @@
       group.append(b);
       return b;
     });
-    const flow = choiceFlow({ section, count, isRight, accepts: () => count > 0, render: () => render() });
+    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0, render: () => render() });
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
       if (!complete) score.hidden = true;
     };
     flow.highlight = () => highlight();
+    if (lms && count > 0) flow.onChosen();
     function showScore() {
       score.textContent = t('wrong', flow.countWrong());
       score.hidden = false;
@@ -359,6 +366,7 @@
       const n = flow.number;
       const q = section.questions[n - 1];
       heading.textContent = t(captionKey, captionNumber(n), captionNumber(count));
+      lms?.shown(kind, n);
       document.title = heading.textContent;
       question.textContent = questionName(q);
       choices.forEach((c, i) => { choiceButtons[i].textContent = c.text(q); });
@@ -416,7 +424,7 @@
     const letters = ['a', 'b', 'c'];
     const fields = ['choiceA', 'choiceB', 'choiceC'];
     return choiceView({
-      section, count,
+      kind: 'multipleChoice', section, count,
       captionKey: 'mcCaption', titleKey: 'mcTitle', noneKey: 'mcNone',
       groupName: 'mc',
       questionName: (q) => q.text,
@@ -435,7 +443,7 @@
     const trueKeys = keyFor('t', t('keyTrue'));
     const falseKeys = keyFor('f', t('keyFalse')).filter((k) => !trueKeys.includes(k));
     return choiceView({
-      section, count,
+      kind: 'trueFalse', section, count,
       captionKey: 'tfCaption', titleKey: 'tfTitle', noneKey: 'tfNone',
       groupName: 'tf',
       questionName: (q) => q.text,
@@ -462,7 +470,7 @@
 
   function fillInBlankView(section) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
-    let number = count > 0 ? 1 : 0;
+    let number = count > 0 ? Math.min(count, lms?.positionIn('fillInBlank') ?? 1) : 0;
     const hint = hintLine();
     const { root, heading } = frame(t('kindFillInBlank'), []);
     const sentence = el('p', { id: 'Label1', className: 'question' });
@@ -488,7 +496,8 @@
       heading.textContent = t('fillCaption', captionNumber(number), captionNumber(count));
       document.title = heading.textContent;
       sentence.textContent = keepGapsWhole(section.questions[number - 1].text);
-      answer.value = '';
+      answer.value = lms?.answerOf('fillInBlank', number) ?? '';
+      lms?.shown('fillInBlank', number);
       verdict.hidden = true;
       rightAnswer.hidden = true;
       prev.disabled = number <= 1;
@@ -509,7 +518,9 @@
       }
       const right = section.questions[number - 1].answer;
       verdict.hidden = false;
-      if (trimBlanks(answer.value).toLowerCase() === right.toLowerCase()) {
+      const isRight = trimBlanks(answer.value).toLowerCase() === right.toLowerCase();
+      lms?.answered('fillInBlank', number, answer.value, isRight);
+      if (isRight) {
         verdict.textContent = t('correct');
         verdict.className = 'verdict correct';
         rightAnswer.hidden = true;
@@ -645,6 +656,7 @@
       if (box.dataset.letter) setPlaced(box.dataset.letter, false);
       box.dataset.letter = '';
       nameRows();
+      if (lms) tellPlatform();
       score.hidden = true;
       scoreButton.disabled = true;
     }
@@ -658,8 +670,28 @@
       setPicked(null);
       if (!apply(effectOf(source, target), source, target) && pickable && target !== source) setPicked(target);
     }
+    // The platform hears each term's box as the number of the definition in
+    // it, which stays the same whatever the shuffle.
+    function tellPlatform() {
+      boxes.forEach((box, row) => {
+        const placedRow = box.dataset.letter ? box.dataset.letter.charCodeAt(0) - 97 : -1;
+        const definition = placedRow >= 0 ? order[placedRow + 1] : 0;
+        if (definition !== (lms.answerOf('matching', row + 1) || 0)) lms.answered('matching', row + 1, definition, definition === row + 1);
+      });
+    }
+    function placeKept() {
+      lms.answersOf('matching').forEach((definition, row) => {
+        const placedRow = order.indexOf(definition) - 1;
+        if (definition > 0 && placedRow >= 0 && row < count) {
+          boxes[row].dataset.letter = letterAt(placedRow + 1);
+          setPlaced(letterAt(placedRow + 1), true);
+        }
+      });
+      checkCompleteness();
+    }
     function checkCompleteness() {
       nameRows();
+      if (lms) tellPlatform();
       const complete = boxes.every((box) => box.dataset.letter !== '');
       scoreButton.disabled = !complete;
       if (!complete) return;
@@ -676,6 +708,7 @@
       scoreButton.disabled = true;
       score.hidden = true;
       nameRows();
+      if (lms) tellPlatform();
     }
     for (const control of [...boxes, ...letters]) {
       control.addEventListener('click', () => pickOrPlace(control));
@@ -710,6 +743,7 @@
       if (source && table.contains(source)) apply(effectOf(source, dropTarget(event.target)), source, dropTarget(event.target));
     });
     nameRows();
+    if (lms && count > 0) placeKept();
     return {
       root,
       firstFocus: () => boxes[0] ?? clear,
@@ -731,8 +765,8 @@
 
   function essayView(section) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
-    const answers = new Array(count).fill('');
-    let number = count > 0 ? 1 : 0;
+    const answers = Array.from({ length: count }, (_, i) => lms?.answerOf('essay', i + 1) ?? '');
+    let number = count > 0 ? Math.min(count, lms?.positionIn('essay') ?? 1) : 0;
     let keepTimer = 0;
     let draftRefused = false;
     const hint = hintLine();
@@ -754,6 +788,7 @@
 
     answer.addEventListener('input', () => {
       answers[number - 1] = answer.value;
+      lms?.answered('essay', number, answer.value, null);
       clearTimeout(keepTimer);
       keepTimer = setTimeout(keepDraft, 300);
     });
@@ -771,6 +806,7 @@
       document.title = heading.textContent;
       question.textContent = section.questions[number - 1];
       answer.value = answers[number - 1];
+      lms?.shown('essay', number);
       prev.disabled = number <= 1;
       next.disabled = number >= count;
       info.disabled = !section.infoUrl[number - 1];
@@ -812,7 +848,8 @@
       if (event.key === 'PageDown') { event.preventDefault(); go(number + 1); }
       if (event.key === 'PageUp') { event.preventDefault(); go(number - 1); }
     });
-    let offered = false;
+    // Essays the platform kept come back without the draft's question.
+    let offered = lms?.essaysKept() ?? false;
     const view = {
       root,
       firstFocus: () => (count > 0 ? answer : null),
@@ -941,6 +978,8 @@
   });
   showMain();
   document.title = t('pageTitle', data.title);
+  const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
+  if (resumed) showKind(resumed);
   // For the page's own tests and for scripts of a learning platform: what
   // the student has answered, read only.
   window.brightquill = Object.freeze({
