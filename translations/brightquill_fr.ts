@@ -703,7 +703,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::WebPage</name>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Précédent</translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -128,9 +128,13 @@
     return { root, heading };
   }
 
+  // Exit closes the kind's view as Exit closes its window: its answers go,
+  // and the next visit starts afresh (the essay offers its draft again).
   async function leaveView() {
     if (current?.beforeLeave && !(await current.beforeLeave())) return;
-    showMain();
+    const left = kinds.find((kind) => kind.name === current?.name);
+    if (left) views.delete(left.name);
+    showMain(left?.id);
   }
 
   // The hint line: what the control under the pointer or with the focus
@@ -281,8 +285,8 @@
     });
   }
 
-  // A kind's view keeps its answers while the page is open, as a desktop
-  // window keeps them while it is open.
+  // A kind's view keeps its answers while it is open, also over a visit to
+  // the help, as a desktop window keeps them until it is closed.
   function showKind(kind) {
     show(kind.name, () => {
       if (!views.has(kind.name)) views.set(kind.name, kind.view(quiz[kind.key]));
@@ -415,7 +419,6 @@
       refresh: () => { if (count > 0) render(); },
       firstFocus: () => (count > 0 ? choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0] : null),
       stop: () => attachment.stop(),
-      flow,
     };
   }
 
@@ -747,7 +750,6 @@
     return {
       root,
       firstFocus: () => boxes[0] ?? clear,
-      correctLetters,
     };
   }
 
@@ -855,7 +857,7 @@
       firstFocus: () => (count > 0 ? answer : null),
       refresh: () => {
         if (count === 0) {
-          heading.textContent = count === 0 && section.outcome === 'read' ? t('essayCaption', '1', '') : t('essayTitle');
+          heading.textContent = section.outcome === 'read' ? t('essayCaption', '1', '') : t('essayTitle');
           for (const c of [prev, next, info]) c.disabled = true;
           return;
         }
@@ -980,12 +982,4 @@
   document.title = t('pageTitle', data.title);
   const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
   if (resumed) showKind(resumed);
-  // For the page's own tests and for scripts of a learning platform: what
-  // the student has answered, read only.
-  window.brightquill = Object.freeze({
-    language,
-    view: () => current?.name,
-    matchingAnswerKey: () => views.get('Matching')?.correctLetters?.slice(),
-    printLines: essayPrintLines,
-  });
 })();

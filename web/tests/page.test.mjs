@@ -120,10 +120,8 @@ describe(`the sample in ${browserName}`, () => {
         assert.equal(await text(page, '#caption'), 'Multiple Choice Question 1 of 6');
         const score = await answerChoices(page, answers, { byKeys, ids: { a: 'lblanswer1', b: 'lblanswer2', c: 'lblanswer3' } });
         assert.equal(score, `${wrong} Wrong!`, `answers ${answers}`);
-        // The view keeps its answers, as the desktop window does while open:
-        // a fresh page starts the next set.
-        await page.reload();
-        await page.waitForSelector('#cmdMultiple');
+        // Exit closes the view as it closes the window: the next set starts afresh.
+        await backToMain(page);
       }
       await page.close();
     });
@@ -135,8 +133,7 @@ describe(`the sample in ${browserName}`, () => {
         assert.equal(await text(page, '#caption'), 'True False Question 1 of 5');
         const score = await answerChoices(page, answers, { byKeys, ids: { t: 'lblanswer1', f: 'lblanswer2' } });
         assert.equal(score, `${wrong} Wrong!`, `answers ${answers}`);
-        await page.reload();
-        await page.waitForSelector('#cmdTrue');
+        await backToMain(page);
       }
       await page.close();
     });
@@ -345,14 +342,19 @@ describe(`the sample in ${browserName}`, () => {
     await page.close();
   });
 
-  it('opens the player help inside the page', async () => {
+  it('opens the player help inside the page, and comes back to the answers given', async () => {
     const page = await open();
+    await openKind(page, 'cmdMultiple');
+    await page.keyboard.press('b');
     await page.click('#mnuContents');
     await page.waitForSelector('#helpViewer h2');
     assert.equal(await text(page, '#helpViewer h2'), 'Brightquill');
     assert.ok((await page.$$('#helpViewer a[href^="#help-"]')).length > 5);
     await page.click('#mnuExit');
-    assert.equal(await view(page), 'main');
+    assert.equal(await view(page), 'MultipleChoice');
+    assert.equal(await text(page, '#caption'), 'Multiple Choice Question 2 of 6');
+    await page.click('#cmdPrev');
+    assert.equal(await page.$eval('#lblanswer2', (b) => b.getAttribute('aria-checked')), 'true');
     await page.close();
   });
 
@@ -424,6 +426,28 @@ describe(`the sample in ${browserName}`, () => {
     await page.click('#mnuContents');
     await measure('help');
     assert.deepEqual(overflow, {});
+    await page.close();
+  });
+});
+
+describe(`sections the readers give nothing of, in ${browserName}`, () => {
+  it('shows the notice of the window for each, with nothing to answer', async (t) => {
+    const here = tempFolder(t);
+    const quiz = writeQuiz(here, [
+      '|multiple choice|', '1. One', 'a.', 'b.', 'c.', 'a', 'oops', '|end|',
+      '|true false|', '|end|',
+      '|essay|', '1. Why?', 'url. ', '|end|', '']);
+    const out = join(here, 'broken.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    for (const [id, notice] of [['cmdMultiple', 'There are no multiple-choice questions to show.'],
+      ['cmdTrue', 'There are no true/false questions to show.']]) {
+      await openKind(page, id);
+      assert.equal(await text(page, '#Label1'), notice);
+      assert.equal(await page.$eval('#lblanswer1', (b) => b.disabled), true);
+      await backToMain(page);
+    }
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 });
