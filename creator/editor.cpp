@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -164,7 +165,18 @@ void QuizEditor::goToLine(int line) {
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   ensureCursorVisible();
+  keepLinesAbove(kContextLines);
   setFocus();
+}
+
+// The line alone, at the very top, says little: a few lines before it show
+// which question it belongs to.
+// The scroll bar of a plain-text editor counts lines.
+void QuizEditor::keepLinesAbove(int lines) {
+  const int shownAbove = cursorRect().top() / std::max(fontMetrics().lineSpacing(), 1);
+  if (shownAbove >= lines) return;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() - (lines - shownAbove));
 }
 
 void QuizEditor::markLines(const QList<int>& lines) {

@@ -46,8 +46,10 @@ class QuizEditor : public QPlainTextEdit {
   void setFileText(const QString& text);
 
   // Lines count from 1, as the checks number them.
-  // Puts the caret on `line` with the whole line selected, in view.
+  // Puts the caret on `line` with the whole line selected, in view with
+  // kContextLines lines above it where the text has them.
   void goToLine(int line);
+  static constexpr int kContextLines = 3;
   // Marks the lines with a coloured background until the text changes there.
   void markLines(const QList<int>& lines);
   QList<int> markedLines() const;
@@ -73,6 +75,7 @@ class QuizEditor : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  void keepLinesAbove(int lines);
   void dropMarksTouchedBy(int position, int charsRemoved, int charsAdded);
   void showMarks();
   void placeLineNumbers();

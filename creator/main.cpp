@@ -186,7 +186,13 @@ void PrintConversionReport(const quizfile::GiftReport& report) {
 }
 
 // The converted text on standard output, or written to `out` in one piece.
-int DeliverConversion(const QString& text, const QString& out, int exitCode) {
+// When every question of `source` was left out there is nothing to deliver,
+// and `out` keeps what it held.
+int DeliverConversion(const QString& text, const QString& source, const QString& out, int exitCode) {
+  if (text.isEmpty()) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "nothing carried over from %1").arg(source));
+    return quizfile::kConvertedNothing;
+  }
   if (out.isEmpty()) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
@@ -210,7 +216,7 @@ int ImportGift(const QString& path, const QString& out) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no GIFT question").arg(path));
     return imported.exitCode();
   }
-  return DeliverConversion(*imported.quizText, out, imported.exitCode());
+  return DeliverConversion(*imported.quizText, path, out, imported.exitCode());
 }
 
 int ExportGift(const QString& path, const QString& out) {
@@ -220,7 +226,7 @@ int ExportGift(const QString& path, const QString& out) {
     return exported.exitCode();
   }
   PrintConversionReport(exported.report);
-  return DeliverConversion(*exported.giftText, out, exported.exitCode());
+  return DeliverConversion(*exported.giftText, path, out, exported.exitCode());
 }
 
 // The page beside the quiz by default: "week1.thq" gives "week1.html".

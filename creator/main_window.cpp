@@ -1,6 +1,7 @@
 #include "creator/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
+#include "creator/open_file_watch.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
 #include "creator/test_results.h"
@@ -53,6 +55,10 @@ constexpr char kScormFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "SCO
 const QString kScormExtension = QStringLiteral("zip");
 constexpr char kUnsavedChangesQuestion[] =
     QT_TRANSLATE_NOOP("creator::CreatorWindow", "The quiz has changes that are not saved. Save them first?");
+constexpr char kChangedElsewhereQuestion[] = QT_TRANSLATE_NOOP(
+    "creator::CreatorWindow", "The file was changed by another program since it was opened. Overwrite it?");
+constexpr char kReloadQuestion[] =
+    QT_TRANSLATE_NOOP("creator::CreatorWindow", "The file %1 was changed by another program. Reload it?");
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = QKeySequence()) {
   QAction* action = menu->addAction(caption);
@@ -97,7 +103,8 @@ QString StartUpFileFromCommandLine(const QString& commandLine) {
   QString name = commandLine;
   name.replace(u'"', u' ');
   name = quizfile::TrimBlanks(name);
-  return name.contains(QStringLiteral(".thq"), Qt::CaseSensitive) ? name : QString();
+  // In any letter case, as the desktop's file type and the player take it.
+  return name.contains(QStringLiteral(".thq"), Qt::CaseInsensitive) ? name : QString();
 }
 
 QSettings CreatorSettings() { return QSettings(QStringLiteral("Brightquill"), QStringLiteral("quizmake")); }
@@ -117,7 +124,8 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       launcher_(launcher),
       playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
-      editor_(new QuizEditor(this)) {
+      editor_(new QuizEditor(this)),
+      openFileWatch_(new OpenFileWatch(this)) {
   setObjectName(QStringLiteral("frmCreator"));
   // "[*]" shows as "*" while the text has unsaved changes.
   setWindowTitle(QStringLiteral("%1[*]").arg(kCreatorTitle));
@@ -127,6 +135,7 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
   buildResultsPanel();
   buildMenus();
   connect(editor_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+  connect(openFileWatch_, &OpenFileWatch::changedElsewhere, this, &CreatorWindow::offerReload);
   move(Twips(1785), Twips(2250));
   resize(Twips(8385), Twips(6435));
   restoreState(CreatorSettings().value(kWindowStateKey).toByteArray());
@@ -177,7 +186,7 @@ void CreatorWindow::buildFileMenu() {
           &QAction::triggered, this, &CreatorWindow::save);
   connect(AddItem(menu, "mnuSaveAs", tr("S&ave as ...", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::saveAs);
-  recentMenu_ = menu->addMenu(tr("Recent files", "quizmake File menu"));
+  recentMenu_ = menu->addMenu(tr("&Recent files", "quizmake File menu"));
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
   fillRecentMenu();
@@ -255,6 +264,7 @@ void CreatorWindow::buildHelpMenu() {
           &CreatorWindow::showHelpContents);
   connect(AddItem(menu, "mnuAbout", tr("&About", "quizmake Help menu")), &QAction::triggered, this,
           &CreatorWindow::showAbout);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CreatorWindow::showHelpTopic);
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
@@ -271,6 +281,7 @@ void CreatorWindow::setCaptionFile(const QString& path) {
 
 void CreatorWindow::setCurrentFile(const QString& path) {
   currentFile_ = path;
+  openFileWatch_->watch(currentFile_);
   setCaptionFile(currentFile_);
   if (!currentFile_.isEmpty()) rememberRecentFile(currentFile_);
 }
@@ -363,14 +374,31 @@ std::optional<QString> CreatorWindow::askSavePath(const platform::FileDialogRequ
 }
 
 bool CreatorWindow::writeTo(const QString& path) {
+  if (!mayOverwrite(path)) return false;
   const FileResult written = WriteQuizFile(path, editor_->fileText());
   if (!written.ok) {
     dialogs_.showMessage(SaveFailureMessage(path, written.reason), kCreatorTitle, MessageButtons::Ok,
                          MessageIcon::Exclamation);
     return false;
   }
+  if (openFileWatch_->isWatched(path)) openFileWatch_->takeAsOwn();
   markSaved();
   return true;
+}
+
+bool CreatorWindow::mayOverwrite(const QString& path) {
+  if (!openFileWatch_->isWatched(path) || !openFileWatch_->changedOnDisk()) return true;
+  return dialogs_.showMessage(tr(kChangedElsewhereQuestion), kCreatorTitle, MessageButtons::YesNo,
+                              MessageIcon::Exclamation, MessageAnswer::No) == MessageAnswer::Yes;
+}
+
+void CreatorWindow::offerReload() {
+  if (editor_->document()->isModified() || askingReload_) return;
+  askingReload_ = true;
+  const bool reload = dialogs_.showMessage(tr(kReloadQuestion).arg(currentFile_), kCreatorTitle, MessageButtons::YesNo,
+                                           MessageIcon::Question, MessageAnswer::Yes) == MessageAnswer::Yes;
+  askingReload_ = false;
+  if (reload && loadInto(currentFile_)) openFileWatch_->takeAsOwn();
 }
 
 void CreatorWindow::save() {
@@ -580,13 +608,21 @@ void CreatorWindow::startPlayer(const QString& quizPath) {
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  const platform::LaunchResult started = launcher_.start(player, quizPath);
+  const platform::LaunchResult started = launcher_.start(player, quizPath, {});
   if (started.errorNumber != 0)
     dialogs_.showMessage(tr("Cannot start %1: error %2").arg(player, QString::number(started.errorNumber)),
                          kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::showHelpContents() { help_.showContents(helpFile_, this); }
+
+// F1 in the Test results tells about them; in the editor, the help starts at
+// its contents, as the editor is the whole window.
+void CreatorWindow::showHelpTopic() {
+  const QWidget* focused = QApplication::focusWidget();
+  const bool inResults = focused && (focused == results_ || results_->isAncestorOf(focused));
+  help_.showTopic(helpFile_, inResults ? QStringLiteral("results") : QString(), this);
+}
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);
@@ -595,8 +631,14 @@ void CreatorWindow::showAbout() {
 }
 
 void CreatorWindow::closeEvent(QCloseEvent* event) {
-  if (dialogs_.showMessage(tr("Quit? Did you save your file? Click no for another chance."), kCreatorTitle,
-                           MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No) != MessageAnswer::Yes) {
+  // Unsaved changes get the question that New and Open ask, so that they can
+  // be saved on the way out; without any, the plain quit question.
+  const bool quit = editor_->document()->isModified()
+                        ? confirmUnsavedChanges()
+                        : dialogs_.showMessage(tr("Quit? Did you save your file? Click no for another chance."),
+                                               kCreatorTitle, MessageButtons::YesNo, MessageIcon::Question,
+                                               MessageAnswer::No) == MessageAnswer::Yes;
+  if (!quit) {
     event->ignore();
     return;
   }

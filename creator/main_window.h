@@ -17,6 +17,7 @@ class QSettings;
 
 namespace creator {
 
+class OpenFileWatch;
 class TestResultsPanel;
 class TestRunSink;
 
@@ -62,6 +63,7 @@ class CreatorWindow : public QMainWindow {
   void play();
   void openRecentFile(const QString& path);
   void showHelpContents();
+  void showHelpTopic();
   void showAbout();
 
  protected:
@@ -90,6 +92,12 @@ class CreatorWindow : public QMainWindow {
   void showGiftReport(const QStringList& lines, bool complete);
   // Writes the editor's text to `path`; says why when it cannot.
   bool writeTo(const QString& path);
+  // Asks before a save replaces what another program saved to the open file
+  // since this window read or wrote it; true when the save may go on.
+  bool mayOverwrite(const QString& path);
+  // Another program saved the open file: an unmodified text offers to reload
+  // it; a modified one is kept, and its save asks first.
+  void offerReload();
   bool loadInto(const QString& path);
   bool editorHoldsMarker(quizfile::SectionKind kind);
   // Test's questions and save; false when the command is to end there.
@@ -110,12 +118,14 @@ class CreatorWindow : public QMainWindow {
   TestResultsPanel* results_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QString currentFile_;
+  OpenFileWatch* openFileWatch_;
+  bool askingReload_ = false;
   QuestionCounts questionCounts_;
 };
 
 // The start-up rule for the command line: double quotes become blanks, blanks
-// at both ends go; the name is loaded only when it holds ".thq" in exactly
-// those lower-case letters. Empty when nothing is to be loaded.
+// at both ends go; the name is loaded only when it holds ".thq", in any
+// letter case. Empty when nothing is to be loaded.
 QString StartUpFileFromCommandLine(const QString& commandLine);
 
 // Where the creator remembers the teacher's choices, whatever the

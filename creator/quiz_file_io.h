@@ -1,17 +1,15 @@
 #pragma once
-// Reading and writing a quiz's whole text. Writes go through a temporary file
-// that replaces the old one only once everything is on disk, so a failed save
-// leaves the quiz that was there untouched.
+// Reading and writing a quiz's whole text. Writes are platform::SaveWholeFile's:
+// a failed save leaves the quiz that was there untouched.
 
 #include <QString>
 #include <optional>
 
+#include "platform/file_save.h"
+
 namespace creator {
 
-struct FileResult {
-  bool ok = false;
-  QString reason;  // for people, when !ok
-};
+using FileResult = platform::SaveResult;
 
 // Writes `text` (line ends as given, normally CR LF) as UTF-8 without a
 // byte-order mark.

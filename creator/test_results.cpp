@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <algorithm>
 
 #include "creator/creator_title.h"
 #include "platform/dialog_message_sink.h"
@@ -36,7 +37,13 @@ TestResultsPanel::TestResultsPanel(QWidget* parent)
 
 void TestResultsPanel::showResults(const QList<quizfile::Finding>& findings, const QString& summary) {
   list_->clear();
-  for (const quizfile::Finding& finding : findings) {
+  // The checks run section by section, in their own order; the teacher reads
+  // the file from the top. A finding of the whole file (no line) comes first,
+  // and findings of one line keep the order they were found in.
+  QList<quizfile::Finding> inLineOrder = findings;
+  std::stable_sort(inLineOrder.begin(), inLineOrder.end(),
+                   [](const quizfile::Finding& a, const quizfile::Finding& b) { return a.line < b.line; });
+  for (const quizfile::Finding& finding : inLineOrder) {
     auto* row = new QListWidgetItem(ResultRowText(finding), list_);
     row->setData(kLineRole, finding.line);
   }

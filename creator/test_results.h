@@ -16,7 +16,8 @@ namespace creator {
 inline constexpr char kListOnlyButton[] =
     QT_TRANSLATE_NOOP("creator::TestResults", "Show the rest in the results list only");
 
-// Every message of the run, in order, each with its line, then the summary.
+// Every message of the run in the order of their lines, each with its line,
+// then the summary.
 // Choosing a row (a click, or Enter) asks for its line.
 class TestResultsPanel : public QDockWidget {
   Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -57,28 +58,37 @@ void PlaceBeside(QWidget& viewer, const QWidget& owner) {
   viewer.move(HelpViewerPlace(owner.frameGeometry(), viewer.size(), screen, frame));
 }
 
+QTextBrowser* NewViewer(QWidget* owner) {
+  // A top-level window of its own, like a separate help program: it stays
+  // when the window that asked for it closes.
+  auto* viewer = new QTextBrowser;
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setObjectName(QStringLiteral("helpViewer"));
+  viewer->setOpenExternalLinks(true);
+  viewer->resize(720, 600);
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    QObject::connect(new QShortcut(keys, viewer), &QShortcut::activated, viewer, &QWidget::close);
+  if (owner) PlaceBeside(*viewer, *owner->window());
+  return viewer;
+}
+
 }  // namespace
 
 HelpWindowService::~HelpWindowService() {
   for (auto& [file, viewer] : viewers_) delete viewer.data();
 }
 
-void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) {
+void HelpWindowService::showContents(const QString& helpFile, QWidget* owner) { showTopic(helpFile, QString(), owner); }
+
+void HelpWindowService::showTopic(const QString& helpFile, const QString& topic, QWidget* owner) {
   QPointer<QTextBrowser>& viewer = viewers_[helpFile];
-  if (!viewer) {
-    // A top-level window of its own, like a separate help program: it stays
-    // when the window that asked for it closes.
-    viewer = new QTextBrowser;
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setObjectName(QStringLiteral("helpViewer"));
-    viewer->setOpenExternalLinks(true);
-    viewer->resize(720, 600);
-    if (owner) PlaceBeside(*viewer, *owner->window());
-  }
+  if (!viewer) viewer = NewViewer(owner);
   const QFileInfo info(helpFile);
   if (info.isFile()) {
+    QUrl page = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (!topic.isEmpty()) page.setFragment(topic);
     viewer->setSearchPaths({info.absolutePath()});
-    viewer->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    viewer->setSource(page, QTextDocument::HtmlResource);
     viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? info.fileName() : viewer->documentTitle());
   } else {
     viewer->setHtml(

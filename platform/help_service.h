@@ -21,6 +21,9 @@ class HelpService {
   virtual ~HelpService() = default;
   // Shows `helpFile` at its start (context 0) on behalf of `owner`.
   virtual void showContents(const QString& helpFile, QWidget* owner) = 0;
+  // Shows `helpFile` at the section named `topic` (an anchor of the file),
+  // as F1 does for the window it is pressed in.
+  virtual void showTopic(const QString& helpFile, const QString& topic, QWidget* owner) = 0;
   // The program no longer needs `helpFile`: a viewer showing it closes.
   virtual void quit(const QString& helpFile) = 0;
 };
@@ -37,10 +40,12 @@ QString HelpFilePath(const QString& programFolder, const QString& fileName, cons
 QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& screen, const QMargins& frame = {});
 
 // An in-process window that shows the help file (HTML) in a QTextBrowser.
+// Escape and Ctrl+W close it, as they close other programs' help windows.
 class HelpWindowService : public HelpService {
  public:
   ~HelpWindowService() override;
   void showContents(const QString& helpFile, QWidget* owner) override;
+  void showTopic(const QString& helpFile, const QString& topic, QWidget* owner) override;
   void quit(const QString& helpFile) override;
   // The open viewer of `helpFile`, if any.
   QTextBrowser* viewerFor(const QString& helpFile) const;

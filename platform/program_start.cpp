@@ -18,6 +18,13 @@ QStringList ArgumentList(int argc, char** argv) {
   return arguments;
 }
 
+// "-platform" is one word, as Qt's own options are written, and is told as
+// that word when unknown, never as the letters p, l, a, t, f, o, r, m.
+void SetUp(CommandLineSetUp setUp, QCommandLineParser& parser) {
+  setUp(parser);
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
 }  // namespace
 
 void AddHelpAndVersionOptions(QCommandLineParser& parser) {
@@ -28,7 +35,7 @@ void AddHelpAndVersionOptions(QCommandLineParser& parser) {
 
 std::optional<int> AnswerWithoutDisplay(CommandLineSetUp setUp, QCommandLineParser& parser, int argc, char** argv,
                                         const char* programName) {
-  setUp(parser);
+  SetUp(setUp, parser);
   const QStringList arguments = ArgumentList(argc, argv);
   const bool parsed = parser.parse(arguments);
   if (!parsed || parser.isSet(QStringLiteral("help"))) {
@@ -37,7 +44,7 @@ std::optional<int> AnswerWithoutDisplay(CommandLineSetUp setUp, QCommandLinePars
     const QCoreApplication app(argc, argv);
     LoadTranslations();
     QCommandLineParser translated;
-    setUp(translated);
+    SetUp(setUp, translated);
     translated.parse(arguments);
     if (!parsed) {
       //: %1 is the program's name, %2 what is wrong with its command line.

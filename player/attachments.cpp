@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
 #include "platform/attachment_type.h"
+#include "platform/file_save.h"
 #include "quizfile/text_rules.h"
 
 namespace player {
@@ -27,6 +27,8 @@ constexpr char kLocateQuestion[] =
 constexpr char kNeedsInternet[] = QT_TRANSLATE_NOOP("player::Attachments", "This feature requires internet access.");
 constexpr char kDidNotWork[] = QT_TRANSLATE_NOOP("player::Attachments", "Sorry. Did not work.");
 constexpr char kCouldNotBrowse[] = QT_TRANSLATE_NOOP("player::Attachments", "Could not browse file.");
+//: %1 is the web address or the page's file.
+constexpr char kNoBrowserOpened[] = QT_TRANSLATE_NOOP("player::Attachments", "No web browser could open %1.");
 constexpr char kNotRemembered[] = QT_TRANSLATE_NOOP(
     "player::Attachments", "Your browser could not be remembered for the next time: %1 could not be written (%2).");
 
@@ -58,17 +60,16 @@ QString BrowserCommand() {
 // user knows why the question comes again in the next run.
 void RememberBrowser(PlayerServices& services, const QString& browser) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  QSaveFile setting(QDir(folder).filePath(kBrowserSettingName));
+  const QString setting = QDir(folder).filePath(kBrowserSettingName);
   QString reason;
   if (!QDir().mkpath(folder))
     reason = QCoreApplication::translate("player::Attachments", "its folder could not be made");
-  else if (!setting.open(QIODevice::WriteOnly) || setting.write((browser + QStringLiteral("\r\n")).toUtf8()) < 0 ||
-           !setting.commit())
-    reason = setting.errorString();
+  else
+    reason = platform::SaveWholeFile(setting, (browser + QStringLiteral("\r\n")).toUtf8()).reason;
   if (reason.isEmpty()) return;
-  services.dialogs.showMessage(QCoreApplication::translate("player::Attachments", kNotRemembered)
-                                   .arg(QDir::toNativeSeparators(setting.fileName()), reason),
-                               kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+  services.dialogs.showMessage(
+      QCoreApplication::translate("player::Attachments", kNotRemembered).arg(QDir::toNativeSeparators(setting), reason),
+      kPlayerTitle, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
 platform::FileDialogRequest LocateBrowserRequest() {
@@ -80,13 +81,29 @@ platform::FileDialogRequest LocateBrowserRequest() {
 
 void ShowOk(PlayerServices& services, const QString& text) { services.dialogs.showMessage(text, kPlayerTitle); }
 
+// A browser that starts may still fail to open the page (xdg-open finds no
+// program for it and ends with an error status). The student hears of it
+// once, from the start that failed.
+platform::LaunchResult StartBrowser(PlayerServices& services, const QString& browser, const QString& target) {
+  return services.launcher.start(browser, target, [&services, target] {
+    ShowOk(services,
+           QCoreApplication::translate("player::Attachments", kNoBrowserOpened).arg(QDir::toNativeSeparators(target)));
+  });
+}
+
+// A browser that is missing, a folder or a file that cannot be run: the user
+// can only mend it by locating another one.
+bool NeedsLocating(int errorNumber) {
+  return errorNumber == quizfile::kFileNotFound || errorNumber == quizfile::kPermissionDenied;
+}
+
 // The first start of this run. Returns the pending error number, or nullopt
 // when the sequence stops quietly (declined or cancelled).
 std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& browserCommand, const QString& target) {
   QuizContext& context = services.context;
-  platform::LaunchResult started = services.launcher.start(browserCommand, target);
+  platform::LaunchResult started = StartBrowser(services, browserCommand, target);
   context.browserTask = started.taskId;
-  if (started.errorNumber != quizfile::kFileNotFound) return started.errorNumber;
+  if (!NeedsLocating(started.errorNumber)) return started.errorNumber;
 
   const platform::MessageAnswer answer =
       services.dialogs.showMessage(QCoreApplication::translate("player::Attachments", kLocateQuestion), kPlayerTitle,
@@ -97,7 +114,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
   }
   const std::optional<QString> chosen = services.dialogs.openFile(LocateBrowserRequest());
   if (!chosen) return std::nullopt;
-  started = services.launcher.start(*chosen, target);
+  started = StartBrowser(services, *chosen, target);
   context.browserTask = started.taskId;
   if (started.errorNumber != 0)
     ShowOk(services, QCoreApplication::translate("player::Attachments", kDidNotWork));
@@ -114,7 +131,7 @@ std::optional<int> StartFirstBrowser(PlayerServices& services, const QString& br
 int ReuseBrowser(PlayerServices& services, const QString& browserCommand, const QString& target) {
   QuizContext& context = services.context;
   const bool running = services.launcher.isRunning(context.browserTask);
-  const platform::LaunchResult started = services.launcher.start(browserCommand, target);
+  const platform::LaunchResult started = StartBrowser(services, browserCommand, target);
   if (!running && started.errorNumber == 0) context.browserTask = started.taskId;
   return started.errorNumber;
 }
@@ -157,12 +174,13 @@ void PrepareAttachment(PlayerServices& services, const AttachmentControls& contr
   }
 }
 
+// A browser, and xdg-open above all, takes a text without a scheme for a
+// file's name, so a web address is given one.
 void OpenMoreInformation(PlayerServices& services, const QString& target) {
   QuizContext& context = services.context;
-  context.infoTarget = quizfile::TrimBlanks(target);
-  if (!context.infoTarget.startsWith(QStringLiteral("www"))) {
-    context.infoTarget = InQuizFolder(context, context.infoTarget);
-  }
+  const QString trimmed = quizfile::TrimBlanks(target);
+  context.infoTarget = trimmed.startsWith(QStringLiteral("www")) ? QStringLiteral("https://") + trimmed
+                                                                 : InQuizFolder(context, trimmed);
   OpenInBrowser(services, context.infoTarget);
 }
 

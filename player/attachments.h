@@ -33,8 +33,9 @@ void PrepareAttachment(PlayerServices& services, const AttachmentControls& contr
 // The picture window, modal, showing QuizContext::pictureFile.
 void ShowPictureWindow(PlayerServices& services, QWidget* parent);
 
-// The More information button: resolves `target` against the quiz folder
-// unless it begins with "www", then opens it in the browser.
+// The More information button: a `target` that begins with "www" is a web
+// address and gets "https://" before it, any other is resolved against the
+// quiz folder; then it opens in the browser.
 void OpenMoreInformation(PlayerServices& services, const QString& target);
 void OpenInBrowser(PlayerServices& services, const QString& target);
 

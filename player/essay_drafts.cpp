@@ -8,9 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+
+#include "platform/file_save.h"
 
 namespace player {
 
@@ -95,10 +96,10 @@ bool EssayDrafts::write(const QStringList& answers) {
   }
   QString reason;
   if (QDir().mkpath(folder_)) {
-    QSaveFile file(filePath_);
-    if (file.open(QIODevice::WriteOnly) && file.write(DraftBytes(quizPath_, answers)) >= 0 && file.commit())
-      return true;
-    reason = file.errorString();
+    // A draft that cannot be written whole leaves the one before it as it was.
+    const platform::SaveResult saved = platform::SaveWholeFile(filePath_, DraftBytes(quizPath_, answers));
+    if (saved.ok) return true;
+    reason = saved.reason;
   } else {
     reason = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
   }

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -53,6 +54,9 @@ int DumpQuiz(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past the file-size limit a draft's write then fails and the essay window
+  // says why, instead of the signal ending the program with the answers.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCommandLineParser parser;
   if (const std::optional<int> status =
           platform::AnswerWithoutDisplay(&SetUpCommandLine, parser, argc, argv, "quizplay"))

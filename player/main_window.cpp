@@ -110,8 +110,9 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
 
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(context.quizPath);
   if (scan.error) {
-    services_.dialogs.showMessage(tr("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number)),
-                                  kPlayerTitle);
+    // The number for those who know it, the reason (as --dump gives it) for everyone.
+    const QString number = tr("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number));
+    services_.dialogs.showMessage(QStringLiteral("%1\n%2.").arg(number, scan.error->reason), kPlayerTitle);
     return;
   }
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);

@@ -88,11 +88,6 @@
         <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>GIFT &amp;importieren…</translation>
@@ -324,6 +319,19 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <source>The web page %1 was written without:</source>
         <translation>Die Webseite %1 wurde geschrieben, ohne:</translation>
     </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -511,34 +519,6 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
 </context>
 <context>
     <name>creator::QuizFileIo</name>
-    <message>
-        <source>The folder does not exist</source>
-        <translation>Den Ordner gibt es nicht</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>Die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>Die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>Der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>Es wurde kein Dateiname angegeben</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>Das ist ein Ordner, keine Datei</translation>
-    </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Die Quiz-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
@@ -778,6 +758,37 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     </message>
 </context>
 <context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Den Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Das ist ein Ordner, keine Datei</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
@@ -803,10 +814,6 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Kein MIDI</translation>
-    </message>
-    <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>In /usr/share/sounds/sf2 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
     </message>
     <message>
         <source>Unusable</source>
@@ -874,6 +881,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Melodien können hier nicht in Klang umgewandelt werden. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>In %1 wurde kein General-MIDI-SoundFont gefunden, deshalb lassen sich Melodien nicht abspielen. Das Paket timgm6mb-soundfont oder fluid-soundfont-gm bringt einen mit.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programme|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Kein Webbrowser konnte %1 öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1861,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language muss eines davon sein: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>aus %1 wurde nichts übernommen</translation>
     </message>
 </context>
 <context>

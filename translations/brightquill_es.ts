@@ -88,11 +88,6 @@
         <translation>Guardar &amp;como ...</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Archivos recientes</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Importar GIFT…</translation>
@@ -324,6 +319,19 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>The web page %1 was written without:</source>
         <translation>Se ha escrito la página web %1 sin:</translation>
     </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Otro programa ha cambiado el archivo desde que se abrió. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -511,34 +519,6 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
 </context>
 <context>
     <name>creator::QuizFileIo</name>
-    <message>
-        <source>The folder does not exist</source>
-        <translation>La carpeta no existe</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>El archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>La carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>No se pudo escribir el archivo</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>El disco está lleno</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>No se indicó ningún nombre de archivo</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>Es una carpeta, no un archivo</translation>
-    </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
@@ -778,6 +758,37 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>No se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
@@ -803,10 +814,6 @@ Prueba «%1 --help» para más información.
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Sin MIDI</translation>
-    </message>
-    <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en /usr/share/sounds/sf2, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
     </message>
     <message>
         <source>Unusable</source>
@@ -874,6 +881,11 @@ Prueba «%1 --help» para más información.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Las melodías no se pueden convertir en sonido aquí. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>No se ha encontrado ningún banco de sonidos General MIDI (SoundFont) en %1, así que no se pueden reproducir melodías. Se obtiene uno instalando el paquete timgm6mb-soundfont o fluid-soundfont-gm.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programas|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Ningún navegador web pudo abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1861,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language debe ser uno de: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>no se ha convertido nada de %1</translation>
     </message>
 </context>
 <context>

@@ -88,11 +88,6 @@
         <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <comment>quizmake File menu</comment>
-        <translation>Fichiers récents</translation>
-    </message>
-    <message>
         <source>&amp;Import GIFT…</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Importer un fichier GIFT…</translation>
@@ -324,6 +319,19 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>The web page %1 was written without:</source>
         <translation>La page web %1 a été écrite sans&#xa0;:</translation>
     </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <comment>quizmake File menu</comment>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program. Reload it?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -511,34 +519,6 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
 </context>
 <context>
     <name>creator::QuizFileIo</name>
-    <message>
-        <source>The folder does not exist</source>
-        <translation>Le dossier n’existe pas</translation>
-    </message>
-    <message>
-        <source>The file is read-only</source>
-        <translation>Le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The folder is read-only</source>
-        <translation>Le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>The file could not be written</source>
-        <translation>Le fichier n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>The disk is full</source>
-        <translation>Le disque est plein</translation>
-    </message>
-    <message>
-        <source>No file name was given</source>
-        <translation>Aucun nom de fichier n’a été donné</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file</source>
-        <translation>C’est un dossier, pas un fichier</translation>
-    </message>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
@@ -778,6 +758,37 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>platform::FileSave</name>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The folder is read-only</source>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpViewer</name>
     <message>
         <source>&lt;h1&gt;Help is not available&lt;/h1&gt;&lt;p&gt;The help file %1 could not be found.&lt;/p&gt;</source>
@@ -803,10 +814,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>No MIDI</source>
         <extracomment>A word or two: it stands beside a sign in the media control&apos;s narrow row.</extracomment>
         <translation>Sans MIDI</translation>
-    </message>
-    <message>
-        <source>No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
-        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans /usr/share/sounds/sf2&#xa0;: les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
     </message>
     <message>
         <source>Unusable</source>
@@ -874,6 +881,11 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>Tunes cannot be rendered here. %1</source>
         <translation>Les mélodies ne peuvent pas être rendues en son ici. %1</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
+        <extracomment>%1 lists the folders that were looked through.</extracomment>
+        <translation>Aucun jeu de sons General MIDI (SoundFont) n’a été trouvé dans %1&#xa0;: les mélodies ne peuvent pas être jouées. Installer le paquet timgm6mb-soundfont ou fluid-soundfont-gm en apporte un.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1031,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Program files|*</source>
         <extracomment>Keep &quot;|*&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
         <translation>Programmes|*</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1.</source>
+        <extracomment>%1 is the web address or the page&apos;s file.</extracomment>
+        <translation>Aucun navigateur web n’a pu ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1861,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>--language must be one of: %1</source>
         <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>nothing carried over from %1</source>
+        <translation>rien n’a été repris de %1</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,13 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -41,12 +43,23 @@ constexpr char kNoAudioDetail[] =
     QT_TRANSLATE_NOOP("platform::MediaControl", "No audio output device was found, so this clip cannot be heard.");
 //: A word or two: it stands beside a sign in the media control's narrow row.
 constexpr char kNoSoundFontShort[] = QT_TRANSLATE_NOOP("platform::MediaControl", "No MIDI");
+//: %1 lists the folders that were looked through.
 constexpr char kNoSoundFontDetail[] =
     QT_TRANSLATE_NOOP("platform::MediaControl",
-                      "No General MIDI SoundFont was found in /usr/share/sounds/sf2, so tunes cannot be played. "
+                      "No General MIDI SoundFont was found in %1, so tunes cannot be played. "
                       "Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.");
 //: A word or two: it stands beside a sign in the media control's narrow row.
 constexpr char kCannotOpenShort[] = QT_TRANSLATE_NOOP("platform::MediaControl", "Unusable");
+
+// The folders of `files`, each once, in the order first met.
+QStringList FoldersOf(const QStringList& files) {
+  QStringList folders;
+  for (const QString& file : files) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file).path());
+    if (!folders.contains(folder)) folders.append(folder);
+  }
+  return folders;
+}
 
 // Whether a clip of any kind can be heard here, asked the same way for
 // sounds, videos and tunes before Play is offered.
@@ -210,10 +223,23 @@ class MidiTune {
   bool paused_ = false;
 };
 
+QStringList SoundFontFolders() {
+  QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  // A prefix that was moved is not among the system's data folders.
+  const QString ownData = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+  if (!dataFolders.contains(ownData)) dataFolders.append(ownData);
+  QStringList folders;
+  for (const QString& data : dataFolders)
+    for (const char* below : {"sounds/sf2", "soundfonts"}) folders.append(QDir(data).filePath(QLatin1String(below)));
+  return folders;
+}
+
 QStringList DefaultSoundFonts() {
-  const QString folder = QStringLiteral("/usr/share/sounds/sf2/");
-  return {folder + QStringLiteral("default-GM.sf2"), folder + QStringLiteral("TimGM6mb.sf2"),
-          folder + QStringLiteral("FluidR3_GM.sf2")};
+  QStringList files;
+  for (const QString& folder : SoundFontFolders())
+    for (const char* name : {"default-GM.sf2", "default.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"})
+      files.append(QDir(folder).filePath(QLatin1String(name)));
+  return files;
 }
 
 namespace {
@@ -393,7 +419,8 @@ void MediaPlayerControl::openMidi() {
   hasSoundOutput_ = HasSoundOutput();
   if (!tune_->hasSoundFont())
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoSoundFontShort),
-               QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail));
+               QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)
+                   .arg(FoldersOf(soundFonts_).join(QStringLiteral(", "))));
   else if (!hasSoundOutput_)
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
                QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));

@@ -21,7 +21,12 @@ namespace platform {
 
 class MidiTune;
 
-// The General MIDI SoundFonts that Debian installs, the preferred one first.
+// Where SoundFonts are looked for: "sounds/sf2" (Debian's place) and
+// "soundfonts" (Fedora's, Arch's) in each XDG data folder, the user's first,
+// then in the share folder beside the program's own folder.
+QStringList SoundFontFolders();
+// The General MIDI SoundFonts those folders may hold, folder by folder, the
+// preferred name first in each.
 QStringList DefaultSoundFonts();
 
 // The MIDI tune in `midiFile` rendered to a WAV file with the first SoundFont

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "doubles/program_run.h"
 #include "doubles/temp_quiz.h"
@@ -65,6 +71,47 @@ TEST(QuizmakeImportGift, AnUnreadableFileOrOneWithoutQuestionsGivesStatusTwoAndW
     EXPECT_FALSE(run.err.isEmpty());
     EXPECT_FALSE(QFile::exists(out));
   }
+}
+
+TEST(QuizmakeImportGift, NothingCarriedOverLeavesTheOutputAsItWasWithStatusTwo) {
+  TempQuizFolder folder;
+  const QString gift = folder.write(QStringLiteral("numbers.gift"), QStringLiteral("Boiling point of water? {#100}\n"));
+  const QString out = folder.write(QStringLiteral("kept.thq"), QStringLiteral("|essay|\r\n1. Kept?\r\n|end|\r\n"));
+  const ProgramRun run = Quizmake({QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), out});
+  EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("left out: ")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.endsWith("quizmake: nothing carried over from " + gift.toUtf8() + "\n")) << run.err.toStdString();
+  EXPECT_EQ(Bytes(out), QByteArray("|essay|\r\n1. Kept?\r\n|end|\r\n"));
+}
+
+mode_t FileType(const QString& path) {
+  struct stat status {};
+  return lstat(path.toLocal8Bit().constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+// An output that is no regular file is written to, never replaced: a pipe
+// gets the quiz, a device stays the device (run as root, `-o /dev/null`
+// would otherwise replace the system's node by a file).
+TEST(QuizmakeImportGift, AnOutputThatIsAPipeOrADeviceIsWrittenThroughAndStays) {
+  TempQuizFolder folder;
+  const QString gift = folder.write(QStringLiteral("q.gift"), QStringLiteral("The Sun is a star.{T}\n"));
+  const QString fifo = folder.path(QStringLiteral("pipe"));
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0) << std::strerror(errno);
+  QProcess reader;
+  reader.start(QStringLiteral("cat"), {fifo});
+  ASSERT_TRUE(reader.waitForStarted());
+  const ProgramRun piped = Quizmake({QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), fifo});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+  EXPECT_TRUE(reader.readAllStandardOutput().startsWith("|true false|\r\n1. The Sun is a star.\r\n"));
+  EXPECT_EQ(FileType(fifo), S_IFIFO);
+
+  const QString device = folder.path(QStringLiteral("null"));
+  if (mknod(device.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node here (needs root): " << std::strerror(errno);
+  const ProgramRun nowhere = Quizmake({QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), device});
+  EXPECT_EQ(nowhere.exitCode, 0) << nowhere.err.toStdString();
+  EXPECT_EQ(FileType(device), S_IFCHR);
 }
 
 TEST(QuizmakeExportGift, TheSampleExportsWithItsAttachmentsCounted) {

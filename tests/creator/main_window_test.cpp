@@ -66,7 +66,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuOpen", "&Open", QKeySequence("Ctrl+O")},
                                                      {"mnuSave", "&Save", QKeySequence("Ctrl+S")},
                                                      {"mnuSaveAs", "S&ave as ...", {}},
-                                                     {"mnuRecent", "Recent files", {}},
+                                                     {"mnuRecent", "&Recent files", {}},
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"QuotedPathWithSpaces", "\"/home/t/Quiz Folder/unit 1.thq\"",
                                       "/home/t/Quiz Folder/unit 1.thq"},
                       CommandLineCase{"QuoteInsideKeepsItsPlace", "  a\"b.thq ", "a b.thq"},
-                      CommandLineCase{"CapitalExtension", "/home/t/UNIT1.THQ", ""},
+                      CommandLineCase{"CapitalExtension", "/home/t/UNIT1.THQ", "/home/t/UNIT1.THQ"},
+                      CommandLineCase{"MixedCaseExtension", "/home/t/unit1.Thq", "/home/t/unit1.Thq"},
                       CommandLineCase{"ContainsThqOnly", "/home/t/unit1.thq.txt", "/home/t/unit1.thq.txt"},
                       CommandLineCase{"OtherFile", "/home/t/notes.txt", ""}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
@@ -149,10 +150,11 @@ TEST_F(CreatorWindowTest, StartUpLoadsTheNamedFileWithoutMakingItCurrent) {
   EXPECT_EQ(dialogs.last().kind, DialogKind::Save);
 }
 
-TEST_F(CreatorWindowTest, StartUpWithCapitalThqLoadsNothing) {
+// The desktop offers the creator for UPPER.THQ too: it must not open empty.
+TEST_F(CreatorWindowTest, StartUpWithCapitalThqLoadsIt) {
   const QString path = folder.write(QStringLiteral("UNIT.THQ"), CrLfLines({"text"}));
   window->startUp(path);
-  EXPECT_TRUE(editor().text().isEmpty());
+  EXPECT_EQ(editor().text(), QStringLiteral("text\n"));
 }
 
 TEST_F(CreatorWindowTest, StartUpNamingAMissingFileSaysWhichAndWhy) {

@@ -4,16 +4,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "creator/quiz_file_io.h"
+#include "doubles/file_system_limits.h"
 #include "doubles/temp_quiz.h"
 
+using testing_doubles::FileSizeLimit;
+using testing_doubles::FullDisk;
 using testing_doubles::TempQuizFolder;
 
 namespace {
@@ -70,21 +69,6 @@ QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// A real full disk: a 64 KB tmpfs, for as long as the fixture lives.
-class FullDisk : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-      GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << std::strerror(errno);
-    mounted = true;
-  }
-  void TearDown() override {
-    if (mounted) umount(folder.path().toLocal8Bit().constData());
-  }
-  QTemporaryDir folder;
-  bool mounted = false;
-};
-
 TEST_F(FullDisk, ASaveThatFillsTheDiskSaysSoAndKeepsTheQuizThatWasThere) {
   const QString path = folder.filePath(QStringLiteral("quiz.thq"));
   ASSERT_TRUE(creator::WriteQuizFile(path, QStringLiteral("|essay|\r\n")).ok);
@@ -94,24 +78,6 @@ TEST_F(FullDisk, ASaveThatFillsTheDiskSaysSoAndKeepsTheQuizThatWasThere) {
   EXPECT_EQ(FileBytes(path), QByteArray("|essay|\r\n"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("quiz.thq")});
 }
-
-// The process's file-size limit, lowered for one test and put back after.
-class FileSizeLimit : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved;
-    lowered.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-  }
-  void TearDown() override {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-  rlimit saved{};
-  void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(FileSizeLimit, ASaveOverTheLimitSaysTheFileIsTooLarge) {
   TempQuizFolder folder;

@@ -2,8 +2,11 @@
 // marks on the lines that the checks reported, and Play.
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTextBlock>
@@ -123,6 +126,59 @@ TEST_F(TestResults, F6MovesBetweenTheEditorAndTheList) {
   ASSERT_TRUE(list().hasFocus());
   QTest::keyClick(&list(), Qt::Key_F6);
   EXPECT_TRUE(editor().hasFocus());
+}
+
+// The checks report section by section; the list reads as the file does.
+TEST(TestResultsPanelOrder, RowsFollowTheLinesAndAWholeFileFindingComesFirst) {
+  creator::TestResultsPanel panel;
+  panel.showResults({{"second section", 40}, {"whole file", quizfile::kNoLine}, {"first a", 6}, {"first b", 6}},
+                    QStringLiteral("Summary one\r\nSummary two\r\n"));
+  EXPECT_EQ(Rows(*panel.list()), (QStringList{"whole file", "Line 6: first a", "Line 6: first b",
+                                              "Line 40: second section", "Summary one", "Summary two"}));
+}
+
+// A finding shown at the very top of the editor hides the question it is in.
+TEST_F(TestResults, GoingToALineKeepsAFewLinesAboveItInView) {
+  QStringList lines;
+  for (int i = 1; i <= 200; ++i) lines << QStringLiteral("line %1").arg(i);
+  editor().setText(lines.join(u'\n'));
+  window->resize(800, 600);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  // Where the line lies above the view, it comes to stand kContextLines lines
+  // below the top; below the view, it is shown at the bottom, with more above.
+  const struct {
+    int from;  // the first line in view before
+    int line;
+    int firstShownAtMost;
+  } cases[] = {{190, 50, 50 - creator::QuizEditor::kContextLines},
+               {1, 150, 150 - creator::QuizEditor::kContextLines},
+               {100, 2, 1}};
+  for (const auto& c : cases) {
+    editor().verticalScrollBar()->setValue(c.from - 1);
+    editor().goToLine(c.line);
+    const int first = editor().cursorForPosition(QPoint(1, 1)).blockNumber() + 1;
+    EXPECT_LE(first, c.firstShownAtMost) << c.line;
+    EXPECT_GE(first, c.line == 50 ? c.firstShownAtMost : 1) << c.line;
+    EXPECT_EQ(editor().textCursor().blockNumber(), c.line - 1);
+  }
+}
+
+// F1 tells about the part of the window it is pressed in.
+TEST_F(TestResults, F1ShowsTheHelpOfTheEditorOrOfTheResults) {
+  insertTwoQuestions();
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessage(QString(), MessageAnswer::Other).expectMessage();
+  trigger("mnuTest");
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  editor().setFocus();
+  QTest::keyClick(&editor(), Qt::Key_F1);
+  list().setFocus();
+  QTest::keyClick(&list(), Qt::Key_F1);
+  EXPECT_EQ(help.topics, (QStringList{QString(), QStringLiteral("results")}));
+  EXPECT_EQ(help.shown.size(), 2);
 }
 
 TEST_F(TestResults, AMarkStaysUntilItsLineChanges) {
@@ -278,11 +334,15 @@ TEST_F(TestResults, ViewChoicesAreRememberedForTheNextWindow) {
   trigger("mnuLineNumbers");
   trigger("mnuFixedFont");
   EXPECT_TRUE(editor().lineNumbersShown());
-  EXPECT_TRUE(QFontInfo(editor().font()).fixedPitch());
+  // The system's fixed font by its family: fontconfig gives some monospaced
+  // families (Noto Sans Mono) no spacing, so QFontInfo::fixedPitch() is no test.
+  const QString fixedFamily = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+  EXPECT_EQ(QFontInfo(editor().font()).family(), fixedFamily);
   creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
   EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuLineNumbers"))->isChecked());
   EXPECT_TRUE(next.editor()->lineNumbersShown());
   EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuFixedFont"))->isChecked());
+  EXPECT_EQ(QFontInfo(next.editor()->font()).family(), fixedFamily);
   trigger("mnuLineNumbers");
   EXPECT_FALSE(editor().lineNumbersShown());
 }

@@ -14,9 +14,17 @@ namespace testing_doubles {
 
 class RecordingHelp : public platform::HelpService {
  public:
-  void showContents(const QString& helpFile, QWidget*) override { shown.append(helpFile); }
+  void showContents(const QString& helpFile, QWidget*) override {
+    shown.append(helpFile);
+    topics.append(QString());
+  }
+  void showTopic(const QString& helpFile, const QString& topic, QWidget*) override {
+    shown.append(helpFile);
+    topics.append(topic);
+  }
   void quit(const QString& helpFile) override { quits.append(helpFile); }
   QStringList shown;
+  QStringList topics;  // one per shown file: the section, empty for the start
   QStringList quits;
 };
 
@@ -49,16 +57,22 @@ struct RecordingMediaFactory {
 };
 
 // Starts nothing. Each start is answered from `nextResults` (or succeeds with
-// a new task id), and a task counts as running until `closeTask` is called.
+// a new task id), and a task counts as running until `closeTask` or
+// `failTask` is called; `failTask` ends it as a failing program ends, with the
+// handler its start was given.
 class RecordingLauncher : public platform::ProgramLauncher {
  public:
   struct Start {
     QString program;
     QString argument;
+    platform::FailureHandler failed;
+    qint64 taskId = 0;
   };
-  platform::LaunchResult start(const QString& program, const QString& argument) override;
+  platform::LaunchResult start(const QString& program, const QString& argument,
+                               platform::FailureHandler failed) override;
   bool isRunning(qint64 taskId) override;
   void closeTask(qint64 taskId) { running_.erase(taskId); }
+  void failTask(qint64 taskId);
 
   std::vector<Start> starts;
   std::vector<platform::LaunchResult> nextResults;  // taken from the front

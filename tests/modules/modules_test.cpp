@@ -81,8 +81,8 @@ TEST(ModulesTest, WithoutTheMediaModuleATuneIsNotRenderedAndTheReasonSaysSo) {
 // binaries' folder wherever the prefix lies.
 TEST(ModulesTest, AnInstalledModuleIsFoundRelativeToTheBinariesFolder) {
   testing_doubles::TempQuizFolder root;
-  const QString bin = root.path(QStringLiteral("usr/" BRIGHTQUILL_INSTALL_BINDIR));
-  const QString modules = root.path(QStringLiteral("usr/" BRIGHTQUILL_MODULE_DIR));
+  const QString bin = QDir::cleanPath(root.path(QStringLiteral("usr/" BRIGHTQUILL_INSTALL_BINDIR)));
+  const QString modules = QDir::cleanPath(root.path(QStringLiteral("usr/" BRIGHTQUILL_MODULE_DIR)));
   ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(modules));
   ASSERT_TRUE(QFile::copy(kBinDir + QStringLiteral("/brightquill-metafile.so"),
                           modules + QStringLiteral("/brightquill-metafile.so")));

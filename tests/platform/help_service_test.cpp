@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -36,6 +38,32 @@ TEST(HelpWindowServiceTest, ViewerGoesBesideAWindowWithRoomToItsRight) {
   const QTextBrowser* viewer = help.viewerFor(PlayerHelp());
   ASSERT_NE(viewer, nullptr);
   EXPECT_GT(viewer->pos().x(), owner.geometry().right());
+}
+
+// The viewer closes by the keys other help windows close with.
+TEST(HelpWindowServiceTest, EscapeAndCtrlWCloseTheViewer) {
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+    platform::HelpWindowService help;
+    help.showContents(PlayerHelp(), nullptr);
+    QTextBrowser* viewer = help.viewerFor(PlayerHelp());
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer, keys.key(), keys.keyboardModifiers());
+    EXPECT_FALSE(viewer->isVisible()) << QKeySequence(keys).toString().toStdString();
+  }
+}
+
+// A topic is a section of the file: the viewer opens there.
+TEST(HelpWindowServiceTest, ATopicOpensTheFileAtItsSection) {
+  platform::HelpWindowService help;
+  help.showTopic(PlayerHelp(), QStringLiteral("matching"), nullptr);
+  const QTextBrowser* viewer = help.viewerFor(PlayerHelp());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->source().fragment(), "matching");
+  EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+  help.showContents(PlayerHelp(), nullptr);
+  EXPECT_EQ(viewer->source().fragment(), "");
 }
 
 }  // namespace

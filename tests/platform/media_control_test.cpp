@@ -1,5 +1,8 @@
 #include "platform/media/media_player_control.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QAudioDevice>
@@ -9,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include "doubles/scoped_env.h"
 
 namespace {
 
@@ -138,13 +143,39 @@ TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
   EXPECT_TRUE(control.isLoaded());
   EXPECT_FALSE(control.isPlaying());
   EXPECT_EQ(StatusOf(control).toStdString(), "No MIDI");
-  EXPECT_TRUE(control.statusDetail().contains(QLatin1String("/usr/share/sounds/sf2")));
+  EXPECT_TRUE(control.statusDetail().contains(QLatin1String("found in /nonexistent,")))
+      << control.statusDetail().toStdString();
   EXPECT_FALSE(PlayOffered(control));
   // The sign and its words fit in the place that the question windows give the control.
   control.setGeometry(0, 0, 1590 / 15, 375 / 15);
   control.layout()->activate();
   EXPECT_LE(control.width(), kRoomForTheControl);
   EXPECT_EQ(control.height(), 375 / 15);
+}
+
+// Other distributions keep SoundFonts in "soundfonts", a user or a moved
+// prefix elsewhere: every XDG data folder is looked through, the user's first.
+TEST(MediaPlayerControlTest, SoundFontsAreLookedForInEveryDataFolder) {
+  QTemporaryDir home;
+  QTemporaryDir system;
+  const testing_doubles::ScopedEnv dataHome("XDG_DATA_HOME", home.path());
+  const testing_doubles::ScopedEnv dataDirs("XDG_DATA_DIRS", system.path() + QStringLiteral(":/nowhere"));
+  const QStringList folders = platform::SoundFontFolders();
+  ASSERT_GE(folders.size(), 6);
+  EXPECT_EQ(folders.mid(0, 6),
+            (QStringList{home.path() + "/sounds/sf2", home.path() + "/soundfonts", system.path() + "/sounds/sf2",
+                         system.path() + "/soundfonts", "/nowhere/sounds/sf2", "/nowhere/soundfonts"}));
+
+  const QString installed = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+  if (!QFileInfo::exists(installed)) GTEST_SKIP() << "no SoundFont at " << installed.toStdString();
+  ASSERT_TRUE(QDir(system.path()).mkdir(QStringLiteral("soundfonts")));
+  ASSERT_TRUE(QFile::link(installed, system.path() + QStringLiteral("/soundfonts/FluidR3_GM.sf2")));
+  platform::MediaPlayerControl control;
+  control.setDeviceType(QString::fromLatin1(platform::kSequencer));
+  control.setFileName(Sample("tunes/scale.mid"));
+  control.sendCommand(QStringLiteral("Open"));
+  EXPECT_TRUE(control.isLoaded());
+  EXPECT_NE(control.statusText(), "No MIDI") << control.statusDetail().toStdString();
 }
 
 TEST(MediaPlayerControlTest, KeepsNotifyWaitAndShareableAsSettings) {

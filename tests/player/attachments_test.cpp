@@ -148,7 +148,7 @@ struct TargetCase {
 
 TEST_F(AttachmentsTest, FirstStartPassesTheResolvedTargetAsOneArgumentUnchanged) {
   const TargetCase cases[] = {
-      {"  www.example.com/a%20b~c?x=1&y=2  ", nullptr, "www.example.com/a%20b~c?x=1&y=2"},
+      {"  www.example.com/a%20b~c?x=1&y=2  ", nullptr, "https://www.example.com/a%20b~c?x=1&y=2"},
       {"pages\\100%~sun.html", "pages/100%~sun.html", nullptr},
       {"WWW.example.com", "WWW.example.com", nullptr},
       {"http://example.com", "http://example.com", nullptr},
@@ -263,6 +263,39 @@ TEST_F(AttachmentsTest, AFailedRestartOfAClosedBrowserKeepsTheTaskAndNeverAsksTo
   }
   EXPECT_EQ(launcher.starts.size(), 3u);
   EXPECT_FALSE(context.browserDeclined);
+}
+
+// The setting names something that cannot be run: the user is offered the
+// same way out as for a missing browser, and the one located is kept.
+TEST_F(AttachmentsTest, ASettingNamingAFolderOrAnUnrunnableFileAsksToLocate) {
+  writeSetting("/home/pupil/Downloads\r\n");
+  launcher.nextResults = {LaunchResult{0, quizfile::kPermissionDenied}};
+  dialogs.expectMessage(kLocateQuestion, MessageAnswer::Yes).expectOpen("/opt/good browser");
+  player::OpenInBrowser(services, "https://www.a.org");
+  ASSERT_EQ(launcher.starts.size(), 2u);
+  EXPECT_EQ(launcher.starts[1].program, "/opt/good browser");
+  EXPECT_EQ(settingBytes(), QByteArray("/opt/good browser\r\n"));
+  EXPECT_NE(context.browserTask, 0);
+}
+
+// Each start that the browser cannot carry through is told once, with the
+// page, whether it was the first start or a later one; one that works is not.
+TEST_F(AttachmentsTest, ABrowserThatEndsWithAFailureIsToldOncePerClick) {
+  player::OpenMoreInformation(services, "www.example.com");
+  dialogs.expectMessage("No web browser could open https://www.example.com.");
+  launcher.failTask(context.browserTask);
+  EXPECT_EQ(dialogs.records.size(), 1u);
+
+  quiz.write("pages/sun.html", "<p>sun</p>");
+  player::OpenMoreInformation(services, "pages/sun.html");
+  dialogs.expectMessage(QStringLiteral("No web browser could open %1.").arg(quiz.path("pages/sun.html")));
+  launcher.failTask(launcher.starts.back().taskId);
+  EXPECT_EQ(dialogs.records.size(), 2u);
+
+  player::OpenMoreInformation(services, "www.example.org");
+  launcher.closeTask(launcher.starts.back().taskId);
+  EXPECT_EQ(dialogs.records.size(), 2u);
+  EXPECT_EQ(launcher.starts.size(), 3u);
 }
 
 TEST_F(AttachmentsTest, AnyOtherStartFailureShowsTheNumberThenCouldNotBrowse) {

@@ -1,10 +1,13 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "doubles/kind_registry.h"
 #include "doubles/recording_services.h"
@@ -77,12 +80,47 @@ TEST_F(MainWindowTest, AChosenQuizSetsTheContextCaptionAndExactlyItsButtons) {
 
 TEST_F(MainWindowTest, AMissingFileReportsError53AndKeepsWhatWasSetBeforeTheScan) {
   MainQuizWindow window(services);
-  dialogs.expectOpen(folder.path("gone.thq")).expectMessage("Error number  53 in form load");
+  dialogs.expectOpen(folder.path("gone.thq")).expectMessage("Error number  53 in form load\nNo such file.");
   window.startUp();
   EXPECT_EQ(dialogs.last().title, "Brightquill");
   EXPECT_EQ(window.windowTitle(), "Brightquill - gone.thq");
   EXPECT_EQ(context.quizPath, folder.path("gone.thq"));
   EXPECT_TRUE(enabledKinds(window).empty());
+}
+
+// The number stays, and the reason the reading found follows it.
+TEST_F(MainWindowTest, AQuizThatCannotBeReadGivesTheNumberAndTheReason) {
+  QDir(folder.folder()).mkdir(QStringLiteral("a folder.thq"));
+  ASSERT_EQ(::mkfifo(qPrintable(folder.path("pipe.thq")), 0600), 0);
+  QFile large(folder.path("large.thq"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(65 * 1024 * 1024));
+  large.close();
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"a folder.thq", "Error number  75 in form load\nIt is a folder, not a file."},
+      {"pipe.thq", "Error number  57 in form load\nThe file could not be read."},
+      {"large.thq", "Error number  7 in form load\nThe quiz file is 65.0 MB, larger than the 64 MB a quiz may have."},
+  };
+  for (const auto& c : cases) {
+    MainQuizWindow window(services);
+    dialogs.expectOpen(folder.path(c.file)).expectMessage(c.message);
+    window.startUp();
+    EXPECT_TRUE(enabledKinds(window).empty()) << c.file;
+  }
+}
+
+TEST_F(MainWindowTest, F1ShowsTheHelpAboutTheMainWindow) {
+  MainQuizWindow window(services);
+  dialogs.expectOpen(std::nullopt);
+  window.startUp();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(help.topics, QStringList{"main"});
+  EXPECT_EQ(help.shown, QStringList{services.helpFile});
 }
 
 TEST_F(MainWindowTest, OpenReplacesTheKindsAndACancelledOpenKeepsEverything) {
@@ -146,7 +184,7 @@ TEST_F(MainWindowTest, AFailedOpenLeavesTheButtonsDisabledByTheNewScan) {
   MainQuizWindow window(services);
   dialogs.expectOpen(first);
   window.startUp();
-  dialogs.expectOpen(folder.path("missing.thq")).expectMessage("Error number  53 in form load");
+  dialogs.expectOpen(folder.path("missing.thq")).expectMessage("Error number  53 in form load\nNo such file.");
   window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
   EXPECT_TRUE(enabledKinds(window).empty());
   EXPECT_EQ(window.windowTitle(), "Brightquill - missing.thq");

@@ -1,6 +1,7 @@
 // The keyboard reaches every answer and question of the choice windows, and
 // each key does exactly what the click it stands for does.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,6 +319,42 @@ TEST_F(QuestionKeysTest, TheFocusRingSurroundsTheFocusedControl) {
     EXPECT_TRUE(ring->geometry().contains(control->geometry())) << name;
     EXPECT_GT(ring->geometry().width(), control->width()) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// F1 shows the help's section about the window it is pressed in, wherever the
+// focus is in it; Help > Contents still starts at the top.
+TEST_F(QuestionKeysTest, F1ShowsTheHelpAboutItsOwnWindow) {
+  useQuiz(QString());
+  context.quizPath = QStringLiteral(SOURCE_DIR "/samples/solar_system.thq");
+  context.quizFolder = QStringLiteral(SOURCE_DIR "/samples/");
+  services.helpFile = QStringLiteral("quizplay.hlp");
+  const struct {
+    quizfile::SectionKind kind;
+    const char* topic;
+  } cases[] = {
+      {quizfile::SectionKind::MultipleChoice, "mchoice"}, {quizfile::SectionKind::TrueFalse, "truefalse"},
+      {quizfile::SectionKind::FillInBlank, "fill"},       {quizfile::SectionKind::Essay, "essay"},
+      {quizfile::SectionKind::Matching, "matching"},
+  };
+  QStringList expected;
+  for (const auto& c : cases) {
+    QWidget* question = player::CreateQuestionWindow(c.kind, services);
+    question->show();
+    question->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(question));
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : question;
+    QTest::keyClick(focused, Qt::Key_F1);
+    expected << QLatin1String(c.topic);
+    EXPECT_EQ(help.topics, expected) << c.topic;
+    question->findChild<QAction*>(QStringLiteral("mnuContents"))->trigger();
+    expected << QString();
+    delete question;
+  }
+  EXPECT_EQ(help.shown, QStringList(expected.size(), QStringLiteral("quizplay.hlp")));
 }
 
 }  // namespace
