@@ -519,8 +519,9 @@ void CreatorWindow::exportScormPackage() {
          "imports.\nNo: SCORM 2004 4th Edition."),
       tr("Export as LMS package"), MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes);
   if (version == MessageAnswer::Cancel) return;
-  const std::optional<QString> path = askSavePath({tr("Export as LMS package"), tr(kScormFilter), FolderOf(currentFile_),
-                                                   kScormExtension, NameBeside(currentFile_, kScormExtension)});
+  const std::optional<QString> path =
+      askSavePath({tr("Export as LMS package"), tr(kScormFilter), FolderOf(currentFile_), kScormExtension,
+                   NameBeside(currentFile_, kScormExtension)});
   if (!path) return;
   ScormOptions options;
   options.version = version == MessageAnswer::Yes ? ScormVersion::Scorm12 : ScormVersion::Scorm2004;

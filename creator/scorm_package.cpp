@@ -24,8 +24,7 @@ constexpr char kPageContext[] = "creator::ScormPage";
 const std::vector<WebPageText> kScormTexts = {
     {"lmsFinish", kPageContext, QT_TRANSLATE_NOOP("creator::ScormPage", "&Finish"), "main view button"},
     {"lmsFinishUnanswered", kPageContext,
-     QT_TRANSLATE_NOOP("creator::ScormPage", "%1 questions are not answered yet. Do you want to finish anyway?"),
-     nullptr},
+     QT_TRANSLATE_NOOP("creator::ScormPage", "Questions not answered yet: %1. Do you want to finish anyway?"), nullptr},
     {"lmsFinished", kPageContext,
      QT_TRANSLATE_NOOP("creator::ScormPage", "Your answers and your score have gone to your learning platform."),
      nullptr},
@@ -66,27 +65,25 @@ struct Schema {
 };
 
 const Schema& SchemaOf(ScormVersion version) {
-  static const Schema kScorm12{
-      "http://www.imsproject.org/xsd/imscp_rootv1p1p2",
-      "http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd "
-      "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd "
-      "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd",
-      "1.2",
-      "scormtype",
-      {{"adlcp", "http://www.adlnet.org/xsd/adlcp_rootv1p2"}}};
-  static const Schema kScorm2004{
-      "http://www.imsglobal.org/xsd/imscp_v1p1",
-      "http://www.imsglobal.org/xsd/imscp_v1p1 imscp_v1p1.xsd "
-      "http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd "
-      "http://www.adlnet.org/xsd/adlseq_v1p3 adlseq_v1p3.xsd "
-      "http://www.adlnet.org/xsd/adlnav_v1p3 adlnav_v1p3.xsd "
-      "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd",
-      "2004 4th Edition",
-      "scormType",
-      {{"adlcp", "http://www.adlnet.org/xsd/adlcp_v1p3"},
-       {"adlseq", "http://www.adlnet.org/xsd/adlseq_v1p3"},
-       {"adlnav", "http://www.adlnet.org/xsd/adlnav_v1p3"},
-       {"imsss", "http://www.imsglobal.org/xsd/imsss"}}};
+  static const Schema kScorm12{"http://www.imsproject.org/xsd/imscp_rootv1p1p2",
+                               "http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd "
+                               "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd "
+                               "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd",
+                               "1.2",
+                               "scormtype",
+                               {{"adlcp", "http://www.adlnet.org/xsd/adlcp_rootv1p2"}}};
+  static const Schema kScorm2004{"http://www.imsglobal.org/xsd/imscp_v1p1",
+                                 "http://www.imsglobal.org/xsd/imscp_v1p1 imscp_v1p1.xsd "
+                                 "http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd "
+                                 "http://www.adlnet.org/xsd/adlseq_v1p3 adlseq_v1p3.xsd "
+                                 "http://www.adlnet.org/xsd/adlnav_v1p3 adlnav_v1p3.xsd "
+                                 "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd",
+                                 "2004 4th Edition",
+                                 "scormType",
+                                 {{"adlcp", "http://www.adlnet.org/xsd/adlcp_v1p3"},
+                                  {"adlseq", "http://www.adlnet.org/xsd/adlseq_v1p3"},
+                                  {"adlnav", "http://www.adlnet.org/xsd/adlnav_v1p3"},
+                                  {"imsss", "http://www.imsglobal.org/xsd/imsss"}}};
   return version == ScormVersion::Scorm12 ? kScorm12 : kScorm2004;
 }
 
@@ -147,6 +144,8 @@ int ScormExport::exitCode() const {
   if (!package) return quizfile::kConvertedNothing;
   return leftOut.isEmpty() ? quizfile::kConvertedAll : quizfile::kConvertedPart;
 }
+
+std::vector<WebPageText> ScormPageTexts() { return kScormTexts; }
 
 std::optional<ScormVersion> ScormVersionNamed(const QString& name) {
   if (name == u"1.2") return ScormVersion::Scorm12;
@@ -234,7 +233,8 @@ ScormExport BuildScormPackage(const QString& quizPath, const ScormOptions& optio
   for (const WebFile& file : web.files) added = added && zip.add(file.name, file.bytes);
   result.package = added ? zip.finish() : std::nullopt;
   if (!result.package)
-    result.failure = Translate(QT_TRANSLATE_NOOP("creator::ScormExport", "cannot make the package: %1")).arg(zip.reason());
+    result.failure =
+        Translate(QT_TRANSLATE_NOOP("creator::ScormExport", "cannot make the package: %1")).arg(zip.reason());
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace creator {
 
@@ -25,6 +26,12 @@ struct ScormExport {
   QStringList leftOut;                // as the web page's report
   int exitCode() const;               // as the web page's
 };
+
+struct WebPageText;
+
+// The texts of the package page's own script (web/scorm.js), beyond the
+// page's.
+std::vector<WebPageText> ScormPageTexts();
 
 // "1.2" or "2004"; nothing for any other text.
 std::optional<ScormVersion> ScormVersionNamed(const QString& name);

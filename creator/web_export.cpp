@@ -310,12 +310,11 @@ void AddAttachments(const QString& folder, const std::vector<Reference>& attachm
       bundle.leftOut.append(LeftOutLine(attachment, converted.whyLeftOut));
       continue;
     }
-    bundle.media.insert(
-        attachment.name,
-        QJsonObject{{QStringLiteral("kind"),
-                     kind == platform::AttachmentKind::Picture ? QStringLiteral("picture") : QStringLiteral("clip")},
-                    {QStringLiteral("type"), converted.media->mimeType},
-                    {QStringLiteral("data"), MediaSource(*converted.media, bundle)}});
+    bundle.media.insert(attachment.name, QJsonObject{{QStringLiteral("kind"), kind == platform::AttachmentKind::Picture
+                                                                                  ? QStringLiteral("picture")
+                                                                                  : QStringLiteral("clip")},
+                                                     {QStringLiteral("type"), converted.media->mimeType},
+                                                     {QStringLiteral("data"), MediaSource(*converted.media, bundle)}});
   }
 }
 

@@ -978,8 +978,8 @@
   window.addEventListener('keydown', (event) => {
     if (event.key === 'F1') { event.preventDefault(); showHelp(); }
   });
+  const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
   showMain();
   document.title = t('pageTitle', data.title);
-  const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
   if (resumed) showKind(resumed);
 })();

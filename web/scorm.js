@@ -87,7 +87,7 @@ window.brightquillLms = (() => {
     const startedAt = Date.now();
     const backupKey = `brightquill-scorm-${data.sha256}`;
     const notice = document.createElement('p');
-    notice.id = 'lmsNotice';
+    notice.id = 'lms-notice';
     notice.className = 'lms-notice';
     notice.setAttribute('role', 'status');
     notice.hidden = true;
@@ -129,16 +129,16 @@ window.brightquillLms = (() => {
       const [, view, at, mc, tf, fills, matching, essays, results] = kept;
       state.view = typeof view === 'string' ? view : 'main';
       state.at = at && typeof at === 'object' ? at : {};
-      const fill = (kind, values, map = (v) => v) => {
+      const fill = (kind, values, map, into = state.answers) => {
         if (!Array.isArray(values) && typeof values !== 'string') return;
-        for (let i = 0; i < counts[kind] && i < values.length; i += 1) state.answers[kind][i] = map(values[i]);
+        for (let i = 0; i < counts[kind] && i < values.length; i += 1) into[kind][i] = map(values[i]);
       };
       fill('multipleChoice', mc, (c) => (c === '-' ? '' : c));
       fill('trueFalse', tf, (c) => ({ t: 'true', f: 'false' }[c] ?? ''));
       fill('fillInBlank', fills, (s) => String(s ?? ''));
       fill('matching', matching, (d) => Number(d) || 0);
       fill('essay', essays, (s) => String(s ?? ''));
-      (results ?? []).forEach((line, k) => fill(kinds[k], line, (c) => (c === '-' ? null : c === '1')));
+      (Array.isArray(results) ? results : []).forEach((line, k) => fill(kinds[k], line, (c) => (c === '-' ? null : c === '1'), state.results));
       return true;
     }
     function readBackup() {
@@ -158,6 +158,7 @@ window.brightquillLms = (() => {
     let nextIndex = Number(call('get', 'cmi.interactions._count')) || 0;
     const indexOf = new Map();
     const shownAt = new Map();
+    const answeredAt = new Map();
     const dirty = new Set();
     const oneLine = (text, limit) => String(text).replace(/[\r\n\u2028\u2029]+/g, ' ').replace(/^\{+/, '').slice(0, limit);
 
@@ -198,8 +199,9 @@ window.brightquillLms = (() => {
       const values = [['id', `${idPrefix[kind]}-${n}`], ['type', record.type]];
       if (version === versions['2004']) values.push(['description', oneLine(record.text ?? '', 250)]);
       if (record.correct) values.push(['correct_responses.0.pattern', record.correct]);
+      const when = answeredAt.get(key) ?? Date.now();
       values.push([version.response, record.response], ['result', result],
-        ['latency', version.duration(Date.now() - (shownAt.get(key) ?? startedAt))], timestamp(new Date()));
+        ['latency', version.duration(Math.max(0, when - (shownAt.get(key) ?? startedAt)))], timestamp(new Date(when)));
       return values.every(([name, value]) => call('set', `${prefix}.${name}`, value) === 'true');
     }
 
@@ -237,6 +239,7 @@ window.brightquillLms = (() => {
       state.answers[kind][number - 1] = answer;
       state.results[kind][number - 1] = answer === '' || answer === 0 ? null : right;
       const key = `${kind}:${number}`;
+      answeredAt.set(key, Date.now());
       if (answer === '' || answer === 0) dirty.delete(key);
       else dirty.add(key);
       writeBackup(true);

@@ -71,6 +71,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
                                                      {"mnuExportWeb", "Export as &web page\u2026", {}},
+                                                     {"mnuExportScorm", "Export as &LMS package (SCORM)\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},
