@@ -243,13 +243,14 @@ bool IsWebPageName(const QString& name) {
 
 // The relative targets of a page's src and href attributes, found in one pass.
 QStringList LinkedNames(const QString& html) {
+  static const QRegularExpression kQueryOrFragment(QStringLiteral("[#?]"));
   static const QRegularExpression kLink(QStringLiteral(R"re((?:src|href)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
                                         QRegularExpression::CaseInsensitiveOption);
   QStringList names;
   for (auto it = kLink.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     QString target = match.captured(1).isNull() ? match.captured(2) : match.captured(1);
-    target = target.left(target.indexOf(QRegularExpression(QStringLiteral("[#?]"))));
+    target = target.left(target.indexOf(kQueryOrFragment));
     if (target.isEmpty() || target.contains(u':') || target.startsWith(u'/')) continue;
     names.append(target);
   }
@@ -272,7 +273,7 @@ QStringList StyleBlocks(const QString& html) {
 struct Bundle {
   bool mediaAsFiles = false;
   std::vector<WebFile> mediaFiles;
-  QJsonObject media;  // attachment name as the quiz writes it -> {type, data}
+  QJsonObject media;  // attachment name as the quiz writes it -> {kind, type, data}
   QJsonObject pages;  // clean name -> HTML text
   QJsonObject files;  // clean name -> data: URI, the files the pages link
   QStringList styleBlocks;

@@ -169,9 +169,10 @@ struct Encoded {
 
 Encoded RunPipeline(const QStringList& pipeline, const QString& out, std::chrono::seconds limit) {
   const ToolRun run = RunTool(QStringLiteral("gst-launch-1.0"), pipeline, limit);
+  //: Follows "The video could not be converted: ".
   if (run.timedOut)
     return {QByteArray(),
-            QCoreApplication::translate("creator::WebMedia", "Encoding was stopped: it took longer than %1 s.")
+            QCoreApplication::translate("creator::WebMedia", "encoding took longer than %1 s and was stopped.")
                 .arg(limit.count())};
   QFile file(out);
   if (run.exitCode != 0 || !file.open(QIODevice::ReadOnly) || file.size() == 0)

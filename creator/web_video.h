@@ -17,7 +17,7 @@ inline constexpr std::chrono::seconds kLongestEncoding{300};
 // file is no video, or when encoding takes longer than `limit`.
 WebMediaResult VideoForWeb(const QString& path, std::chrono::seconds limit = kLongestEncoding);
 
-// The WAV sound `wave` as Ogg Vorbis, which is a tenth of its size; nothing
+// The WAV sound `wave` as Ogg Vorbis, a small part of its size; nothing
 // when Vorbis cannot be encoded here, so that the caller keeps the WAV.
 std::optional<WebMedia> SoundAsOgg(const QByteArray& wave, std::chrono::seconds limit = kLongestEncoding);
 

@@ -720,8 +720,9 @@ Nein: SCORM 2004 4th Edition.</translation>
         <translation>Der Player zeigt und spielt keine Dateien, deren Namen auf „%1“ enden.</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>Die Umwandlung wurde abgebrochen: Sie dauerte länger als %1 s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>die Umwandlung dauerte länger als %1 s und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>

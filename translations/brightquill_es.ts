@@ -720,8 +720,9 @@ No: SCORM 2004 4th Edition.</translation>
         <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>La conversión se detuvo: tardó más de %1 s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversión tardó más de %1 s y se detuvo.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>

@@ -720,8 +720,9 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Encoding was stopped: it took longer than %1 s.</source>
-        <translation>La conversion a été arrêtée&#xa0;: elle a duré plus de %1&#xa0;s.</translation>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversion a duré plus de %1&#xa0;s et a été arrêtée.</translation>
     </message>
     <message>
         <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>

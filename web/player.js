@@ -216,6 +216,15 @@
     return parts.join('/');
   }
 
+  // A bundled file a page links (a PDF, a picture) opens in a new tab, from a
+  // blob: browsers refuse to open data addresses in a tab.
+  function openFile(dataUri) {
+    const [head, base64] = dataUri.split(',');
+    const type = head.slice('data:'.length).split(';')[0];
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    window.open(URL.createObjectURL(new Blob([bytes], { type })), '_blank', 'noopener');
+  }
+
   // A bundled page is shown in a frame of this page: links to other bundled
   // pages stay in the frame, others open in a new tab; its pictures come
   // from the bundle.
@@ -247,6 +256,7 @@
           event.preventDefault();
           const bundled = resolveName(pageName, href);
           if (data.pages[bundled]) load(bundled);
+          else if (data.files[bundled]) openFile(data.files[bundled]);
           else if (/^https?:\/\//i.test(href)) window.open(href, '_blank', 'noopener');
           else if (href.startsWith('www')) window.open(`https://${href}`, '_blank', 'noopener');
         });

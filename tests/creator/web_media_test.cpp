@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "creator/web_video.h"
 #include "doubles/scoped_env.h"
 #include "doubles/temp_quiz.h"
 #include "platform/picture_loader.h"
@@ -156,6 +157,8 @@ TEST(ConvertForWebTest, LeavesOutWhatThePlayerWouldNotShowWithTheReason) {
       {undecodable, platform::LoadPicture(undecodable).error},
       {folder.writeBytes(QStringLiteral("noise.wav"), QByteArray(64, 'x')),
        QStringLiteral("The file is not a WAV sound.")},
+      {folder.writeBytes(QStringLiteral("drawing.emf"), QByteArray(88, '\0')),
+       platform::LoadPicture(folder.path(QStringLiteral("drawing.emf"))).error},
       {folder.writeBytes(QStringLiteral("noise.mid"), QByteArray("MThd garbage")),
        QStringLiteral("The file %1 is not a MIDI tune that can be played.")
            .arg(folder.path(QStringLiteral("noise.mid")))},
@@ -174,6 +177,43 @@ TEST(ConvertForWebTest, LeavesOutWhatThePlayerWouldNotShowWithTheReason) {
     EXPECT_FALSE(c.reason.isEmpty());
     EXPECT_EQ(result.whyLeftOut.toStdString(), c.reason.toStdString());
   }
+}
+
+// GStreamer's tools take each path whole, as one argument: no shell, and no
+// pipeline text that a blank or a "!" in a name could break.
+TEST(ConvertForWebTest, AVideoWhoseNameHoldsBlanksAndMarksIsConvertedAsAnyOther) {
+  TempQuizFolder folder;
+  ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("clips & more!"))));
+  const QString path = folder.path(QStringLiteral("clips & more!/orbit ! \"one\" 'two'.avi"));
+  ASSERT_TRUE(QFile::copy(Sample("video/orbit.avi"), path));
+  const creator::WebMediaResult result = creator::ConvertForWeb(path);
+  ASSERT_TRUE(result.media) << result.whyLeftOut.toStdString();
+  EXPECT_EQ(result.media->mimeType.toStdString(), "video/webm");
+}
+
+// The sample video has no sound; this one, made here, has two seconds of it.
+TEST(ConvertForWebTest, AVideosSoundIsCarriedOver) {
+  TempQuizFolder folder;
+  const QString path = folder.path(QStringLiteral("tone.avi"));
+  RunGStreamer("gst-launch-1.0", QStringLiteral("-q videotestsrc num-buffers=24 ! "
+                                                "video/x-raw,width=160,height=120,framerate=12/1 ! jpegenc ! "
+                                                "avimux name=m ! filesink location=%1 audiotestsrc num-buffers=20 ! "
+                                                "audio/x-raw,rate=22050,channels=1 ! m.")
+                                     .arg(path)
+                                     .split(u' '));
+  const creator::WebMediaResult result = creator::ConvertForWeb(path);
+  ASSERT_TRUE(result.media) << result.whyLeftOut.toStdString();
+  const QString discovered = Discovered(result.media->bytes);
+  EXPECT_TRUE(discovered.contains(QLatin1String("video #"))) << discovered.toStdString();
+  EXPECT_TRUE(discovered.contains(QLatin1String("audio #"))) << discovered.toStdString();
+  EXPECT_NEAR(DurationSeconds(discovered), 2.0, 0.1);
+}
+
+TEST(ConvertForWebTest, AnEncodingThatOutlastsItsTimeLimitIsStoppedAndLeftOut) {
+  const creator::WebMediaResult result = creator::VideoForWeb(Sample("video/orbit.avi"), std::chrono::seconds(0));
+  EXPECT_FALSE(result.media);
+  EXPECT_EQ(result.whyLeftOut.toStdString(),
+            "The video could not be converted: encoding took longer than 0 s and was stopped.");
 }
 
 // GStreamer finds no plugin at all: no video encoder, no Vorbis.

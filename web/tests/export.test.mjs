@@ -2,7 +2,7 @@
 // on standard error, and the one file it writes.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { exportWeb, tempFolder, writeQuiz } from './quizzes.mjs';
 
@@ -17,7 +17,10 @@ describe('quizmake --export-web', () => {
   it('carries everything over with exit code 0 and an empty report', (t) => {
     const folder = tempFolder(t);
     const quiz = writeQuiz(folder, ['|multiple choice|', ...question(1, 'pictures\\dot.bmp', 'pages/p.html'), ...question(2, 'ring.wav'), '|end|', ''],
-      { 'pictures/dot.bmp': bmp, 'ring.wav': wav, 'pages/p.html': '<html><body><img src="../pictures/dot.bmp"><a href="q.html">q</a></body></html>', 'pages/q.html': '<p>q</p>' });
+      { 'pictures/dot.bmp': bmp, 'ring.wav': wav, 'pages/p.html': '<html><body><img src="../pictures/dot.bmp"><a href="q.html">q</a><a href=\'../notes.txt#top\'>notes</a><a href="../../outside.txt">no</a></body></html>',
+        'pages/q.html': '<p>q</p>', 'notes.txt': 'notes' });
+    writeFileSync(join(folder, '..', 'outside.txt'), 'not the quiz folder');
+    t.after(() => rmSync(join(folder, '..', 'outside.txt'), { force: true }));
     const result = exportWeb(quiz, null);
     assert.equal(result.report, '');
     assert.equal(result.status, 0);
@@ -26,7 +29,8 @@ describe('quizmake --export-web', () => {
     const data = JSON.parse(page.match(/<script type="application\/json" id="quiz-data">(.*?)<\/script>/s)[1]);
     assert.deepEqual(Object.keys(data.media).sort(), ['pictures\\dot.bmp', 'ring.wav']);
     assert.deepEqual(Object.keys(data.pages).sort(), ['pages/p.html', 'pages/q.html']);
-    assert.deepEqual(Object.keys(data.files), ['pictures/dot.bmp']);
+    // The files the pages link inside the quiz folder, and none outside it.
+    assert.deepEqual(Object.keys(data.files).sort(), ['notes.txt', 'pictures/dot.bmp']);
     assert.deepEqual(Object.keys(data.texts).sort(), ['de', 'en', 'es', 'fr']);
     assert.match(data.sha256, /^[0-9a-f]{64}$/);
     // One file that fetches nothing: the policy allows nothing from outside.
