@@ -19,34 +19,34 @@ QString EssayTemplate(int count) {
   return text + QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
 }
 
+bool IsEssayEnd(QStringView line) { return line == QStringLiteral("|end|"); }
+
+LineVerdict CheckEssayLine(QStringView line, quizfile::QuizLineReader&, CheckProgress& progress,
+                           quizfile::MessageSink& sink) {
+  const QStringView head = quizfile::EssayHead(line);
+  if (quizfile::EssayQuestionNumber(head))
+    ++progress.count;
+  else if (head != QStringLiteral("url."))
+    sink.showMessage(QCoreApplication::translate("creator::EssaySection", "Improper characters at essay position %1")
+                         .arg(quizfile::MessageNumber(progress.count)));
+  return LineVerdict::Continue;
+}
+
 // Unlike the player's reader, the check counts question lines without limit
 // and only a line that is exactly "|end|" closes the section cleanly.
 std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
-  quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Essay,
-                           QCoreApplication::translate("creator::EssaySection", "Error in essay questions"), out))
-    return std::nullopt;
-  // Every message names the line read last: the one that decided it.
-  quizfile::LineTaggingSink sink(out, reader);
-  int count = 0;
-  for (;;) {
-    const QStringView line = NextFilledLine(reader);
-    if (line == QStringLiteral("|end|")) return count;
-    if (reader.atEnd()) {
-      sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
-      return std::nullopt;
-    }
-    if (quizfile::HoldsChar(line, u'|')) {
-      sink.showMessage(QCoreApplication::translate("creator::EssaySection", kMissingEnd));
-      return count;
-    }
-    const QStringView head = quizfile::EssayHead(line);
-    if (quizfile::EssayQuestionNumber(head))
-      ++count;
-    else if (head != QStringLiteral("url."))
-      sink.showMessage(QCoreApplication::translate("creator::EssaySection", "Improper characters at essay position %1")
-                           .arg(quizfile::MessageNumber(count)));
-  }
+  return RunSectionCheck(
+      path,
+      {.kind = quizfile::SectionKind::Essay,
+       .noSection = QCoreApplication::translate("creator::EssaySection", "Error in essay questions"),
+       .noEnd = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
+       .strayBar = QCoreApplication::translate("creator::EssaySection", kMissingEnd),
+       .beyondPlayer = QCoreApplication::translate(
+           "creator::EssaySection",
+           "The player shows only the first %1 essay questions: this one and those after it are never shown."),
+       .closes = &IsEssayEnd,
+       .checkLine = &CheckEssayLine},
+      out);
 }
 
 }  // namespace

@@ -33,51 +33,35 @@ void CheckAnswerLine(QStringView answerLine, int number, quizfile::MessageSink& 
                          .arg(quizfile::MessageNumber(number)));
 }
 
-// Walks the section after its marker line; returns the count to store.
-std::optional<int> CheckBody(quizfile::QuizLineReader& reader, quizfile::MessageSink& sink) {
-  int count = 0;
-  int lastNumber = 0;
-  for (;;) {
-    const QStringView line = NextFilledLine(reader);
-    if (quizfile::HoldsEnd(line)) return count;
-    if (reader.atEnd()) {
-      sink.showMessage(QCoreApplication::translate("creator::FillInBlankSection",
-                                                   "No |end| statement after fill in the blank questions."));
-      return std::nullopt;
-    }
-    if (quizfile::HoldsChar(line, u'|')) {
-      sink.showMessage(
-          QCoreApplication::translate("creator::FillInBlankSection",
-                                      "There appears to be no |end| statement after the fill in the blank questions."));
-      return count;
-    }
-    if (!quizfile::HoldsChar(line, u'.')) {
-      sink.showMessage(
-          QCoreApplication::translate("creator::FillInBlankSection",
-                                      "no . where one expected in fill in the blank position%1. Leaving test.")
-              .arg(quizfile::MessageNumber(lastNumber)));
-      return std::nullopt;
-    }
-    QStringView lastRead = line;
-    if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
-      lastNumber = *number;
-      lastRead = quizfile::TrimBlanksView(reader.readLineView());
-      CheckAnswerLine(lastRead, lastNumber, sink);
-      ++count;
-    }
-    if (quizfile::HoldsEnd(lastRead) || reader.atEnd()) return count;
+LineVerdict CheckFillInBlankLine(QStringView line, quizfile::QuizLineReader& reader, CheckProgress& progress,
+                                 quizfile::MessageSink& sink) {
+  QStringView lastRead = line;
+  if (const std::optional<int> number = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
+    progress.lastNumber = *number;
+    lastRead = quizfile::TrimBlanksView(reader.readLineView());
+    CheckAnswerLine(lastRead, *number, sink);
+    ++progress.count;
   }
+  return quizfile::HoldsEnd(lastRead) ? LineVerdict::SectionEnded : LineVerdict::Continue;
 }
 
 std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& out) {
-  quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(
-          reader, path, SectionKind::FillInBlank,
-          QCoreApplication::translate("creator::FillInBlankSection", "error in  fill in the blank questions"), out))
-    return std::nullopt;
-  // Every message names the line read last: the one that decided it.
-  quizfile::LineTaggingSink sink(out, reader);
-  return CheckBody(reader, sink);
+  return RunSectionCheck(
+      path,
+      {.kind = SectionKind::FillInBlank,
+       .noSection = QCoreApplication::translate("creator::FillInBlankSection", "error in  fill in the blank questions"),
+       .noEnd = QCoreApplication::translate("creator::FillInBlankSection",
+                                            "No |end| statement after fill in the blank questions."),
+       .strayBar =
+           QCoreApplication::translate("creator::FillInBlankSection",
+                                       "There appears to be no |end| statement after the fill in the blank questions."),
+       .noPoint = QCoreApplication::translate("creator::FillInBlankSection",
+                                              "no . where one expected in fill in the blank position%1. Leaving test."),
+       .beyondPlayer = QCoreApplication::translate("creator::FillInBlankSection",
+                                                   "The player shows only the first %1 fill in the blank questions: "
+                                                   "this one and those after it are never shown."),
+       .checkLine = &CheckFillInBlankLine},
+      out);
 }
 
 }  // namespace

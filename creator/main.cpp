@@ -26,6 +26,7 @@
 #include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/on_screen.h"
 #include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
@@ -118,15 +119,20 @@ QJsonArray FindingsAsJson(const QList<quizfile::Finding>& findings) {
   for (const quizfile::Finding& finding : findings)
     array.append(QJsonObject{
         {QStringLiteral("text"), finding.text},
-        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)}});
+        {QStringLiteral("line"), finding.line == quizfile::kNoLine ? QJsonValue() : QJsonValue(finding.line)},
+        {QStringLiteral("severity"),
+         finding.severity == quizfile::Severity::Warning ? QStringLiteral("warning") : QStringLiteral("error")}});
   return array;
 }
 
 // "FILE:LINE: " before a message, as compilers write it, so that editors and
-// build logs can jump to the line; "FILE: " for a message about no line.
-QString FindingPrefix(const QString& path, int line) {
-  return line == quizfile::kNoLine ? path + QStringLiteral(": ")
-                                   : path + u':' + QString::number(line) + QStringLiteral(": ");
+// build logs can jump to the line; "FILE: " for a message about no line; and
+// "warning: " after it for a warning, as compilers mark theirs.
+QString FindingPrefix(const QString& path, const quizfile::Finding& finding) {
+  const QString place = finding.line == quizfile::kNoLine
+                            ? path + QStringLiteral(": ")
+                            : path + u':' + QString::number(finding.line) + QStringLiteral(": ");
+  return finding.severity == quizfile::Severity::Warning ? place + QStringLiteral("warning: ") : place;
 }
 
 void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
@@ -134,7 +140,9 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
   QTextStream out(stdout);
   if (json) {
     QStringList messages;
-    for (const quizfile::Finding& finding : findings) messages.append(finding.text);
+    // The messages are what the Test command shows in boxes: no warning is one.
+    for (const quizfile::Finding& finding : findings)
+      if (finding.severity == quizfile::Severity::Error) messages.append(finding.text);
     const QString summary = counts ? creator::TestSummary(*counts) : QString();
     const QJsonObject report{
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
@@ -144,7 +152,7 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }
-  for (const quizfile::Finding& finding : findings) out << FindingPrefix(path, finding.line) << finding.text << '\n';
+  for (const quizfile::Finding& finding : findings) out << FindingPrefix(path, finding) << finding.text << '\n';
   if (counts) out << creator::TestSummary(*counts);
 }
 
@@ -333,6 +341,7 @@ int main(int argc, char** argv) {
   platform::ProcessLauncher launcher;
   creator::CreatorWindow window(dialogs, help, launcher, platform::ProgramDataFolder());
   dialogs.setParent(&window);
+  platform::KeepOnScreen(&window);
   window.show();
   // The command line as one text, as the window's start-up reads it.
   window.startUp(files.join(u' '));

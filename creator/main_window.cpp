@@ -29,6 +29,7 @@
 #include "creator/web_export.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/on_screen.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "quizfile/gift_mapping.h"
@@ -594,7 +595,8 @@ void CreatorWindow::play() {
   // The findings go to the results list; the question below points there.
   TestRunSink sink(dialogs_, false);
   checkSavedFile(sink);
-  if (!sink.findings().isEmpty() &&
+  // Warnings stand in the list without a question: the player still plays.
+  if (sink.foundErrors() &&
       dialogs_.showMessage(tr("The checks found problems in this quiz; the Test results list shows them. "
                               "Play it anyway?"),
                            kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
@@ -627,6 +629,7 @@ void CreatorWindow::showHelpTopic() {
 
 void CreatorWindow::showAbout() {
   QDialog* box = CreateCreatorAboutBox(this);
+  platform::KeepOnScreen(box);
   box->exec();
   delete box;
 }

@@ -26,31 +26,12 @@ bool IsPairOf(QStringView head, char16_t lowest, char16_t highest) {
 // The check counts every term and definition line, whatever its number, and
 // reports each line it cannot place; only a lack of definitions is judged.
 std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out) {
-  quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::Matching,
-                           QCoreApplication::translate("creator::MatchingSection", "error in  matching questions"),
-                           out))
-    return std::nullopt;
-  // Every message names the line read last: the one that decided it.
-  quizfile::LineTaggingSink sink(out, reader);
-  int terms = 0;
   int definitions = 0;
-  for (;;) {
-    const QStringView line = NextFilledLine(reader);
-    if (quizfile::HoldsEnd(line)) break;
-    if (reader.atEnd()) {
-      sink.showMessage(
-          QCoreApplication::translate("creator::MatchingSection", "No |end| statement after matching questions."));
-      return std::nullopt;
-    }
-    if (quizfile::HoldsChar(line, u'|')) {
-      sink.showMessage(QCoreApplication::translate(
-          "creator::MatchingSection", "There appears to be no |end| statement after the matching questions."));
-      break;
-    }
+  const auto checkLine = [&definitions](QStringView line, quizfile::QuizLineReader&, CheckProgress& progress,
+                                        quizfile::MessageSink& sink) {
     const QStringView head = line.left(2);
     if (IsPairOf(head, u'1', u'9'))
-      ++terms;
+      ++progress.count;
     else if (IsPairOf(head, u'a', u'i'))
       ++definitions;
     else if (head != u"ur")
@@ -58,11 +39,23 @@ std::optional<int> CheckMatching(const QString& path, quizfile::MessageSink& out
           QCoreApplication::translate("creator::MatchingSection",
                                       "Unrecognized line in Matching section. Character string %1 Check format.")
               .arg(head));
-  }
-  if (definitions < terms)
-    sink.showMessage(QCoreApplication::translate(
-        "creator::MatchingSection", "There are not enought definitions to match the terms in the matching section."));
-  return terms;
+    return LineVerdict::Continue;
+  };
+  const auto judgeSection = [&definitions](const CheckProgress& progress, quizfile::MessageSink& sink) {
+    if (definitions < progress.count)
+      sink.showMessage(QCoreApplication::translate(
+          "creator::MatchingSection", "There are not enought definitions to match the terms in the matching section."));
+  };
+  return RunSectionCheck(
+      path,
+      {.kind = quizfile::SectionKind::Matching,
+       .noSection = QCoreApplication::translate("creator::MatchingSection", "error in  matching questions"),
+       .noEnd = QCoreApplication::translate("creator::MatchingSection", "No |end| statement after matching questions."),
+       .strayBar = QCoreApplication::translate("creator::MatchingSection",
+                                               "There appears to be no |end| statement after the matching questions."),
+       .checkLine = checkLine,
+       .judgeSection = judgeSection},
+      out);
 }
 
 }  // namespace

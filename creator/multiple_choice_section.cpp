@@ -54,53 +54,40 @@ QString MultipleChoiceTemplate(int count) {
   return text;
 }
 
+// A question line and the four lines of its block; other lines with a point
+// (`url.`, `mm.`) belong to the question before them.
+LineVerdict CheckMultipleChoiceLine(QStringView line, quizfile::QuizLineReader& reader, CheckProgress& progress,
+                                    quizfile::MessageSink& sink) {
+  const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line));
+  if (!head) return LineVerdict::Continue;
+  progress.lastNumber = *head;
+  // A file that stops inside a block has lost its end as well; as with any
+  // missing end, nothing is counted.
+  const BlockEnd blockEnd = CheckQuestionBlock(reader, *head, sink);
+  if (blockEnd == BlockEnd::FileEndedInside) return LineVerdict::FileEndedInside;
+  ++progress.count;
+  return blockEnd == BlockEnd::AnswerHoldsEnd ? LineVerdict::SectionEnded : LineVerdict::Continue;
+}
+
 // Reads the section of the saved quiz as the player will, and says in the
 // teacher's terms what the player would trip over.
 std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSink& out) {
-  quizfile::QuizLineReader reader;
-  if (!OpenSectionForCheck(reader, path, quizfile::SectionKind::MultipleChoice,
-                           QCoreApplication::translate("creator::MultipleChoiceSection", "error in file"), out))
-    return std::nullopt;
-  // Every message names the line read last: the one that decided it.
-  quizfile::LineTaggingSink sink(out, reader);
-  int count = 0;
-  int number = 0;
-  for (;;) {
-    const QStringView line = NextFilledLine(reader);
-    if (quizfile::HoldsEnd(line)) break;
-    if (reader.atEnd()) {
-      sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd));
-      return std::nullopt;
-    }
-    if (quizfile::HoldsChar(line, u'|')) {
-      sink.showMessage(
-          QCoreApplication::translate("creator::MultipleChoiceSection",
-                                      "There appears to be no |end| statement after the multiple choice questions."));
-      break;
-    }
-    if (!quizfile::HoldsChar(line, u'.')) {
-      sink.showMessage(QCoreApplication::translate(
-                           "creator::MultipleChoiceSection",
-                           "no . where one expected. Multiple choice question %1 Cannot finish testing file.")
-                           .arg(MessageNumber(number)));
-      return std::nullopt;
-    }
-    bool lastLineHoldsEnd = false;
-    if (const std::optional<int> head = quizfile::HeadNumber(quizfile::HeadBeforeFirstPointView(line))) {
-      number = *head;
-      // A file that stops inside a block has lost its end as well; it is
-      // reported as such and, as with any missing end, nothing is counted.
-      const BlockEnd blockEnd = CheckQuestionBlock(reader, number, sink);
-      if (blockEnd == BlockEnd::FileEndedInside) {
-        sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd));
-        return std::nullopt;
-      }
-      ++count;
-      lastLineHoldsEnd = blockEnd == BlockEnd::AnswerHoldsEnd;
-    }
-    if (lastLineHoldsEnd || reader.atEnd()) break;
-  }
-  return count;
+  return RunSectionCheck(
+      path,
+      {.kind = quizfile::SectionKind::MultipleChoice,
+       .noSection = QCoreApplication::translate("creator::MultipleChoiceSection", "error in file"),
+       .noEnd = QCoreApplication::translate("creator::MultipleChoiceSection", kNoEnd),
+       .strayBar =
+           QCoreApplication::translate("creator::MultipleChoiceSection",
+                                       "There appears to be no |end| statement after the multiple choice questions."),
+       .noPoint = QCoreApplication::translate(
+           "creator::MultipleChoiceSection",
+           "no . where one expected. Multiple choice question %1 Cannot finish testing file."),
+       .beyondPlayer = QCoreApplication::translate("creator::MultipleChoiceSection",
+                                                   "The player shows only the first %1 multiple choice questions: this "
+                                                   "one and those after it are never shown."),
+       .checkLine = &CheckMultipleChoiceLine},
+      out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/design.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -72,8 +73,8 @@ QTextCharFormat Foreground(const QColor& colour, bool bold, bool italic = false)
 }  // namespace
 
 QColor ToneFor(const QPalette& palette, int hue) {
-  const bool darkBase = palette.color(QPalette::Base).lightness() < 128;
-  return QColor::fromHsl(hue, 170, darkBase ? 175 : 85);
+  const QColor base = palette.color(QPalette::Base);
+  return platform::ReadableOn(QColor::fromHsl(hue, 170, base.lightness() < 128 ? 175 : 85), base);
 }
 
 QColor TintFor(const QPalette& palette, int hue) {
@@ -91,11 +92,16 @@ void QuizHighlighter::setPalette(const QPalette& palette) {
   set(QuizFormat::QuestionHead, Foreground(ToneFor(palette, 280), true));
   set(QuizFormat::ChoiceLetter, Foreground(ToneFor(palette, 30), true));
   set(QuizFormat::Answer, Foreground(ToneFor(palette, 130), true));
-  set(QuizFormat::Attachment, Foreground(palette.color(QPalette::PlaceholderText), false, true));
+  // The placeholder colour is meant for faint hints, and some themes make it
+  // all but the base's own: attachment lines take it only as far as it reads.
+  const QColor base = palette.color(QPalette::Base);
+  set(QuizFormat::Attachment,
+      Foreground(platform::ReadableOn(palette.color(QPalette::PlaceholderText), base), false, true));
   // The gap's tint comes with the text colour meant for it.
   QTextCharFormat gap;
-  gap.setBackground(TintFor(palette, 50));
-  gap.setForeground(palette.color(QPalette::Text));
+  const QColor tint = TintFor(palette, 50);
+  gap.setBackground(tint);
+  gap.setForeground(platform::ReadableOn(palette.color(QPalette::Text), tint));
   set(QuizFormat::Gap, gap);
   rehighlight();
 }

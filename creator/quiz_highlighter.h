@@ -13,8 +13,9 @@ namespace creator {
 
 enum class QuizFormat { Marker, QuestionHead, ChoiceLetter, Answer, Attachment, Gap };
 
-// A colour of `hue` that stands out on the palette's base: darker on a light
-// base, lighter on a dark one. As a background it is a soft tint instead.
+// A colour of `hue` that stands out on the palette's base, by a contrast of
+// at least 4.5 to 1: darker on a light base, lighter on a dark one. As a
+// background it is a soft tint instead.
 QColor ToneFor(const QPalette& palette, int hue);
 QColor TintFor(const QPalette& palette, int hue);
 

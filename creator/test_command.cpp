@@ -3,9 +3,50 @@
 #include <QCoreApplication>
 
 #include "creator/section_definition.h"
+#include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
+
+namespace {
+
+// What the player never reads, as warnings: a second section of a kind (it
+// reads the first one only) and a quiz without any section. The markers are
+// looked for as the player looks for them, in their exact letter case.
+void WarnAboutUnreadSections(const QString& savedPath, quizfile::MessageSink& sink) {
+  quizfile::QuizLineReader reader;
+  if (!reader.open(savedPath)) return;  // the checks have said why
+  const std::vector<SectionDefinition> sections = SectionsInTestOrder();
+  std::array<int, quizfile::kKindCount> firstLine{};  // 0 while the kind's marker is not seen
+  std::array<bool, quizfile::kKindCount> warned{};
+  bool anySection = false;
+  while (!reader.atEnd()) {
+    const QStringView line = reader.readLineView();
+    if (!quizfile::HoldsChar(line, u'|')) continue;  // every marker has bars
+    for (const SectionDefinition& section : sections) {
+      if (!quizfile::HoldsMarker(line, section.kind)) continue;
+      anySection = true;
+      const std::size_t index = quizfile::KindIndex(section.kind);
+      if (firstLine[index] == 0) {
+        firstLine[index] = reader.lineNumber();
+      } else if (!warned[index]) {
+        warned[index] = true;
+        sink.showWarningAt(QCoreApplication::translate("creator::TestCommand",
+                                                       "%1 The player reads only the one at line %2; this one is "
+                                                       "never read.")
+                               .arg(section.refusal, QString::number(firstLine[index])),
+                           reader.lineNumber());
+      }
+    }
+  }
+  if (!anySection)
+    sink.showWarningAt(QCoreApplication::translate("creator::TestCommand",
+                                                   "This quiz has no section that the player can read: it shows no "
+                                                   "questions."),
+                       quizfile::kNoLine);
+}
+
+}  // namespace
 
 QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
                                 quizfile::MessageSink& sink) {
@@ -15,6 +56,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
     sink.beginSection();
     if (const std::optional<int> count = section.check(savedPath, sink)) counts[section.kind] = *count;
   }
+  WarnAboutUnreadSections(savedPath, sink);
   return counts;
 }
 

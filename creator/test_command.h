@@ -27,7 +27,9 @@ using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
 
 // Runs, in the Test command's order, the check of every kind whose marker
 // `holdsMarker` finds, over the quiz saved at `savedPath`. Starts from zero
-// counts; a kind whose check gives up counts 0.
+// counts; a kind whose check gives up counts 0. Then warns of what the player
+// never reads: questions past its tables, a second section of a kind, a quiz
+// without any section.
 QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink);
 
 // Five lines, "There were " + count + the kind's tail, each ended by CR LF.

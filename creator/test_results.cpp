@@ -16,9 +16,11 @@ constexpr int kLineRole = Qt::UserRole;
 }  // namespace
 
 QString ResultRowText(const quizfile::Finding& finding) {
-  if (finding.line == quizfile::kNoLine) return finding.text;
-  return QCoreApplication::translate("creator::TestResults", "Line %1: %2")
-      .arg(QString::number(finding.line), finding.text);
+  const QString text = finding.severity == quizfile::Severity::Warning
+                           ? QCoreApplication::translate("creator::TestResults", "Warning: %1").arg(finding.text)
+                           : finding.text;
+  if (finding.line == quizfile::kNoLine) return text;
+  return QCoreApplication::translate("creator::TestResults", "Line %1: %2").arg(QString::number(finding.line), text);
 }
 
 TestResultsPanel::TestResultsPanel(QWidget* parent)
@@ -79,6 +81,15 @@ void TestRunSink::showMessageAt(const QString& text, int line) {
 void TestRunSink::beginSection() {
   boxesInSection_ = 0;
   sectionSilenced_ = false;
+}
+
+void TestRunSink::showWarningAt(const QString& text, int line) {
+  findings_.append({text, line, quizfile::Severity::Warning});
+}
+
+bool TestRunSink::foundErrors() const {
+  return std::any_of(findings_.cbegin(), findings_.cend(),
+                     [](const quizfile::Finding& finding) { return finding.severity == quizfile::Severity::Error; });
 }
 
 }  // namespace creator

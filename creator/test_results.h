@@ -36,7 +36,8 @@ class TestResultsPanel : public QDockWidget {
   QListWidget* list_;
 };
 
-// The row of a finding: "Line 12: " before the message, or the message alone.
+// The row of a finding: "Line 12: " before the message, or the message alone;
+// a warning says so before its text.
 QString ResultRowText(const quizfile::Finding& finding);
 
 // Keeps every message of one run. With boxes, shows each in an OK box; the
@@ -49,7 +50,11 @@ class TestRunSink : public quizfile::MessageSink {
   // Each check's sixth box offers to show no more for its section, as the
   // player's boxes do; the first box of the run keeps its own offer.
   void beginSection() override;
+  // Kept for the results list only: a warning never comes as a box.
+  void showWarningAt(const QString& text, int line) override;
   const QList<quizfile::Finding>& findings() const { return findings_; }
+  // Whether a finding is more than a warning.
+  bool foundErrors() const;
 
  private:
   platform::DialogService& dialogs_;

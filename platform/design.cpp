@@ -93,6 +93,35 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+  const double a = RelativeLuminance(first), b = RelativeLuminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio) {
+  // Black and white stand equally far from a luminance of about 0.18; on
+  // either side of it the farther end gives the most room.
+  const bool towardsBlack = RelativeLuminance(background) > 0.179;
+  QColor readable = colour.toHsl();
+  for (int lightness = readable.lightness(); ContrastRatio(readable, background) < ratio;) {
+    if (lightness == (towardsBlack ? 0 : 255)) break;
+    lightness = towardsBlack ? std::max(0, lightness - 5) : std::min(255, lightness + 5);
+    readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness, readable.alpha());
+  }
+  return readable.toRgb();
+}
+
 void SetSingleBorder(QLabel* label) {
   label->setFrameShape(QFrame::Box);
   label->setFrameShadow(QFrame::Plain);

@@ -74,6 +74,14 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 // The text colour alone, for a control that shows its parent's background.
 void SetTextColor(QWidget* widget, const QColor& color);
 
+// How far apart two colours are to the eye, from 1 (the same) to 21 (black
+// and white): the ratio of their relative luminances, each plus 0.05.
+double ContrastRatio(const QColor& first, const QColor& second);
+// `colour`, made darker on a light background or lighter on a dark one just
+// as far as it takes to stand `ratio` apart from `background`; as it is when
+// it does already. 4.5 is what running text needs.
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio = 4.5);
+
 // A label with a single border, as the designs call for.
 void SetSingleBorder(QLabel* label);
 

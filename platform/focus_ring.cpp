@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace platform {
 
@@ -39,6 +40,8 @@ void FocusRing::follow(QWidget* focused) {
 QWidget* FocusRing::ringHost(QWidget* target) const {
   const auto* main = qobject_cast<QMainWindow*>(window_);
   QWidget* central = main ? main->centralWidget() : nullptr;
+  // Contents that scroll carry the ring along with the control.
+  if (auto* scroller = qobject_cast<QScrollArea*>(central)) central = scroller->widget();
   return central && central->isAncestorOf(target) ? central : target->parentWidget();
 }
 

@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/accessible_names.h"
+#include "platform/on_screen.h"
+
 namespace platform {
 
 QString HelpFilePath(const QString& programFolder, const QString& fileName, const QLocale& locale) {
@@ -40,19 +43,12 @@ QPoint HelpViewerPlace(const QRect& owner, const QSize& size, const QRect& scree
 
 namespace {
 
-// The viewer's own frame is known only once the window manager has framed it;
-// the owner's frame, from the same window manager, stands in for it.
-QMargins FrameAround(const QWidget& window) {
-  const QRect outer = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
 // A window's position is that of its frame, so the place found for the frame
 // is where the viewer moves.
 void PlaceBeside(QWidget& viewer, const QWidget& owner) {
   const QRect screen = owner.screen()->availableGeometry();
+  // The viewer's own frame is known only once the window manager has framed
+  // it; the owner's frame, from the same window manager, stands in for it.
   const QMargins frame = FrameAround(owner);
   viewer.resize(viewer.size().boundedTo(screen.size().shrunkBy(frame)));
   viewer.move(HelpViewerPlace(owner.frameGeometry(), viewer.size(), screen, frame));
@@ -64,6 +60,7 @@ QTextBrowser* NewViewer(QWidget* owner) {
   auto* viewer = new QTextBrowser;
   viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->setObjectName(QStringLiteral("helpViewer"));
+  SpeakAsDocument(viewer);
   viewer->setOpenExternalLinks(true);
   viewer->resize(720, 600);
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
@@ -97,6 +94,7 @@ void HelpWindowService::showTopic(const QString& helpFile, const QString& topic,
             .arg(helpFile.toHtmlEscaped()));
     viewer->setWindowTitle(QCoreApplication::translate("platform::HelpViewer", "Help"));
   }
+  KeepOnScreen(viewer);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();

@@ -119,11 +119,18 @@ void WidenForTitle(QMessageBox& box, const QString& title) {
                   0, 1, grid->columnCount());
 }
 
+// Messages keep the CR LF line ends of the files they come from; the box
+// breaks its lines at LF, and a screen reader would read each CR aloud.
+QString BoxText(const QString& text) {
+  QString shown = text;
+  return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 }  // namespace
 
 MessageAnswer QtDialogService::showMessage(const QString& text, const QString& title, MessageButtons buttons,
                                            MessageIcon icon, std::optional<MessageAnswer> defaultButton) {
-  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), ownerOfBox());
+  QMessageBox box(ToQtIcon(icon), title, BoxText(text), ToQtButtons(buttons), ownerOfBox());
   if (defaultButton) box.setDefaultButton(ToQtButton(*defaultButton));
   WidenForTitle(box, title);
   return FromQtButton(box.exec(), buttons);
@@ -131,7 +138,7 @@ MessageAnswer QtDialogService::showMessage(const QString& text, const QString& t
 
 MessageAnswer QtDialogService::showMessageWithOption(const QString& text, const QString& title,
                                                      const QString& otherButton) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOfBox());
+  QMessageBox box(QMessageBox::NoIcon, title, BoxText(text), QMessageBox::Ok, ownerOfBox());
   QPushButton* other = box.addButton(otherButton, QMessageBox::AcceptRole);
   other->setObjectName(QStringLiteral("cmdOther"));
   box.setDefaultButton(QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/design.h"
+#include "platform/on_screen.h"
 #include "platform/version.h"
 #include "player/main_window.h"
 
@@ -61,6 +62,7 @@ void ShowAboutBox(QWidget* parent) {
   cmdOK->setDefault(true);
   platform::PlaceAt(cmdOK, 2760, 3480, 1095, 375);
   QObject::connect(cmdOK, &QPushButton::clicked, &box, &QDialog::accept);
+  platform::KeepOnScreen(&box);
   box.exec();
 }
 

@@ -151,6 +151,9 @@ void ClearAttachment(const AttachmentControls& controls) {
     controls.mmControl->hide();
     controls.mmControl->sendCommand(QStringLiteral("Close"));
   }
+  // The video's hint goes with its video; a hint of the pointer stays.
+  if (controls.lblInfo && controls.lblInfo->text() == QCoreApplication::translate("player::Attachments", kVideoHint))
+    controls.lblInfo->clear();
 }
 
 void PrepareAttachment(PlayerServices& services, const AttachmentControls& controls, const QString& mediaFile) {

@@ -14,11 +14,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "platform/on_screen.h"
 #include "platform/design.h"
 #include "platform/scrolling_label.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
-#include "platform/print_service.h"
 #include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
 #include "player/question_windows.h"
@@ -174,13 +174,8 @@ void EssayWindow::load() {
     return;
   }
   offerKeptDraft();
-  questionScrollBar()->setRange(1, section_.questionCount);
-  questionScrollBar()->setValue(1);
-  currentQuestion_ = 1;
   setQuestionControlsEnabled(true);
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBox_->setFocus();
+  startQuestions(section_.questionCount, answerBox_);
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
   connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
@@ -211,38 +206,41 @@ void EssayWindow::showDraftFailure(const QString& reason) {
   line->setWordWrap(true);
   statusBar()->addWidget(line, 1);
   setFixedSize(width(), height() + statusBar()->sizeHint().height());
+  // Grown while shown, it may reach past the screen's foot.
+  if (isVisible()) platform::KeepOnScreen(this);
 }
 
 void EssayWindow::storeTypedAnswer() {
-  if (hasQuestions()) answers_[currentQuestion_ - 1] = answerBox_->toPlainText();
+  if (hasQuestions()) answers_[currentQuestion() - 1] = answerBox_->toPlainText();
 }
 
 void EssayWindow::moveToQuestion(int number) {
   storeTypedAnswer();
-  currentQuestion_ = std::clamp(number, 1, section_.questionCount);
+  setCurrentQuestion(std::clamp(number, 1, section_.questionCount));
   showCurrentQuestion();
   answerBox_->setFocus();
 }
 
 void EssayWindow::showCurrentQuestion() {
-  answerBox_->setPlainText(answers_[currentQuestion_ - 1]);
+  answerBox_->setPlainText(answers_[currentQuestion() - 1]);
   answerBox_->moveCursor(QTextCursor::End);
-  questionLabel_->setText(section_.question(currentQuestion_));
+  questionLabel_->setText(section_.question(currentQuestion()));
+  answerBox_->setAccessibleDescription(section_.question(currentQuestion()));
   setWindowTitle(
-      tr(kQuestionCaption).arg(QString::number(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
-  infoButton_->setEnabled(!section_.infoTarget(currentQuestion_).isEmpty());
+      tr(kQuestionCaption).arg(QString::number(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+  infoButton_->setEnabled(!section_.infoTarget(currentQuestion()).isEmpty());
 }
 
 void EssayWindow::nextQuestion() {
-  if (currentQuestion_ < section_.questionCount)
-    questionScrollBar()->setValue(currentQuestion_ + 1);
+  if (currentQuestion() < section_.questionCount)
+    questionScrollBar()->setValue(currentQuestion() + 1);
   else
     services().dialogs.beep();
   answerBox_->setFocus();
 }
 
 void EssayWindow::openMoreInformation() {
-  if (hasQuestions()) OpenMoreInformation(services(), section_.infoTarget(currentQuestion_));
+  if (hasQuestions()) OpenMoreInformation(services(), section_.infoTarget(currentQuestion()));
 }
 
 QStringList EssayWindow::offeredQuestions() const {
@@ -270,13 +268,7 @@ void EssayWindow::printAnswers() {
   storeTypedAnswer();
   const QStringList lines =
       EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
-  const QString documentName = tr("Essay answers");
-  if (services().printer) {
-    services().printer->printLines(lines, documentName);
-  } else {
-    platform::ModulePrintService printer(services().dialogs, kPlayerTitle, QCoreApplication::applicationDirPath());
-    printer.printLines(lines, documentName);
-  }
+  services().printer.printLines(lines, tr("Essay answers"));
 }
 
 void EssayWindow::closeEvent(QCloseEvent* event) {

@@ -53,7 +53,6 @@ class EssayWindow : public QuestionWindow {
 
   quizfile::EssaySection section_;
   std::array<QString, quizfile::kMaxEssayQuestions> answers_;
-  int currentQuestion_ = 0;  // 0 while the window offers no question
 
   platform::ScrollingLabel* questionLabel_ = nullptr;
   QPlainTextEdit* answerBox_ = nullptr;

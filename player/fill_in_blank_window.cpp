@@ -51,21 +51,37 @@ void StyleVerdict(QLabel* label, const QColor& text) {
   platform::SetSingleBorder(label);
 }
 
+struct ShownSentence {
+  QString shown;
+  QString spoken;
+};
+
 // The blanks between a "[" and the next "]" become non-breaking, so that a
-// gap such as "[         ]" moves to the next line whole when the sentence wraps.
-QString KeepGapsWhole(const QString& sentence) {
-  QString shown = sentence;
-  qsizetype open = -1;
+// gap such as "[         ]" moves to the next line whole when the sentence
+// wraps. A screen reader hears a gap of blanks alone as `gapWord`.
+ShownSentence ShowGaps(const QString& sentence, const QString& gapWord) {
+  ShownSentence result{sentence, QString()};
+  QString& shown = result.shown;
+  qsizetype open = -1, spokenUpTo = 0;
   for (qsizetype i = 0; i < shown.size(); ++i) {
     if (shown[i] == u'[') {
       open = i;
     } else if (shown[i] == u']' && open >= 0) {
-      for (qsizetype j = open + 1; j < i; ++j)
+      bool blanksOnly = true;
+      for (qsizetype j = open + 1; j < i; ++j) {
         if (shown[j] == u' ') shown[j] = QChar::Nbsp;
+        blanksOnly = blanksOnly && shown[j].isSpace();
+      }
+      if (blanksOnly) {
+        result.spoken += QStringView(shown).sliced(spokenUpTo, open - spokenUpTo);
+        result.spoken += gapWord;
+        spokenUpTo = i + 1;
+      }
       open = -1;
     }
   }
-  return shown;
+  result.spoken += QStringView(shown).sliced(spokenUpTo);
+  return result;
 }
 
 }  // namespace
@@ -107,7 +123,7 @@ void FillInBlankWindow::buildControls() {
 
   verdictLabel_ = platform::Label(background_, kVerdict, Qt::AlignCenter);
   StyleVerdict(verdictLabel_, platform::kScoreMagenta);
-  platform::NameByText(verdictLabel_, tr("Your answer"));
+  platform::SpeakAsAlert(verdictLabel_, tr("Your answer"));
   platform::GrowToFit(verdictLabel_, {tr("Correct!"), tr("Wrong")}, background_->width() - 4);
 
   QScrollBar* scrollBar = addQuestionScrollBar(background_, kScrollBar, 3, quizfile::FillInBlankSection::kMaxQuestions);
@@ -122,7 +138,7 @@ void FillInBlankWindow::buildControls() {
   // A long answer wraps, and scrolls once it needs more than the label.
   correctAnswerLabel_ = platform::ScrollingTextLabel(background_, kCorrectAnswer, Qt::AlignLeft | Qt::AlignVCenter);
   StyleVerdict(correctAnswerLabel_, platform::kWarningRed);
-  platform::NameByText(correctAnswerLabel_, tr("Right answer"));
+  platform::SpeakAsAlert(correctAnswerLabel_, tr("Right answer"));
 
   hintLine_ = platform::Label(background_, kHintLine);
   hintLine_->setFont(platform::DesignFont(9.75, false, true));
@@ -157,43 +173,42 @@ void FillInBlankWindow::load() {
   const quizfile::SectionRead<quizfile::FillInBlankSection> read = quizfile::ReadFillInBlankSection(quizPath(), sink);
   if (read.outcome != quizfile::ReadOutcome::Read) {
     // No sentence to answer: the controls that would reach a slot rest.
-    for (QWidget* control : std::initializer_list<QWidget*>{answerBox_, checkButton_, questionScrollBar(), nextButton_})
-      control->setEnabled(false);
-    sentenceLabel_->setText(tr(kNothingToShow));
+    showNothingToShow(sentenceLabel_, tr(kNothingToShow), {answerBox_, checkButton_, questionScrollBar(), nextButton_});
     platform::ShowEmptyCaption(*this);
     return;
   }
   section_ = read.section;
-  hasSection_ = true;
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBox_->setFocus();
   // With no question the range stays 1 to 1.
-  offerQuestions(section_.questionCount);
-  currentQuestion_ = 1;
+  startQuestions(section_.questionCount, answerBox_);
   showQuestion();
 }
 
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(tr(kQuestionCaption)
-                     .arg(quizfile::CaptionNumber(currentQuestion_), quizfile::CaptionNumber(section_.questionCount)));
-  sentenceLabel_->setText(KeepGapsWhole(section_.slot(currentQuestion_).text));
+                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+  //: How a screen reader speaks the gap of a fill-in-the-blank sentence, "[         ]".
+  const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion()).text, tr("blank"));
+  sentenceLabel_->setText(sentence.shown);
+  platform::SetSpokenText(sentenceLabel_, sentence.spoken);
+  answerBox_->setAccessibleDescription(sentence.spoken);
 }
 
 void FillInBlankWindow::checkAnswer() {
-  if (!hasSection_) return;
+  if (!sectionRead()) return;
   if (answerBox_->text().isEmpty()) {
     services().dialogs.beep();
     services().dialogs.showMessage(tr("You have not entered any answer"), kPlayerTitle);
     return;
   }
   verdictLabel_->show();
-  const QString& answer = section_.slot(currentQuestion_).answer;
+  const QString& answer = section_.slot(currentQuestion()).answer;
   if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
     verdictLabel_->setText(tr("Correct!"));
+    platform::Announce(verdictLabel_);
     return;
   }
   verdictLabel_->setText(tr("Wrong"));
+  platform::Announce(verdictLabel_);
   showRightAnswer(answer);
 }
 
@@ -211,26 +226,32 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
   const bool underNext = label->geometry().right() >= nextButton_->x();
   label->move(label->x(), underNext ? std::max(designedTop, nextButton_->geometry().bottom() + 2) : designedTop);
   correctAnswerLabel_->setText(answer);
-  label->show();
+  platform::Announce(label);
 }
 
 void FillInBlankWindow::goToNextQuestion() {
-  if (!hasSection_) return;
-  answerBox_->clear();
-  if (currentQuestion_ < section_.questionCount)
-    questionScrollBar()->setValue(currentQuestion_ + 1);  // its change shows the sentence
-  else
+  if (!sectionRead()) return;
+  if (currentQuestion() < section_.questionCount) {
+    questionScrollBar()->setValue(currentQuestion() + 1);  // its change shows the sentence
+  } else {
     services().dialogs.beep();
+    clearAnswer();
+  }
   answerBox_->setFocus();
 }
 
-void FillInBlankWindow::scrollTo(int position) {
-  if (!hasSection_) return;
+void FillInBlankWindow::clearAnswer() {
+  // A verdict is about the answer in the box: it goes with it.
   answerBox_->clear();
-  currentQuestion_ = position;
-  showQuestion();
   verdictLabel_->hide();
   correctAnswerLabel_->hide();
+}
+
+void FillInBlankWindow::scrollTo(int position) {
+  if (!sectionRead()) return;
+  setCurrentQuestion(position);
+  showQuestion();
+  clearAnswer();
 }
 
 QWidget* CreateFillInBlankWindow(PlayerServices& services) { return new FillInBlankWindow(services); }

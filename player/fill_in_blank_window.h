@@ -29,12 +29,10 @@ class FillInBlankWindow : public QuestionWindow {
   void checkAnswer();
   void showRightAnswer(const QString& answer);
   void goToNextQuestion();
+  void clearAnswer();
   void scrollTo(int position);
 
   quizfile::FillInBlankSection section_;
-  // False after a failed read: then there is no sentence and no slot to use.
-  bool hasSection_ = false;
-  int currentQuestion_ = 1;
 
   QWidget* background_ = nullptr;
   platform::ScrollingLabel* sentenceLabel_ = nullptr;

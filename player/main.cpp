@@ -15,6 +15,7 @@
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/media_buttons.h"
+#include "platform/on_screen.h"
 #include "platform/print_service.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
@@ -85,16 +86,17 @@ int main(int argc, char** argv) {
                                   dialogs,
                                   help,
                                   launcher,
+                                  printer,
                                   platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
                                   platform::ProgramDataFolder(),
                                   QString(),
-                                  &printer,
                                   {}};
 
   player::MainQuizWindow window(services);
   dialogs.setParent(&window);
   const QStringList files = parser.positionalArguments();
   window.startUp(files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath());
+  platform::KeepOnScreen(&window);
   window.show();
   return app.exec();
 }

@@ -14,6 +14,7 @@
 
 #include "platform/design.h"
 #include "platform/focus_ring.h"
+#include "platform/on_screen.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
@@ -136,6 +137,7 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
   QPointer<QWidget>& window = questionWindows_[quizfile::KindIndex(kind)];
   if (!window) window = CreateQuestionWindow(kind, services_);
+  platform::KeepOnScreen(window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -164,7 +164,7 @@ void MatchingWindow::buildDesignedRow() {
 void MatchingWindow::buildOtherControls() {
   scoreLabel_ = platform::Label(centralWidget(), kScoreLabel, Qt::AlignCenter);
   platform::SetColours(scoreLabel_, kWhite, platform::kScoreMagenta);
-  platform::NameByText(scoreLabel_, tr("Score"));
+  platform::SpeakAsAlert(scoreLabel_, tr("Score"));
   platform::SetSingleBorder(scoreLabel_);
   scoreLabel_->setFont(platform::DesignFont(13.5, true, true));
 
@@ -212,9 +212,8 @@ void MatchingWindow::load() {
     correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
   growRowsForTheirTexts();
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  answerBoxes_[0]->setFocus();
+  // Every row is shown at once, and the window has no scroll bar to offer them.
+  startQuestions(termCount_, answerBoxes_[0]);
 }
 
 // A row whose term or definition needs more lines than the designed row
@@ -380,6 +379,7 @@ void MatchingWindow::setPicked(QLabel* label) {
   if (picked_) PaintLetterBox(picked_, false);
   picked_ = label;
   if (picked_) PaintLetterBox(picked_, true);
+  nameRows();
 }
 
 bool MatchingWindow::handleKey(QLabel* label, const QKeyEvent* event) {
@@ -457,12 +457,19 @@ void MatchingWindow::nameRows() {
   for (int row = 0; row < termCount_; ++row) {
     const auto r = static_cast<size_t>(row);
     const QString held = answerBoxes_[r]->text();
-    answerBoxes_[r]->setAccessibleName(
+    answerBoxes_[r]->setAccessibleName(pickedName(
+        answerBoxes_[r],
         tr("Term %1: %2, answer box: %3")
-            .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(), held.isEmpty() ? tr("empty") : held));
-    letterLabels_[r]->setAccessibleName(
-        tr("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed()));
+            .arg(QString::number(row + 1), termLabels_[r]->text().trimmed(), held.isEmpty() ? tr("empty") : held)));
+    letterLabels_[r]->setAccessibleName(pickedName(
+        letterLabels_[r], tr("Letter %1: %2").arg(letterLabels_[r]->text(), definitionLabels_[r]->text().trimmed())));
   }
+}
+
+// The picked letter or box says so, as its inverted colours show it.
+QString MatchingWindow::pickedName(const QLabel* label, const QString& name) const {
+  //: What a screen reader adds to a matching letter or answer box picked to be placed: "Letter b: A satellite, picked".
+  return label == picked_ ? tr("%1, picked").arg(name) : name;
 }
 
 void MatchingWindow::checkCompleteness() {
@@ -480,7 +487,7 @@ void MatchingWindow::checkCompleteness() {
 
 void MatchingWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(wrongCount_));
-  scoreLabel_->show();
+  platform::Announce(scoreLabel_);
 }
 
 void MatchingWindow::clearBoxes() {

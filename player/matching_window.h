@@ -80,6 +80,7 @@ class MatchingWindow : public QuestionWindow {
   void checkCompleteness();
   // What a screen reader says of each row's box and letter.
   void nameRows();
+  QString pickedName(const QLabel* label, const QString& name) const;
 
   void showScore();
   void clearBoxes();

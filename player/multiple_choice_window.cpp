@@ -21,10 +21,6 @@ using quizfile::ReadOutcome;
 
 namespace {
 
-constexpr char kChoiceHint[] =
-    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to select this answer as your choice.");
-constexpr char kPictureHint[] =
-    QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to display a the picture for this question.");
 constexpr char kInfoHint[] =
     QT_TRANSLATE_NOOP("player::MultipleChoiceWindow", "Click here to get background information on the question.");
 constexpr char kNothingToShow[] =
@@ -47,6 +43,14 @@ constexpr DesignedControl kScoreButton{"cmdScore", 5160, 0, 1215, 375};
 
 constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// A choice is named by its letter already ("Choice a"); the letter that the
+// teacher wrote before its text ("a. Mercury") is not spoken a second time.
+QString WithoutItsLetter(const QString& choice, QChar letter) {
+  const bool lettered = choice.size() > 2 && choice.at(0).toLower() == letter &&
+                        (choice.at(1) == u'.' || choice.at(1) == u')') && choice.at(2).isSpace();
+  return lettered ? quizfile::TrimBlanks(choice.mid(2)) : choice;
+}
 
 bool IsLeftClickInside(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
@@ -123,8 +127,8 @@ void MultipleChoiceWindow::buildControls() {
   setUpScore(scoreButton, scoreLabel);
 
   setUpHintLine(hintLine_, background);
-  for (QLabel* choice : choiceLabels_) addHint(choice, tr(kChoiceHint));
-  addHint(pictureButton_, tr(kPictureHint));
+  for (QLabel* choice : choiceLabels_) addHint(choice, ChoiceHint());
+  addHint(pictureButton_, PictureHint());
   addHint(infoButton_, tr(kInfoHint));
 }
 
@@ -148,17 +152,14 @@ void MultipleChoiceWindow::load() {
 
   // Nothing that was not read can be reached: the scroll bar and the choices
   // only work while at least one question is offered.
-  const bool anyQuestion = section_.questionCount > 0;
-  questionScrollBar()->setEnabled(anyQuestion);
-  for (QLabel* choice : choiceLabels_) choice->setEnabled(anyQuestion);
+  const std::initializer_list<QWidget*> reachingControls{questionScrollBar(), choiceLabels_[0], choiceLabels_[1],
+                                                         choiceLabels_[2]};
   if (reading.outcome != ReadOutcome::Read) {
-    questionLabel_->setText(tr(kNothingToShow));
+    showNothingToShow(questionLabel_, tr(kNothingToShow), reachingControls);
     return;
   }
-  startQuestions();
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  choiceLabels_[0]->setFocus();
+  if (section_.questionCount == 0) showNothingToShow(nullptr, QString(), reachingControls);
+  startQuestions(choiceLabels_[0]);
 }
 
 void MultipleChoiceWindow::showQuestion() {
@@ -168,8 +169,12 @@ void MultipleChoiceWindow::showQuestion() {
       tr(kQuestionCaption).arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
   questionLabel_->setText(question.text);
   const QString* choices[3] = {&question.choiceA, &question.choiceB, &question.choiceC};
-  for (size_t i = 0; i < choiceLabels_.size(); ++i)
-    choiceLabels_[i]->setText(QStringLiteral("  %1").arg(quizfile::TrimBlanks(*choices[i])));
+  for (size_t i = 0; i < choiceLabels_.size(); ++i) {
+    const QString choice = quizfile::TrimBlanks(*choices[i]);
+    choiceLabels_[i]->setText(QStringLiteral("  %1").arg(choice));
+    platform::SetSpokenText(choiceLabels_[i], WithoutItsLetter(choice, QChar(u'a' + static_cast<int>(i))));
+    choiceLabels_[i]->setAccessibleDescription(question.text);
+  }
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());
   prepareAttachment(question.mediaFile);
   highlightChoice();
@@ -178,9 +183,11 @@ void MultipleChoiceWindow::showQuestion() {
 void MultipleChoiceWindow::highlightChoice() {
   const QString& letter = chosen(currentQuestion());
   const int chosenIndex = letter.isEmpty() ? -1 : letter.front().unicode() - u'a';
-  for (int i = 0; i < 3; ++i)
-    platform::SetColours(choiceLabels_[static_cast<size_t>(i)],
-                         i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
+  for (int i = 0; i < 3; ++i) {
+    QLabel* choice = choiceLabels_[static_cast<size_t>(i)];
+    platform::SetColours(choice, i == chosenIndex ? platform::kChosenYellow : platform::kWhite);
+    platform::SetSpokenChecked(choice, i == chosenIndex);
+  }
 }
 
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {

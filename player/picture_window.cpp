@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/design.h"
+#include "platform/on_screen.h"
 #include "platform/picture_loader.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
@@ -59,6 +60,7 @@ void PictureWindow::showNotice(const QString& fileName, const QString& reason) {
 
 void ShowPictureWindow(PlayerServices& services, QWidget* parent) {
   PictureWindow window(services, parent);
+  platform::KeepOnScreen(&window);
   window.exec();
 }
 

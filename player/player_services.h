@@ -18,10 +18,10 @@ struct PlayerServices {
   platform::DialogService& dialogs;
   platform::HelpService& help;
   platform::ProgramLauncher& launcher;
+  platform::PrintService& printer;
   platform::MediaControlFactory mediaFactory;
   QString programFolder;  // the read-only data, help file and samples (platform::ProgramDataFolder)
   QString helpFile;       // set by the main window at start-up
-  platform::PrintService* printer = nullptr;
   // Tests fix the matching window's shuffle with this; empty, the window seeds
   // its own generator from the time of day.
   std::function<double()> randomOverride;

@@ -92,6 +92,24 @@ void QuestionWindow::setUpHintLine(QLabel* line, QWidget* background) { hintLine
 
 void QuestionWindow::addHint(QWidget* control, const QString& text) { hintLine_->addHint(control, text); }
 
+QString QuestionWindow::ChoiceHint() { return tr("Click here to select this answer as your choice."); }
+
+QString QuestionWindow::PictureHint() { return tr("Click here to display a the picture for this question."); }
+
+void QuestionWindow::startQuestions(int count, QWidget* firstAnswer) {
+  sectionRead_ = true;
+  if (questionScrollBar_) offerQuestions(count);
+  currentQuestion_ = 1;
+  // The answer has the focus first, as before, even when a long text's scroll
+  // bar comes earlier in the tab order.
+  firstAnswer->setFocus();
+}
+
+void QuestionWindow::showNothingToShow(QLabel* place, const QString& text, std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls) control->setEnabled(false);
+  if (place) place->setText(text);
+}
+
 platform::MediaControl* QuestionWindow::addMediaControl(QWidget* parent, const platform::DesignedControl& design) {
   platform::MediaControl* control = services_.mediaFactory(parent);
   platform::Place(control, design);
@@ -121,6 +139,7 @@ QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform
   questionScrollBar_->setRange(1, maximum);
   questionScrollBar_->setSingleStep(1);
   questionScrollBar_->setPageStep(pageStep);
+  questionScrollBar_->setAccessibleName(tr("Question number"));
   // Arrows, Home and End reach the questions once the scroll bar has the focus.
   questionScrollBar_->setFocusPolicy(Qt::StrongFocus);
   return questionScrollBar_;
@@ -148,7 +167,7 @@ ChoiceLabel* ChoiceQuestionWindow::addChoiceLabel(QWidget* parent, const platfor
                                                   Qt::Alignment alignment, const QString& choice, Qt::Key key,
                                                   const QString& spokenAs) {
   auto* label = new ChoiceLabel(parent);
-  platform::SpeakAsButton(label, spokenAs);
+  platform::SpeakAsChoice(label, spokenAs);
   label->setAlignment(alignment);
   platform::Place(label, design);
   connect(label, &ChoiceLabel::chosen, this, [this, choice] { choose(choice); });
@@ -178,33 +197,32 @@ void ChoiceQuestionWindow::setUpScore(QPushButton* scoreButton, QLabel* scoreLab
   scoreLabel_->setFont(platform::DesignFont(12, true, true));
   platform::SetTextColor(scoreLabel_, platform::kScoreMagenta);
   platform::SetSingleBorder(scoreLabel_);
-  platform::NameByText(scoreLabel_, tr("Score"));
+  platform::SpeakAsAlert(scoreLabel_, tr("Score"));
   connect(scoreButton_, &QPushButton::clicked, this, &ChoiceQuestionWindow::showScore);
 }
 
 void ChoiceQuestionWindow::setUpMoreInformation(QPushButton* infoButton) {
   connect(infoButton, &QPushButton::clicked, this, [this] {
-    if (acceptsChoice()) OpenMoreInformation(services(), infoTarget(currentQuestion_));
+    if (acceptsChoice()) OpenMoreInformation(services(), infoTarget(currentQuestion()));
   });
 }
 
-void ChoiceQuestionWindow::startQuestions() {
-  offerQuestions(questionCount());
-  currentQuestion_ = 1;
+void ChoiceQuestionWindow::startQuestions(QWidget* firstAnswer) {
+  QuestionWindow::startQuestions(questionCount(), firstAnswer);
   showQuestion();
 }
 
 void ChoiceQuestionWindow::choose(const QString& choice) {
   if (!acceptsChoice()) return;  // nothing is shown to answer
-  chosen_.at(static_cast<size_t>(currentQuestion_ - 1)) = choice;
+  chosen_.at(static_cast<size_t>(currentQuestion() - 1)) = choice;
   const bool complete = allAnswered();
   scoreButton_->setEnabled(complete);
   scoreButton_->setVisible(complete);
   if (!complete) scoreLabel_->hide();
-  if (currentQuestion_ < questionCount()) {
-    ++currentQuestion_;
+  if (currentQuestion() < questionCount()) {
+    setCurrentQuestion(currentQuestion() + 1);
     showQuestion();
-    followQuestion(currentQuestion_);
+    followQuestion(currentQuestion());
   } else {
     highlightChoice();
   }
@@ -212,7 +230,7 @@ void ChoiceQuestionWindow::choose(const QString& choice) {
 
 void ChoiceQuestionWindow::scrollTo(int number) {
   if (!reaches(number)) return;
-  currentQuestion_ = number;
+  setCurrentQuestion(number);
   showQuestion();
 }
 
@@ -231,7 +249,7 @@ int ChoiceQuestionWindow::countWrong() const {
 
 void ChoiceQuestionWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
-  scoreLabel_->show();
+  platform::Announce(scoreLabel_);
 }
 
 }  // namespace player

@@ -53,6 +53,9 @@ class QuestionWindow : public QMainWindow {
   // A window that is deleted without being closed closes its clip too.
   ~QuestionWindow() override;
 
+  // 0 while no question is shown.
+  int currentQuestion() const { return currentQuestion_; }
+
  protected:
   // Names the window as designed, gives it `caption` and the player's icon,
   // and deletes it when it is closed.
@@ -67,6 +70,21 @@ class QuestionWindow : public QMainWindow {
   // The hint line at the window's foot, over the controls on `background`.
   void setUpHintLine(QLabel* line, QWidget* background);
   void addHint(QWidget* control, const QString& text);
+  // The hints that the windows answered by a click on a choice share.
+  static QString ChoiceHint();
+  static QString PictureHint();
+
+  // Whether the kind's section was read: until then no control reaches a question.
+  bool sectionRead() const { return sectionRead_; }
+  // The reading gave questions: the section counts as read, question 1 is
+  // current, the scroll bar (where there is one) reaches questions 1 to
+  // `count`, and `firstAnswer` has the focus. The window shows the question.
+  void startQuestions(int count, QWidget* firstAnswer);
+  void setCurrentQuestion(int number) { currentQuestion_ = number; }
+  // The reading gave nothing to answer: `text` stands where the question
+  // would (when there is a `place`), and `controls` rest, so that nothing
+  // reaches a question that was not read.
+  void showNothingToShow(QLabel* place, const QString& text, std::initializer_list<QWidget*> controls);
 
   // The question's picture button, media control and hint line. The media
   // control is made by the services' factory; when a clip has played to its
@@ -96,6 +114,8 @@ class QuestionWindow : public QMainWindow {
   AttachmentControls attachments_;
   bool attachmentClosed_ = false;
   QScrollBar* questionScrollBar_ = nullptr;
+  int currentQuestion_ = 0;
+  bool sectionRead_ = false;
 };
 
 // The multiple-choice and true/false windows: a click on a choice records it
@@ -104,8 +124,6 @@ class QuestionWindow : public QMainWindow {
 class ChoiceQuestionWindow : public QuestionWindow {
   Q_OBJECT
  public:
-  // 0 while no question is shown.
-  int currentQuestion() const { return currentQuestion_; }
   virtual int questionCount() const = 0;
 
   // Every question 1 to questionCount has a choice; true for a count of 0.
@@ -119,7 +137,7 @@ class ChoiceQuestionWindow : public QuestionWindow {
 
   // A designed answer label, shown as written; its click, or the key `key`
   // while no text box has the focus, chooses `choice`. A screen reader hears
-  // a button named `spokenAs` and the label's text.
+  // a radio button named `spokenAs` and the label's text, checked once chosen.
   ChoiceLabel* addChoiceLabel(QWidget* parent, const platform::DesignedControl& design, Qt::Alignment alignment,
                               const QString& choice, Qt::Key key, const QString& spokenAs = QString());
   // One more key for `label`, as a translation gives it ("R" for a German
@@ -131,8 +149,8 @@ class ChoiceQuestionWindow : public QuestionWindow {
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);
   // The more-information button opens the current question's target.
   void setUpMoreInformation(QPushButton* infoButton);
-  // Shows question 1 of a section that was read.
-  void startQuestions();
+  // Shows question 1 of a section that was read; `firstAnswer` has the focus.
+  void startQuestions(QWidget* firstAnswer);
 
   const QString& chosen(int number) const { return chosen_.at(static_cast<size_t>(number - 1)); }
   void choose(const QString& choice);
@@ -152,7 +170,6 @@ class ChoiceQuestionWindow : public QuestionWindow {
   void addChoiceKey(ChoiceLabel* label, const QKeySequence& key);
 
   std::vector<QString> chosen_;  // slot N at index N - 1
-  int currentQuestion_ = 0;
   QPushButton* scoreButton_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QList<QKeySequence> choiceKeys_;

@@ -21,10 +21,6 @@ constexpr char kNothingToShow[] =
 constexpr char kStatementCaption[] = QT_TRANSLATE_NOOP("player::TrueFalseWindow", "True False Question %1 of %2");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
-constexpr char kSelectHint[] =
-    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to select this answer as your choice.");
-constexpr char kPictureHint[] =
-    QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to display a the picture for this question.");
 constexpr char kInfoHint[] =
     QT_TRANSLATE_NOOP("player::TrueFalseWindow", "Click here to go a web page with more information on the question.");
 
@@ -127,9 +123,9 @@ void TrueFalseWindow::buildControls() {
 
   setUpHintLine(hintLine_, background);
   addHint(statementLabel_, QString());
-  addHint(trueLabel_, tr(kSelectHint));
-  addHint(falseLabel_, tr(kSelectHint));
-  addHint(pictureButton_, tr(kPictureHint));
+  addHint(trueLabel_, ChoiceHint());
+  addHint(falseLabel_, ChoiceHint());
+  addHint(pictureButton_, PictureHint());
   addHint(infoButton_, tr(kInfoHint));
 }
 
@@ -144,21 +140,15 @@ void TrueFalseWindow::load() {
   section_ = read.section;
   if (read.outcome != quizfile::ReadOutcome::Read) {
     // Nothing to answer: the answers must not look as if they could be chosen.
-    statementLabel_->setText(tr(kNothingToShow));
     for (QLabel* answer : {trueLabel_, falseLabel_}) {
       QPalette greyed = answer->palette();
       greyed.setColor(QPalette::Disabled, QPalette::WindowText, platform::kUnavailableGrey);
       answer->setPalette(greyed);
-      answer->setEnabled(false);
     }
-    questionScrollBar()->setEnabled(false);
+    showNothingToShow(statementLabel_, tr(kNothingToShow), {trueLabel_, falseLabel_, questionScrollBar()});
     return;
   }
-  sectionRead_ = true;
-  startQuestions();
-  // The answer has the focus first, as before, even when a long text's scroll
-  // bar comes earlier in the tab order.
-  trueLabel_->setFocus();
+  startQuestions(trueLabel_);
 }
 
 void TrueFalseWindow::showQuestion() {
@@ -166,6 +156,7 @@ void TrueFalseWindow::showQuestion() {
   setWindowTitle(tr(kStatementCaption)
                      .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
   statementLabel_->setText(question.text);
+  for (QLabel* answer : {trueLabel_, falseLabel_}) answer->setAccessibleDescription(question.text);
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());
   prepareAttachment(question.mediaFile);
   highlightChoice();
@@ -176,6 +167,8 @@ void TrueFalseWindow::highlightChoice() {
   platform::SetColours(trueLabel_, choice == kTrue ? platform::kChosenYellow : platform::kWhite, platform::kTrueGreen);
   platform::SetColours(falseLabel_, choice == kFalse ? platform::kChosenYellow : platform::kWhite,
                        platform::kWarningRed);
+  platform::SetSpokenChecked(trueLabel_, choice == kTrue);
+  platform::SetSpokenChecked(falseLabel_, choice == kFalse);
 }
 
 bool TrueFalseWindow::isRight(int number, const QString& choice) const {

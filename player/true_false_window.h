@@ -21,8 +21,8 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
  private:
   void buildControls();
   void load();
-  bool acceptsChoice() const override { return sectionRead_; }
-  bool reaches(int number) const override { return sectionRead_ && quizfile::TrueFalseSection::isSlot(number); }
+  bool acceptsChoice() const override { return sectionRead(); }
+  bool reaches(int number) const override { return sectionRead() && quizfile::TrueFalseSection::isSlot(number); }
   // An empty answer in the file never matches.
   bool isRight(int number, const QString& choice) const override;
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
@@ -30,7 +30,6 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
   void highlightChoice() override;
 
   quizfile::TrueFalseSection section_;
-  bool sectionRead_ = false;
 
   platform::ScrollingLabel* statementLabel_ = nullptr;
   ChoiceLabel* trueLabel_ = nullptr;

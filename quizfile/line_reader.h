@@ -77,6 +77,7 @@ class LineTaggingSink : public MessageSink {
   LineTaggingSink(MessageSink& sink, const QuizLineReader& reader) : sink_(sink), reader_(reader) {}
   void showMessage(const QString& text) override { sink_.showMessageAt(text, reader_.lineNumber()); }
   void showMessageAt(const QString& text, int line) override { sink_.showMessageAt(text, line); }
+  void showWarningAt(const QString& text, int line) override { sink_.showWarningAt(text, line); }
 
  private:
   MessageSink& sink_;

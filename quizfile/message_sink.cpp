@@ -20,17 +20,25 @@ void CollectingMessageSink::showMessageAt(const QString& text, int line) {
   const QString more = MoreMessagesLine(inSection_ - kCollectedMessageLimit);
   if (moreLine_ < 0) {
     moreLine_ = messages.size();
+    moreFinding_ = findings.size();
     messages.append(more);
     findings.append({more, kNoLine});
   } else {
     messages[moreLine_] = more;
-    findings[moreLine_] = {more, kNoLine};
+    findings[moreFinding_] = {more, kNoLine};
   }
 }
 
 void CollectingMessageSink::beginSection() {
   inSection_ = 0;
   moreLine_ = -1;
+  moreFinding_ = -1;
+}
+
+// Warnings are few (one for each thing the player leaves out, not one for each
+// line), so they need no limit of their own.
+void CollectingMessageSink::showWarningAt(const QString& text, int line) {
+  findings.append({text, line, Severity::Warning});
 }
 
 }  // namespace quizfile

@@ -33,12 +33,22 @@ class MessageSink {
   // Another section's reading or check begins here; what limits the messages
   // of one section starts again. A sink used for one reading needs no call.
   virtual void beginSection() {}
+  // A warning about line `line`: something the player quietly leaves out,
+  // which stops nothing. It is never a box and never one of the messages; a
+  // sink that keeps no list of findings drops it.
+  virtual void showWarningAt(const QString& text, int line) {
+    Q_UNUSED(text);
+    Q_UNUSED(line);
+  }
 };
+
+enum class Severity { Error, Warning };
 
 // One message with the line of the file it is about (kNoLine for none).
 struct Finding {
   QString text;
   int line = kNoLine;
+  Severity severity = Severity::Error;
   bool operator==(const Finding&) const = default;
 };
 
@@ -50,12 +60,14 @@ class CollectingMessageSink : public MessageSink {
   void showMessage(const QString& text) override { showMessageAt(text, kNoLine); }
   void showMessageAt(const QString& text, int line) override;
   void beginSection() override;
+  void showWarningAt(const QString& text, int line) override;
   QStringList messages;     // the texts alone
-  QList<Finding> findings;  // the same messages with their lines
+  QList<Finding> findings;  // the same messages with their lines, and the warnings
 
  private:
   qsizetype inSection_ = 0;
-  qsizetype moreLine_ = -1;  // index of the section's "more" line, once there is one
+  qsizetype moreLine_ = -1;     // index in `messages` of the section's "more" line, once there is one
+  qsizetype moreFinding_ = -1;  // the same line's index in `findings`
 };
 
 }  // namespace quizfile

@@ -414,6 +414,10 @@ Nein: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Die Datei enthält %1 Freitextfragen.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>Der Player zeigt nur die ersten %1 Freitextfragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -453,6 +457,10 @@ Nein: SCORM 2004 4th Edition.</translation>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Die Datei enthält %1 Lückentextfragen.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>Der Player zeigt nur die ersten %1 Lückentextfragen: Diese und alle folgenden werden nie gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +548,10 @@ Nein: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Die Datei enthält %1 Multiple-Choice-Fragen.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>Der Player zeigt nur die ersten %1 Multiple-Choice-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -595,6 +607,14 @@ Nein: SCORM 2004 4th Edition.</translation>
         <source>You have not entered any questions.</source>
         <translation>Sie haben noch keine Fragen eingegeben.</translation>
     </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 Der Player liest nur den Abschnitt in Zeile %2; dieser hier wird nie gelesen.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Dieses Quiz hat keinen Abschnitt, den der Player lesen kann: Es zeigt keine Fragen.</translation>
+    </message>
 </context>
 <context>
     <name>creator::TestResults</name>
@@ -605,6 +625,10 @@ Nein: SCORM 2004 4th Edition.</translation>
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Rest nur in der Ergebnisliste zeigen</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>
@@ -651,6 +675,10 @@ Nein: SCORM 2004 4th Edition.</translation>
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Die Datei enthält %1 Richtig-Falsch-Fragen.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>Der Player zeigt nur die ersten %1 Richtig-Falsch-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1276,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>You have not entered any answer</source>
         <translation>Du hast noch keine Antwort eingegeben</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>Lücke</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1360,17 +1393,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 Wrong!</source>
         <translation>%1 falsch!</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
-    </message>
     <message>
         <source>Click here to get background information on the question.</source>
         <translation>Klicke hier für Hintergrund-Infos zu der Frage.</translation>
@@ -1423,6 +1453,21 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Fragennummer</translation>
+    </message>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1463,14 +1508,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Richtig-Falsch-Frage %1 von %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Klicke hier, um diese Antwort auszuwählen.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

@@ -414,6 +414,10 @@ No: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas abiertas en el archivo:%1</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas abiertas: esta y las siguientes nunca se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -453,6 +457,10 @@ No: SCORM 2004 4th Edition.</translation>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas de completar espacios en el archivo:%1</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de completar espacios: esta y las siguientes nunca se muestran.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +548,10 @@ No: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Preguntas de opción múltiple en el archivo:%1</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de opción múltiple: esta y las siguientes nunca se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -595,6 +607,14 @@ No: SCORM 2004 4th Edition.</translation>
         <source>You have not entered any questions.</source>
         <translation>No has escrito ninguna pregunta.</translation>
     </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 El reproductor solo lee la de la línea %2; esta nunca se lee.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Este cuestionario no tiene ninguna sección que el reproductor pueda leer: no muestra ninguna pregunta.</translation>
+    </message>
 </context>
 <context>
     <name>creator::TestResults</name>
@@ -605,6 +625,10 @@ No: SCORM 2004 4th Edition.</translation>
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Mostrar el resto solo en la lista de resultados</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -651,6 +675,10 @@ No: SCORM 2004 4th Edition.</translation>
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Preguntas de verdadero o falso en el archivo:%1</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de verdadero o falso: esta y las siguientes nunca se muestran.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1276,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>You have not entered any answer</source>
         <translation>No has escrito ninguna respuesta</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>hueco</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1360,17 +1393,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 Wrong!</source>
         <translation>Incorrectas: %1</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, elegido</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Haz clic aquí para elegir esta respuesta.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
-    </message>
     <message>
         <source>Click here to get background information on the question.</source>
         <translation>Haz clic aquí para saber más sobre el tema de la pregunta.</translation>
@@ -1423,6 +1453,21 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Número de pregunta</translation>
+    </message>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Haz clic aquí para elegir esta respuesta.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1463,14 +1508,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Pregunta de verdadero o falso %1 de %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Haz clic aquí para elegir esta respuesta.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

@@ -414,6 +414,10 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de rédaction.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -453,6 +457,10 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <source>There were %1 fill in the blank questions in the file.</source>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions de texte à trous.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 fill in the blank questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions de texte à trous&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +548,10 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
         <translation>Le fichier contient%1 questions à choix multiple.</translation>
     </message>
+    <message>
+        <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -586,7 +598,7 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
     </message>
     <message>
         <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
-        <translation>Questions sans réponse : %1. Veux-tu terminer quand même ?</translation>
+        <translation>Questions sans réponse&#xa0;: %1. Veux-tu terminer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -594,6 +606,14 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
     <message>
         <source>You have not entered any questions.</source>
         <translation>Vous n’avez saisi aucune question.</translation>
+    </message>
+    <message>
+        <source>%1 The player reads only the one at line %2; this one is never read.</source>
+        <translation>%1 Le lecteur ne lit que celle de la ligne %2&#xa0;; celle-ci n’est jamais lue.</translation>
+    </message>
+    <message>
+        <source>This quiz has no section that the player can read: it shows no questions.</source>
+        <translation>Ce quiz n’a aucune section que le lecteur puisse lire&#xa0;: il ne montre aucune question.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +625,10 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
     <message>
         <source>Show the rest in the results list only</source>
         <translation>Afficher la suite dans la liste des résultats uniquement</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -651,6 +675,10 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
     <message>
         <source>There were %1 true / false questions in the file.</source>
         <translation>Le fichier contient%1 questions vrai / faux.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions vrai / faux&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1276,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>You have not entered any answer</source>
         <translation>Tu n’as écrit aucune réponse</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
+        <translation>trou</translation>
+    </message>
 </context>
 <context>
     <name>player::MainQuizWindow</name>
@@ -1360,17 +1393,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>What a screen reader adds to a matching letter or answer box picked to be placed: &quot;Letter b: A satellite, picked&quot;.</extracomment>
+        <translation>%1, sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>player::MultipleChoiceWindow</name>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
-    </message>
     <message>
         <source>Click here to get background information on the question.</source>
         <translation>Clique ici pour en savoir plus sur la question.</translation>
@@ -1423,6 +1453,21 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>player::QuestionWindow</name>
+    <message>
+        <source>Question number</source>
+        <translation>Numéro de la question</translation>
+    </message>
+    <message>
+        <source>Click here to select this answer as your choice.</source>
+        <translation>Clique ici pour choisir cette réponse.</translation>
+    </message>
+    <message>
+        <source>Click here to display a the picture for this question.</source>
+        <translation>Clique ici pour afficher l’image de cette question.</translation>
+    </message>
+</context>
+<context>
     <name>player::QuestionWindowMenus</name>
     <message>
         <source>&amp;Contents</source>
@@ -1463,14 +1508,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>True False Question %1 of %2</source>
         <translation>Vrai ou faux&#xa0;: question %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Click here to select this answer as your choice.</source>
-        <translation>Clique ici pour choisir cette réponse.</translation>
-    </message>
-    <message>
-        <source>Click here to display a the picture for this question.</source>
-        <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
     <message>
         <source>Click here to go a web page with more information on the question.</source>

@@ -31,9 +31,11 @@ TEST(QuizmakeCheck, MessagesInOrderAndStatusOne) {
 
   const ProgramRun text = Quizmake({QStringLiteral("--check"), path});
   EXPECT_EQ(text.exitCode, 1);
-  // A missing section names no line: the file alone stands before it.
-  EXPECT_TRUE(
-      text.out.startsWith(path.toUtf8() + ": error in file\nThere were  0 multiple choice questions in the file.\r\n"))
+  // A missing section names no line: the file alone stands before it. The
+  // player finds no section in the marker's letter case, which is a warning.
+  EXPECT_TRUE(text.out.startsWith(path.toUtf8() + ": error in file\n" + path.toUtf8() +
+                                  ": warning: This quiz has no section that the player can read: it shows no "
+                                  "questions.\nThere were  0 multiple choice questions in the file.\r\n"))
       << text.out.toStdString();
 }
 
@@ -48,7 +50,17 @@ TEST(QuizmakeCheck, AFloodOfMessagesIsCutAtAThousandPerSection) {
   const QString path = folder.write(QStringLiteral("flood.thq"), CrLfLines(lines));
   const ProgramRun run = Quizmake({QStringLiteral("--check"), path});
   EXPECT_EQ(run.exitCode, 1);
-  const QList<QByteArray> out = run.out.split('\n');
+  // The questions past the players' 30 are warned of once for each section,
+  // apart from the limit on the messages.
+  QList<QByteArray> out;
+  qsizetype warnings = 0;
+  for (const QByteArray& line : run.out.split('\n')) {
+    if (line.contains(": warning: The player shows only the first 30 "))
+      ++warnings;
+    else
+      out.append(line);
+  }
+  EXPECT_EQ(warnings, 2);
   ASSERT_GT(out.size(), 2002);
   EXPECT_TRUE(out[999].contains(": No ")) << out[999].toStdString();
   EXPECT_TRUE(out[1000].contains(": ... and ") && out[1000].endsWith(" more messages for this quiz section."))
@@ -81,9 +93,10 @@ TEST(QuizmakeCheck, EveryMessageNamesItsLine) {
   EXPECT_EQ(json.exitCode, 1);
   const QJsonObject report = Json(json);
   EXPECT_EQ(report.value("messages").toArray(), (QJsonArray{noRight + " 1", noRight + " 2", noEnd}));
-  EXPECT_EQ(report.value("findings").toArray(), (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}},
-                                                            QJsonObject{{"text", noRight + " 2"}, {"line", 11}},
-                                                            QJsonObject{{"text", noEnd}, {"line", 14}}}));
+  EXPECT_EQ(report.value("findings").toArray(),
+            (QJsonArray{QJsonObject{{"text", noRight + " 1"}, {"line", 6}, {"severity", "error"}},
+                        QJsonObject{{"text", noRight + " 2"}, {"line", 11}, {"severity", "error"}},
+                        QJsonObject{{"text", noEnd}, {"line", 14}, {"severity", "error"}}}));
 }
 
 TEST(QuizmakeCheck, AMessageAboutNoLineHasANullLine) {
@@ -91,10 +104,13 @@ TEST(QuizmakeCheck, AMessageAboutNoLineHasANullLine) {
   const QString path = folder.write(QStringLiteral("q.thq"), CrLfLines({"|Essay|", "1. x", "|end|"}));
   const QJsonArray findings =
       Json(Quizmake({QStringLiteral("--check"), QStringLiteral("--json"), path})).value("findings").toArray();
-  ASSERT_EQ(findings.size(), 1);
+  ASSERT_EQ(findings.size(), 2);
   EXPECT_EQ(findings[0].toObject().value("text").toString(), QStringLiteral("Error in essay questions"));
   EXPECT_TRUE(findings[0].toObject().value("line").isNull());
   EXPECT_TRUE(findings[0].toObject().contains("line"));
+  // The player, which takes the marker in its exact letter case only, finds no section.
+  EXPECT_EQ(findings[1].toObject().value("severity").toString(), QStringLiteral("warning"));
+  EXPECT_TRUE(findings[1].toObject().value("line").isNull());
 }
 
 // The window would load the quiz and save it with CR LF before checking, so

@@ -21,17 +21,6 @@ TEST(EssayTemplate, WritesTheSkeletonWithCrLfAfterEveryLine) {
   EXPECT_EQ(section.makeTemplate(2), "|essay|\r\n1. \r\nurl. \r\n\r\n2. \r\nurl. \r\n\r\n|end|\r\n");
 }
 
-TEST(EssayTemplate, InsertAsksUntilInRangeAndPutsTheSkeletonOnTop) {
-  QuizEditor editor;
-  editor.setText("|true false|\n|end|");
-  testing_doubles::ScriptedDialogs dialogs;
-  dialogs.expectInput("16").expectMessage("Must be number between 1 and 15").expectInput("1");
-  RunInsertCommand(EssayDefinition(), editor, dialogs);
-  EXPECT_EQ(dialogs.records[0].text, "How many items would you like (number from 1 to 15)?");
-  EXPECT_EQ(dialogs.records[0].proposed, "5");
-  EXPECT_EQ(editor.text(), "|essay|\n1. \nurl. \n\n|end|\n|true false|\n|end|");
-}
-
 struct CheckCase {
   const char* name;
   QString text;
@@ -67,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HeadsBeyondTwentyAndOthers",
                   CrLfLines({"|essay|", "21. Extra", "1. One", "a. Choice", "url. page.htm", "URL. page.htm", "|end|"}),
                   {Improper(" 0"), Improper(" 1"), Improper(" 1")},
+                  1},
+        // The head "01." reads as the number 1, but no question number starts with a zero.
+        CheckCase{"LeadingZeroIsNoQuestionNumber",
+                  CrLfLines({"|essay|", "01. Zero", "1. One", "010. Ten", "|end|"}),
+                  {Improper(" 0"), Improper(" 1")},
                   1},
         CheckCase{"QuestionLineEndingInEndMarker",
                   CrLfLines({"|essay|", "1. One", "5. Why? |end|", "more", "|end|"}),

@@ -13,8 +13,6 @@ using testing_doubles::TempQuizFolder;
 
 namespace {
 
-const QString kRange = QStringLiteral("Must be number between 1 and 30");
-
 struct CheckOutcome {
   std::optional<int> count;
   QStringList messages;
@@ -42,26 +40,6 @@ TEST(FillInBlankTemplate, WritesEachItemAsQuestionAnswerAndEmptyLine) {
             "\r\n"
             "|end|\r\n");
   EXPECT_TRUE(section.makeTemplate(30).contains("\r\n30.    [         ]  \r\n[         ]\r\n\r\n|end|\r\n"));
-}
-
-TEST(FillInBlankInsert, AcceptsOnlyRepliesFromOneToThirtyBeforeRounding) {
-  struct Case {
-    QStringList replies;  // the last one is accepted
-    int items;
-  };
-  const Case cases[] = {{{"30"}, 30}, {{"29.6"}, 30}, {{"30.4", "0.9", "0", "", "2"}, 2}};
-  for (const Case& c : cases) {
-    QuizEditor editor;
-    editor.setText("old text");
-    ScriptedDialogs dialogs;
-    for (int i = 0; i < c.replies.size(); ++i) {
-      dialogs.expectInput(c.replies[i]);
-      if (i + 1 < c.replies.size()) dialogs.expectMessage(kRange);
-    }
-    RunInsertCommand(FillInBlankDefinition(), editor, dialogs);
-    EXPECT_EQ(editor.text(), NormaliseLineBreaks(FillInBlankDefinition().makeTemplate(c.items)) + "old text");
-    EXPECT_EQ(dialogs.records.front().proposed, "5");
-  }
 }
 
 TEST(FillInBlankInsert, RefusesASecondSectionInAnyLetterCase) {

@@ -13,7 +13,6 @@ using testing_doubles::TempQuizFolder;
 
 namespace {
 
-const QString kRange = QStringLiteral("Must be number between 3 and 9");
 const QString kTooFewDefinitions =
     QStringLiteral("There are not enought definitions to match the terms in the matching section.");
 
@@ -25,41 +24,6 @@ TEST(MatchingTemplate, WritesTermsLettersUrlAndEndEachEndedByCrLf) {
   EXPECT_TRUE(section.makeTemplate(9).contains("9. \r\n\r\na. ") &&
               section.makeTemplate(9).contains("i. \r\n\r\nurl. "));
 }
-
-struct InsertCase {
-  const char* name;
-  QStringList replies;  // every reply but the last is refused
-  int items;
-};
-void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
-
-class MatchingInsertTable : public ::testing::TestWithParam<InsertCase> {};
-
-TEST_P(MatchingInsertTable, AsksUntilTheNumberIsInRangeAndInsertsAtTheTop) {
-  const InsertCase& c = GetParam();
-  ScriptedDialogs dialogs;
-  for (qsizetype i = 0; i < c.replies.size(); ++i) {
-    dialogs.expectInput(c.replies[i]);
-    if (i + 1 < c.replies.size()) dialogs.expectMessage(kRange);
-  }
-  QuizEditor editor;
-  editor.setText("|essay|\n1. Why?\n|end|");
-  editor.setCaret(editor.textLength());
-  RunInsertCommand(MatchingDefinition(), editor, dialogs);
-
-  const SectionDefinition section = MatchingDefinition();
-  EXPECT_EQ(editor.text(), NormaliseLineBreaks(section.makeTemplate(c.items)) + "|essay|\n1. Why?\n|end|");
-  ASSERT_FALSE(dialogs.records.empty());
-  EXPECT_EQ(dialogs.records[0].title, "Matching question items");
-  EXPECT_EQ(dialogs.records[0].text, "How many items would you like (number from 3 to 9)?");
-  EXPECT_EQ(dialogs.records[0].proposed, "5");
-}
-
-INSTANTIATE_TEST_SUITE_P(Replies, MatchingInsertTable,
-                         ::testing::Values(InsertCase{"Three", {"3"}, 3}, InsertCase{"Nine", {"9"}, 9},
-                                           InsertCase{"SevenItems", {"7 items"}, 7},
-                                           InsertCase{"RefusedThenFour", {"2", "10", "", "word", "4"}, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
   const char* name;

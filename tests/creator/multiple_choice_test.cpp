@@ -34,40 +34,6 @@ TEST(MultipleChoiceTemplate, SevenLinesPerQuestionThenTwoEmptyLinesAndEnd) {
   EXPECT_TRUE(twenty.contains(QStringLiteral("\r\n20. \r\n     a. \r\n")));
 }
 
-struct InsertCase {
-  const char* name;
-  QStringList replies;  // every reply but the last is refused
-  int blocks;
-};
-
-class MultipleChoiceInsert : public ::testing::TestWithParam<InsertCase> {};
-
-TEST_P(MultipleChoiceInsert, AsksUntilInRangeAndInsertsAtTheTop) {
-  const InsertCase& c = GetParam();
-  creator::QuizEditor editor;
-  editor.setText(QStringLiteral("notes\nmore"));
-  editor.setCaret(6);
-  ScriptedDialogs dialogs;
-  for (qsizetype i = 0; i < c.replies.size(); ++i) {
-    dialogs.expectInput(c.replies[i]);
-    if (i + 1 < c.replies.size()) dialogs.expectMessage(QStringLiteral("Must be number between 1 and 20"));
-  }
-  creator::RunInsertCommand(MultipleChoiceDefinition(), editor, dialogs);
-  QString expected = Skeleton(c.blocks);
-  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  EXPECT_EQ(editor.text(), expected + QStringLiteral("notes\nmore"));
-  const testing_doubles::DialogRecord& input = dialogs.records.front();
-  EXPECT_EQ(input.text, QStringLiteral("How many items would you like (number from 1 to 20)?"));
-  EXPECT_EQ(input.proposed, QStringLiteral("5"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Replies, MultipleChoiceInsert,
-                         ::testing::Values(InsertCase{"Three", {"3"}, 3}, InsertCase{"Twenty", {"20"}, 20},
-                                           InsertCase{"RefusedThenAccepted", {"0", "21", "many", "", "1"}, 1},
-                                           InsertCase{"TwoAndAHalfRoundsToTwo", {"2.5"}, 2},
-                                           InsertCase{"ThreeAndAHalfRoundsToFour", {"3.5 please"}, 4}),
-                         [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
-
 TEST(MultipleChoiceInsertRefusal, MarkerInCapitalsIsFound) {
   creator::QuizEditor editor;
   editor.setText(QStringLiteral("x\n|Multiple Choice|\n"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "creator/quiz_highlighter.h"
+#include "platform/design.h"
 
 namespace {
 
@@ -110,6 +111,43 @@ TEST(HighlighterFormats, ColoursFollowTheLightnessOfThePalette) {
   EXPECT_GT(gapOnLight.lightness(), 128);
   EXPECT_LT(gapOnDark.lightness(), 128);
   EXPECT_EQ(highlighter.format(QuizFormat::Gap).foreground().color(), dark.color(QPalette::Text));
+}
+
+// Every highlighted text stands at least 4.5 to 1 from what it is drawn on,
+// also where a theme's placeholder colour is nearly its base (a dark theme's
+// 19, 21, 22 on 27, 30, 32).
+TEST(HighlighterFormats, EveryFormatReadsOnItsBackgroundInALightAndADarkPalette) {
+  struct Theme {
+    const char* name;
+    QColor base, text, placeholder;
+  };
+  const Theme themes[] = {
+      {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(235, 235, 235)},
+      {"dark", QColor(27, 30, 32), QColor(220, 220, 220), QColor(19, 21, 22)},
+  };
+  QTextDocument document;
+  creator::QuizHighlighter highlighter(&document, QPalette());
+  for (const Theme& theme : themes) {
+    QPalette palette;
+    palette.setColor(QPalette::Base, theme.base);
+    palette.setColor(QPalette::Text, theme.text);
+    palette.setColor(QPalette::PlaceholderText, theme.placeholder);
+    highlighter.setPalette(palette);
+    for (const QuizFormat kind : {QuizFormat::Marker, QuizFormat::QuestionHead, QuizFormat::ChoiceLetter,
+                                  QuizFormat::Answer, QuizFormat::Attachment, QuizFormat::Gap}) {
+      const QTextCharFormat& format = highlighter.format(kind);
+      const QColor ground = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color() : theme.base;
+      EXPECT_GE(platform::ContrastRatio(format.foreground().color(), ground), 4.5)
+          << theme.name << " format " << static_cast<int>(kind);
+    }
+  }
+}
+
+TEST(HighlighterFormats, ContrastIsMeasuredAsTheEyeSeesIt) {
+  EXPECT_NEAR(platform::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(platform::ContrastRatio(QColor(19, 21, 22), QColor(27, 30, 32)), 1.1, 0.05);
+  // A colour that reads already is kept.
+  EXPECT_EQ(platform::ReadableOn(QColor(0, 0, 128), Qt::white), QColor(0, 0, 128));
 }
 
 }  // namespace

@@ -63,6 +63,105 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
   EXPECT_TRUE(sink.messages.isEmpty());
 }
 
+// The warnings of what the player leaves out, alone.
+QList<quizfile::Finding> Warnings(const quizfile::CollectingMessageSink& sink) {
+  QList<quizfile::Finding> warnings;
+  for (const quizfile::Finding& finding : sink.findings)
+    if (finding.severity == quizfile::Severity::Warning) warnings.append(finding);
+  return warnings;
+}
+
+struct PlayerLimitCase {
+  const char* name;
+  creator::SectionDefinition (*definition)();
+  int shown;         // the questions the player shows
+  int linesPerItem;  // in the quiz below
+  const char* noun;  // in the warning
+  // A section of `count` questions; the kind's skeleton unless given.
+  QString (*quiz)(int count) = nullptr;
+};
+
+// Essay questions are numbered 1 to 20 only; more come from numbers used twice.
+QString EssaysNumberedOne(int count) {
+  return QStringLiteral("|essay|\r\n") + QStringLiteral("1. Why?\r\n").repeated(count) + QStringLiteral("|end|\r\n");
+}
+void PrintTo(const PlayerLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerLimits : public ::testing::TestWithParam<PlayerLimitCase> {};
+
+// A skeleton of as many questions as the player shows passes without a
+// warning; one more is warned of at the first question it never shows, and
+// still counted, and is none of the messages.
+TEST_P(PlayerLimits, TheFirstQuestionPastTheTableIsWarnedOfAtItsLine) {
+  const PlayerLimitCase& c = GetParam();
+  const creator::SectionDefinition section = c.definition();
+  testing_doubles::TempQuizFolder folder;
+  const auto quiz = [&](int count) { return c.quiz ? c.quiz(count) : section.makeTemplate(count); };
+  quizfile::CollectingMessageSink full;
+  EXPECT_EQ(section.check(folder.write("full.thq", quiz(c.shown)), full), c.shown);
+  EXPECT_TRUE(Warnings(full).isEmpty());
+
+  quizfile::CollectingMessageSink over;
+  const QString path = folder.write("over.thq", quiz(c.shown + 2));
+  EXPECT_EQ(section.check(path, over), c.shown + 2);
+  const QString warning = QStringLiteral(
+                              "The player shows only the first %1 %2 questions: this one and those after "
+                              "it are never shown.")
+                              .arg(c.shown)
+                              .arg(QLatin1String(c.noun));
+  EXPECT_EQ(Warnings(over),
+            (QList<quizfile::Finding>{{warning, 1 + c.shown * c.linesPerItem + 1, quizfile::Severity::Warning}}));
+  EXPECT_FALSE(over.messages.contains(warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlayerLimits,
+    ::testing::Values(PlayerLimitCase{"MultipleChoice", &creator::MultipleChoiceDefinition, 30, 7, "multiple choice"},
+                      PlayerLimitCase{"TrueFalse", &creator::TrueFalseDefinition, 30, 4, "true / false"},
+                      PlayerLimitCase{"FillInBlank", &creator::FillInBlankDefinition, 30, 3, "fill in the blank"},
+                      PlayerLimitCase{"Essay", &creator::EssayDefinition, 20, 1, "essay", &EssaysNumberedOne}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A matching section past its nine terms is not read at all, which its
+// check does not judge: no warning of the player's table for it.
+TEST(PlayerLimits, MatchingHasNoWarningOfTheTable) {
+  testing_doubles::TempQuizFolder folder;
+  QStringList lines{"|matching|"};
+  for (int i = 1; i <= 9; ++i) lines << QStringLiteral("%1. term").arg(i);
+  for (const char* letter : {"a.", "b.", "c.", "d.", "e.", "f.", "g.", "h.", "i.", "a.", "b."})
+    lines << QLatin1String(letter) + QStringLiteral(" x");
+  lines << "9. again"
+        << "|end|";
+  quizfile::CollectingMessageSink sink;
+  EXPECT_EQ(creator::MatchingDefinition().check(folder.write("q.thq", testing_doubles::CrLfLines(lines)), sink), 10);
+  EXPECT_TRUE(Warnings(sink).isEmpty());
+}
+
+TEST(RunSectionChecks, WarnsOnceOfEachKindsSecondSectionAndOfAQuizWithoutSections) {
+  testing_doubles::TempQuizFolder folder;
+  const QString twice = folder.write(
+      "twice.thq", testing_doubles::CrLfLines({"|true false|", "1. One", "t", "|end|", "|essay|", "1. Why?", "|end|",
+                                               "|true false|", "1. Two", "t", "|end| |true false|", "|end|"}));
+  quizfile::CollectingMessageSink sink;
+  const creator::QuestionCounts counts =
+      creator::RunSectionChecks(twice, creator::MarkerFinderForText("|true false| |essay|"), sink);
+  EXPECT_EQ(counts[SectionKind::TrueFalse], 1);
+  EXPECT_TRUE(sink.messages.isEmpty());
+  EXPECT_EQ(
+      Warnings(sink),
+      (QList<quizfile::Finding>{{"This quiz already contains a true / false section. The player reads only the one at "
+                                 "line 1; this one is never read.",
+                                 8, quizfile::Severity::Warning}}));
+
+  quizfile::CollectingMessageSink none;
+  const QString notes = folder.write("notes.thq", testing_doubles::CrLfLines({"Notes", "|Essay| |True false|"}));
+  creator::RunSectionChecks(notes, creator::MarkerFinderForText(""), none);
+  EXPECT_TRUE(none.messages.isEmpty());
+  EXPECT_EQ(Warnings(none),
+            (QList<quizfile::Finding>{{"This quiz has no section that the player can read: it shows no questions.",
+                                       quizfile::kNoLine, quizfile::Severity::Warning}}));
+}
+
 class TestCommand : public CreatorWindowTest {
  protected:
   // Yes to saving, then the save dialog answers `path`.

@@ -1,9 +1,7 @@
 // The Test results panel, the one button that ends the boxes of a run, the
-// marks on the lines that the checks reported, and Play.
+// marks on the lines that the checks reported, and the save question of Test.
 
 #include <QFile>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
@@ -13,35 +11,16 @@
 
 #include "creator/creator_title.h"
 #include "creator/test_results.h"
-#include "creator_fixture.h"
+#include "test_run_fixture.h"
 
-using creator_testing::CreatorWindowTest;
+using creator_testing::kNoRight;
+using creator_testing::kSaveFirst;
+using creator_testing::Rows;
 using platform::MessageAnswer;
 
 namespace {
 
-const QString kSaveFirst = QStringLiteral("I must save file first. OK to save?");
-const QString kNoRight = QStringLiteral("No right answer indicated for multiple choice question ");
-const QString kPlayAnyway =
-    QStringLiteral("The checks found problems in this quiz; the Test results list shows them. Play it anyway?");
-
-QStringList Rows(const QListWidget& list) {
-  QStringList rows;
-  for (int i = 0; i < list.count(); ++i) rows.append(list.item(i)->text());
-  return rows;
-}
-
-class TestResults : public CreatorWindowTest {
- protected:
-  // A skeleton of two multiple-choice questions, inserted as the teacher would.
-  void insertTwoQuestions() {
-    dialogs.expectInput(QStringLiteral("2"));
-    trigger("mnuMultiple");
-  }
-  void expectSaveTo(const QString& path) { dialogs.expectMessage(kSaveFirst, MessageAnswer::Yes).expectSave(path); }
-  QListWidget& list() const { return *window->testResults()->list(); }
-  QString summaryBox() const { return dialogs.last().text; }
-};
+class TestResults : public creator_testing::TestRunWindowTest {};
 
 // Lines of the unfilled skeleton: the answer lines of questions 1 and 2.
 constexpr int kFirstAnswerLine = 6;
@@ -61,6 +40,20 @@ TEST_F(TestResults, TheOneButtonSendsTheRestToTheListOnly) {
                                                  "There were  2 multiple choice questions in the file."}));
   EXPECT_EQ(list().count(), 2 + 5);
   EXPECT_EQ(editor().markedLines(), (QList<int>{kFirstAnswerLine, kSecondAnswerLine}));
+}
+
+// A warning stops nothing: it comes as no box, and the run goes on to the
+// summary as it would without it; the list shows it with its line.
+TEST_F(TestResults, AWarningGoesToTheListOnly) {
+  typeOneEssayTooMany();
+  expectSaveTo(folder.path(QStringLiteral("q.thq")));
+  dialogs.expectMessage();  // the summary
+  trigger("mnuTest");
+  ASSERT_EQ(dialogs.records.size(), 3u);  // the save question and dialog, the summary
+  EXPECT_TRUE(summaryBox().endsWith(QStringLiteral("There were  21 essay questions in the file.\r\n")));
+  EXPECT_EQ(Rows(list()).value(0), creator_testing::kEssayWarning);
+  EXPECT_EQ(list().count(), 1 + 5);
+  EXPECT_EQ(editor().markedLines(), QList<int>{22});
 }
 
 TEST_F(TestResults, WithoutTheButtonEveryBoxComesAndOnlyTheFirstOffersIt) {
@@ -215,151 +208,6 @@ TEST_F(TestResults, TheSaveQuestionSaysWhenTheTextIsUnchangedSinceItsSave) {
   dialogs.expectMessage(kSaveFirst, MessageAnswer::No)
       .expectMessage(QStringLiteral("I cannot test file until it is saved."));
   trigger("mnuTest");
-}
-
-class PlayCommand : public TestResults {
- protected:
-  // A window whose program folder holds a player, as an installation does.
-  void SetUp() override {
-    TestResults::SetUp();
-    player = folder.write(QStringLiteral("bin/quizplay"), QStringLiteral("#!/bin/sh\n"));
-    QFile::setPermissions(player, QFile::permissions(player) | QFile::ExeOwner);
-    window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"),
-                                                      folder.path(QStringLiteral("bin")));
-  }
-  QString player;
-};
-
-TEST_F(PlayCommand, SavesLikeTestThenStartsThePlayerBesideOnTheSavedFile) {
-  editor().setText(QStringLiteral("|true false|\n1. The sky is blue.\nT\n|end|"));
-  const QString path = folder.path(QStringLiteral("my quiz.thq"));
-  expectSaveTo(path);
-  trigger("mnuPlay");
-  ASSERT_EQ(launcher.starts.size(), 1u);
-  EXPECT_EQ(launcher.starts[0].program, player);
-  EXPECT_EQ(launcher.starts[0].argument, path);  // one argument, blanks and all
-  EXPECT_TRUE(QFile::exists(path));
-  EXPECT_EQ(window->currentFile(), path);
-}
-
-TEST_F(PlayCommand, WithFindingsItAsksAndPlaysOnlyOnYes) {
-  insertTwoQuestions();
-  const QString path = folder.path(QStringLiteral("q.thq"));
-  expectSaveTo(path);
-  dialogs.expectMessage(kPlayAnyway, MessageAnswer::No);
-  trigger("mnuPlay");
-  EXPECT_TRUE(launcher.starts.empty());
-  EXPECT_EQ(list().count(), 2 + 5);  // the findings went to the list, not to boxes
-
-  // Unchanged since that save: the question says so.
-  dialogs.expectMessage(QString(), MessageAnswer::Yes).expectSave(path);
-  dialogs.expectMessage(QStringLiteral("File already exists. Replace?"), MessageAnswer::Yes)
-      .expectMessage(kPlayAnyway, MessageAnswer::Yes);
-  trigger("mnuPlay");
-  ASSERT_EQ(launcher.starts.size(), 1u);
-  EXPECT_EQ(launcher.starts[0].argument, path);
-}
-
-TEST_F(PlayCommand, AFailedStartSaysSo) {
-  editor().setText(QStringLiteral("notes"));
-  expectSaveTo(folder.path(QStringLiteral("q.thq")));
-  launcher.nextResults.push_back({0, 70});
-  dialogs.expectMessage(QStringLiteral("Cannot start ") + player + QStringLiteral(": error 70"));
-  trigger("mnuPlay");
-}
-
-TEST_F(TestResults, PlayWithoutAPlayerAnywhereSaysSo) {
-  window = std::make_unique<creator::CreatorWindow>(dialogs, help, launcher, QStringLiteral("/opt/brightquill"),
-                                                    QStringLiteral("/nonexistent"));
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", folder.folder().toUtf8());  // a folder without programs
-  editor().setText(QStringLiteral("notes"));
-  expectSaveTo(folder.path(QStringLiteral("q.thq")));
-  dialogs.expectMessage(QStringLiteral("The player, quizplay, was found neither beside this program nor on the PATH."));
-  trigger("mnuPlay");
-  qputenv("PATH", path);
-  EXPECT_TRUE(launcher.starts.empty());
-}
-
-TEST(PlayerProgram, BesideTheCreatorFirstThenOnPath) {
-  testing_doubles::TempQuizFolder folder;
-  const QString beside = folder.write(QStringLiteral("quizplay"), QStringLiteral("#!/bin/sh\n"));
-  // Not executable: not a program to start.
-  EXPECT_NE(creator::PlayerProgram(folder.folder()), beside);
-  QFile::setPermissions(beside, QFile::permissions(beside) | QFile::ExeOwner);
-  EXPECT_EQ(QFileInfo(creator::PlayerProgram(folder.folder())), QFileInfo(beside));
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", folder.folder().toUtf8());
-  EXPECT_EQ(QFileInfo(creator::PlayerProgram(QStringLiteral("/nonexistent"))), QFileInfo(beside));
-  qputenv("PATH", path);
-}
-
-TEST_F(TestResults, RecentFilesListsTheLastEightNewestFirstAndOpensThem) {
-  QStringList paths;
-  for (int i = 1; i <= 9; ++i) {
-    paths.append(folder.write(QStringLiteral("q%1.thq").arg(i), QStringLiteral("quiz %1").arg(i)));
-    dialogs.expectOpen(paths.last());
-    trigger("mnuOpen");
-  }
-  auto* recent = window->findChild<QMenu*>(QStringLiteral("mnuRecent"));
-  ASSERT_NE(recent, nullptr);
-  ASSERT_EQ(recent->actions().size(), creator::kRecentFileCount);
-  EXPECT_EQ(recent->actions().first()->text(), QStringLiteral("&1 ") + paths[8]);
-  EXPECT_EQ(recent->actions().last()->text(), QStringLiteral("&8 ") + paths[1]);
-
-  recent->actions()[2]->trigger();  // q7
-  EXPECT_EQ(editor().text(), QStringLiteral("quiz 7"));
-  EXPECT_EQ(window->currentFile(), paths[6]);
-  EXPECT_TRUE(window->windowTitle().startsWith(creator::kCreatorTitle + " - " + paths[6]));
-  // Remembered for the next run, the file just opened first.
-  const QStringList remembered = creator::CreatorSettings().value(QStringLiteral("recentFiles")).toStringList();
-  EXPECT_EQ(remembered.first(), paths[6]);
-  creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
-  EXPECT_EQ(next.findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().size(), creator::kRecentFileCount);
-}
-
-TEST_F(TestResults, ARecentFileAsksAboutUnsavedChangesAsOpenDoes) {
-  const QString path = folder.write(QStringLiteral("old.thq"), QStringLiteral("old quiz"));
-  dialogs.expectOpen(path);
-  trigger("mnuOpen");
-  typeText(QStringLiteral("new work"));
-  dialogs.expectMessage(QStringLiteral("The quiz has changes that are not saved. Save them first?"),
-                        MessageAnswer::Cancel);
-  action("mnuRecent1")->trigger();
-  EXPECT_EQ(editor().text(), QStringLiteral("new work"));
-}
-
-TEST_F(TestResults, ViewChoicesAreRememberedForTheNextWindow) {
-  EXPECT_FALSE(editor().lineNumbersShown());
-  trigger("mnuLineNumbers");
-  trigger("mnuFixedFont");
-  EXPECT_TRUE(editor().lineNumbersShown());
-  // The system's fixed font by its family: fontconfig gives some monospaced
-  // families (Noto Sans Mono) no spacing, so QFontInfo::fixedPitch() is no test.
-  const QString fixedFamily = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-  EXPECT_EQ(QFontInfo(editor().font()).family(), fixedFamily);
-  creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
-  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuLineNumbers"))->isChecked());
-  EXPECT_TRUE(next.editor()->lineNumbersShown());
-  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuFixedFont"))->isChecked());
-  EXPECT_EQ(QFontInfo(next.editor()->font()).family(), fixedFamily);
-  trigger("mnuLineNumbers");
-  EXPECT_FALSE(editor().lineNumbersShown());
-}
-
-TEST_F(TestResults, UndoRedoAndSelectAllWorkTheEditor) {
-  QAction* undo = action("mnuUndo");
-  EXPECT_FALSE(undo->isEnabled());
-  editor().setCaret(0);
-  editor().setSelectedText(QStringLiteral("abc"));
-  EXPECT_TRUE(undo->isEnabled());
-  trigger("mnuUndo");
-  EXPECT_EQ(editor().text(), QString());
-  EXPECT_TRUE(action("mnuRedo")->isEnabled());
-  trigger("mnuRedo");
-  EXPECT_EQ(editor().text(), QStringLiteral("abc"));
-  trigger("mnuSelectAll");
-  EXPECT_EQ(editor().selectedText(), QStringLiteral("abc"));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ using testing_doubles::CrLfLines;
 
 namespace {
 
-const QString kRangeMessage = "Must be number between 1 and 20";
-
 QString Skeleton(int count) { return creator::TrueFalseDefinition().makeTemplate(count); }
 
 struct CheckRun {
@@ -39,33 +37,6 @@ TEST(TrueFalseTemplate, TwoItemsLineByLine) {
             CrLfLines({"|true false|", "1. ", "", "url. ", "mm. ", "2. ", "", "url. ", "mm. ", "", "", "|end|"}));
   EXPECT_NE(creator::TrueFalseDefinition().check, nullptr);
 }
-
-struct ReplyCase {
-  const char* reply;
-  int items;
-};
-
-class TrueFalseInsert : public ::testing::TestWithParam<ReplyCase> {};
-
-// Every refused reply is answered with the range message and asked again,
-// then the accepted one decides the size of the skeleton put before the text.
-TEST_P(TrueFalseInsert, RefusesRepliesOutOfRangeAndInsertsTheSkeletonAtTheTop) {
-  testing_doubles::ScriptedDialogs dialogs;
-  for (const char* refused : {"20.4", "0.9", "0", "-3", "abc", ""})
-    dialogs.expectInput(QString::fromUtf8(refused)).expectMessage(kRangeMessage);
-  dialogs.expectInput(QString::fromUtf8(GetParam().reply));
-  creator::QuizEditor editor;
-  editor.setText("Old text");
-  editor.setCaret(3);
-  creator::RunInsertCommand(creator::TrueFalseDefinition(), editor, dialogs);
-  EXPECT_EQ(editor.text(), creator::NormaliseLineBreaks(Skeleton(GetParam().items)) + "Old text");
-  EXPECT_EQ(dialogs.records.front().text, "How many items would you like (number from 1 to 20)?");
-  EXPECT_EQ(dialogs.records.front().proposed, "5");
-}
-
-INSTANTIATE_TEST_SUITE_P(Replies, TrueFalseInsert,
-                         ::testing::Values(ReplyCase{"20", 20}, ReplyCase{"19.6", 20}, ReplyCase{"7 items", 7},
-                                           ReplyCase{"2.5", 2}));
 
 TEST(TrueFalseInsertRefusal, AQuizHoldingTheMarkerInAnyCaseGetsNoSecondSection) {
   testing_doubles::ScriptedDialogs dialogs;

@@ -8,9 +8,20 @@
 
 #include "platform/help_service.h"
 #include "platform/media_control.h"
+#include "platform/print_service.h"
 #include "platform/program_launcher.h"
 
 namespace testing_doubles {
+
+// Keeps every job's lines instead of printing them.
+class RecordingPrinter : public platform::PrintService {
+ public:
+  platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
+    jobs.push_back(lines);
+    return platform::PrintOutcome::Printed;
+  }
+  std::vector<QStringList> jobs;
+};
 
 class RecordingHelp : public platform::HelpService {
  public:

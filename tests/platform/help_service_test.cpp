@@ -1,5 +1,6 @@
 #include "platform/help_service.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -38,6 +39,27 @@ TEST(HelpWindowServiceTest, ViewerGoesBesideAWindowWithRoomToItsRight) {
   const QTextBrowser* viewer = help.viewerFor(PlayerHelp());
   ASSERT_NE(viewer, nullptr);
   EXPECT_GT(viewer->pos().x(), owner.geometry().right());
+}
+
+// A screen reader reads the help as a document, by its title, and not as one
+// label that holds the whole text.
+TEST(HelpWindowServiceTest, ViewerIsADocumentWhoseTextCanBeRead) {
+  platform::HelpWindowService help;
+  help.showContents(PlayerHelp(), nullptr);
+  QTextBrowser* viewer = help.viewerFor(PlayerHelp());
+  ASSERT_NE(viewer, nullptr);
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(viewer);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::Document);
+  EXPECT_EQ(spoken->text(QAccessible::Name), viewer->windowTitle());
+  EXPECT_TRUE(spoken->state().readOnly);
+  QAccessibleTextInterface* text = spoken->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString whole = viewer->toPlainText();
+  EXPECT_EQ(text->characterCount(), whole.size());
+  EXPECT_EQ(text->text(0, text->characterCount()), whole);
+  text->setCursorPosition(5);
+  EXPECT_EQ(text->cursorPosition(), 5);
 }
 
 // The viewer closes by the keys other help windows close with.

@@ -183,4 +183,19 @@ TEST(QtDialogOptionBox, GivesOtherForTheSecondButtonAndOkForOk) {
   }
 }
 
+// A summary of several lines, with the CR LF line ends of the quiz files,
+// shows and is read line by line, with no carriage returns read aloud.
+TEST_F(QtDialogServiceTest, LinesOfAMessageEndWithoutCarriageReturns) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown = box->text();
+    box->close();
+  });
+  service.showMessage(QStringLiteral("Multiple choice: 3\r\nTrue/false: 2\r\n"), QStringLiteral("Brightquill"),
+                      platform::MessageButtons::Ok, platform::MessageIcon::None, std::nullopt);
+  EXPECT_EQ(shown, QStringLiteral("Multiple choice: 3\nTrue/false: 2\n"));
+}
+
 }  // namespace

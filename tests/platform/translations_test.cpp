@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "doubles/program_run.h"
 #include "doubles/scoped_translations.h"
@@ -26,6 +27,9 @@ struct TsMessage {
   QString comment;  // the disambiguation; menu texts name their menu in it
   QString translation;
   bool unfinished = false;
+  // No longer in the code ("vanished", or "obsolete" from older tools): kept
+  // for the translators to reuse, and neither shown nor checked.
+  bool gone = false;
 };
 
 std::vector<TsMessage> ReadTs(const QString& path) {
@@ -41,18 +45,20 @@ std::vector<TsMessage> ReadTs(const QString& path) {
     } else if (xml.name() == u"name") {
       context = xml.readElementText();
     } else if (xml.name() == u"message") {
-      messages.push_back({context, {}, {}, {}, false});
+      messages.push_back({context, {}, {}, {}, false, false});
     } else if (xml.name() == u"source") {
       messages.back().source = xml.readElementText();
     } else if (xml.name() == u"comment") {
       messages.back().comment = xml.readElementText();
     } else if (xml.name() == u"translation") {
-      // "unfinished", "vanished" or "obsolete": not a finished translation
-      messages.back().unfinished = !xml.attributes().value(QStringLiteral("type")).isEmpty();
+      const QStringView type = xml.attributes().value(QStringLiteral("type"));
+      messages.back().gone = type == u"vanished" || type == u"obsolete";
+      messages.back().unfinished = !type.isEmpty() && !messages.back().gone;
       messages.back().translation = xml.readElementText();
     }
   }
   EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  std::erase_if(messages, [](const TsMessage& m) { return m.gone; });
   return messages;
 }
 
@@ -125,7 +131,30 @@ TEST_P(TranslationFile, EveryTextIsTranslatedWithItsPlaceholdersAndOneAccessKey)
   EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// lupdate keeps the entry of a text that left the code, for the translators
+// to reuse: it is no fault of the file, while a text still in the code and
+// not yet translated is.
+TEST(TranslationSources, EntriesOfTextsThatLeftTheCodeAreSkippedAndUnfinishedOnesKept) {
+  testing_doubles::TempQuizFolder folder;
+  const QString ts = folder.write(
+      QStringLiteral("x.ts"),
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"de\">"
+                     "<context><name>c</name>"
+                     "<message><source>Old</source><translation type=\"vanished\">Alt</translation></message>"
+                     "<message><source>Older</source><translation type=\"obsolete\">Aelter</translation></message>"
+                     "<message><source>New</source><translation type=\"unfinished\"></translation></message>"
+                     "<message><source>Done</source><translation>Fertig</translation></message>"
+                     "</context></TS>"));
+  const std::vector<TsMessage> messages = ReadTs(ts);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].source, "New");
+  EXPECT_TRUE(messages[0].unfinished);
+  EXPECT_EQ(messages[1].source, "Done");
+  EXPECT_FALSE(messages[1].unfinished);
+}
 
 // The translations' access keys are checked by menu: every menu of both
 // programs is there as a group. (The English Edit menu itself has R twice,

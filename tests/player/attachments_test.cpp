@@ -71,8 +71,9 @@ class AttachmentsTest : public ::testing::Test {
   RecordingHelp help;
   RecordingLauncher launcher;
   RecordingMediaFactory media;
-  player::PlayerServices services{context,   dialogs, help, launcher, media.factory(), programFolder.path(),
-                                  QString(), nullptr, {}};
+  testing_doubles::RecordingPrinter printer;
+  player::PlayerServices services{context,   dialogs, help, launcher, printer, media.factory(), programFolder.path(),
+                                  QString(), {}};
 };
 
 struct AttachmentCase {

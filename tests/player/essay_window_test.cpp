@@ -31,21 +31,9 @@ namespace {
 const QString kCloseQuestion =
     QStringLiteral("Did you print your answers or paste them to the clipboard? Click no for another chance.");
 
-class RecordingPrinter : public platform::PrintService {
- public:
-  platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
-    jobs.push_back(lines);
-    return platform::PrintOutcome::Printed;
-  }
-  std::vector<QStringList> jobs;
-};
-
 class EssayWindowTest : public player_testing::PlayerWindowTest {
  protected:
-  EssayWindowTest() {
-    services.programFolder = QString();
-    services.printer = &printer_;
-  }
+  EssayWindowTest() { services.programFolder = QString(); }
   void TearDown() override { delete window_.data(); }
 
   QWidget* open(const QString& text) {
@@ -69,7 +57,6 @@ class EssayWindowTest : public player_testing::PlayerWindowTest {
     return closed;
   }
 
-  RecordingPrinter printer_;
   QPointer<QWidget> window_;
 };
 
@@ -131,10 +118,10 @@ TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   open(kThreeQuestions);
   type("First");
   trigger("mnuPrint");
-  ASSERT_EQ(printer_.jobs.size(), 1u);
-  EXPECT_EQ(printer_.jobs[0],
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_EQ(printer.jobs[0],
             EssayPrintLines("quiz.thq", {" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
-  EXPECT_EQ(printer_.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
+  EXPECT_EQ(printer.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
   EXPECT_TRUE(dialogs.records.empty());
 }
 

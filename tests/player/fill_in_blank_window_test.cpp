@@ -127,7 +127,7 @@ TEST_F(FillInBlankWindowTest, EnterInTheAnswerBoxChecks) {
   EXPECT_TRUE(control<QPushButton>("cmdCheck")->isDefault());
 }
 
-TEST_F(FillInBlankWindowTest, NextMovesOnAndBeepsOnTheLastSentence) {
+TEST_F(FillInBlankWindowTest, NextMovesOnAndOnTheLastSentenceBeepsAndEmptiesTheAnswerWithItsVerdict) {
   open(QuizWith({"a", "b"}));
   auto* next = control<QPushButton>("cmdNext");
   type("x");
@@ -145,8 +145,8 @@ TEST_F(FillInBlankWindowTest, NextMovesOnAndBeepsOnTheLastSentence) {
   next->click();
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_TRUE(control<QLineEdit>("txtAnswer")->text().isEmpty());
-  EXPECT_TRUE(verdictShown()) << "the verdict stays on the last sentence";
-  EXPECT_TRUE(rightAnswerShown());
+  EXPECT_FALSE(verdictShown()) << "no verdict on an empty box";
+  EXPECT_FALSE(rightAnswerShown());
   EXPECT_EQ(window->windowTitle(), "Fill-in-the-Blank Question 2 of 2");
 }
 

@@ -224,6 +224,29 @@ TEST_F(MultipleChoiceWindowTest, TheVideoHintIsShownWhole) {
   EXPECT_TRUE(window->rect().contains(inWindow));
 }
 
+// The hint belongs to the video: the next question, with a sound or with no
+// attachment, does not keep it; a hint of the pointer is left alone.
+TEST_F(MultipleChoiceWindowTest, TheVideoHintGoesWithTheVideo) {
+  QStringList lines = kFiveQuestions;
+  lines.replace(lines.indexOf("mm. pic.bmp"), "mm. clip.avi");
+  folder.write("clip.avi", "RIFF");
+  folder.write("bell.wav", "RIFF");
+  open(lines);
+  auto* lblInfo = find<QLabel>("lblInfo");
+  const QString videoHint = "Use the media control to play the video associated with this question.";
+  ASSERT_EQ(lblInfo->text(), videoHint);
+  click(1);  // on to question 2, whose sound has no hint
+  EXPECT_EQ(caption(), "Multiple Choice Question 2 of 5");
+  EXPECT_EQ(lblInfo->text(), "");
+  scrollTo(1);
+  EXPECT_EQ(lblInfo->text(), videoHint);
+  scrollTo(3);  // no attachment at all
+  EXPECT_EQ(lblInfo->text(), "");
+  lblInfo->setText("Click here to select this answer as your choice.");
+  scrollTo(5);
+  EXPECT_EQ(lblInfo->text(), "Click here to select this answer as your choice.");
+}
+
 TEST_F(MultipleChoiceWindowTest, ASectionWithoutQuestionsOffersNoSlot) {
   open({"|multiple choice|", "|end|"});
   EXPECT_EQ(caption(), "Multiple Choice Question 1 of ");

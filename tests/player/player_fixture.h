@@ -40,8 +40,9 @@ class PlayerWindowTest : public ::testing::Test {
   testing_doubles::RecordingLauncher launcher;
   testing_doubles::RecordingMediaFactory media;
   // The program folder is the quiz folder unless a test says otherwise.
-  player::PlayerServices services{context,         dialogs,   help,    launcher, media.factory(),
-                                  folder.folder(), QString(), nullptr, {}};
+  testing_doubles::RecordingPrinter printer;
+  player::PlayerServices services{context,         dialogs,         help,      launcher, printer,
+                                  media.factory(), folder.folder(), QString(), {}};
 };
 
 }  // namespace player_testing

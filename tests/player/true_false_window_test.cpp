@@ -259,7 +259,7 @@ TEST_F(TrueFalseWindowTest, AttachmentsAndMoreInformationGoThroughTheSharedRouti
   click("lblanswer1");
   EXPECT_FALSE(control->isVisible());
   EXPECT_FALSE(picture->isVisible());
-  EXPECT_EQ(child<QLabel>("lblInfo")->text(), videoHint);  // until the pointer passes a control
+  EXPECT_EQ(child<QLabel>("lblInfo")->text(), "") << "the video's hint goes with the video";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ using Outcome = QuizReading<SectionRead<FillInBlankSection>>;
 Outcome ReadQuiz(const QStringList& lines) { return ReadQuizLines(ReadFillInBlankSection, lines); }
 
 struct AnswerCase {
+  const char* name;
   const char* line;
   const char* answer;
   bool reportsNoAnswer;
@@ -38,11 +39,15 @@ TEST_P(FillInBlankAnswerRule, StoresTheAnswerAndReportsALineWithoutOpeningBracke
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FillInBlankAnswerRule,
-                         ::testing::Values(AnswerCase{"[Paris]", "Paris", false},
-                                           AnswerCase{"  [ New York ]  ", "New York", false},
-                                           AnswerCase{"[Paris] (capital)", "Paris  (capital)", false},
-                                           AnswerCase{"Paris", "Paris", true}, AnswerCase{"x [y]", "x  y", true},
-                                           AnswerCase{"[         ]", "", false}, AnswerCase{"[a]]b[", "a ]b[", false}));
+                         ::testing::Values(AnswerCase{"InBrackets", "[Paris]", "Paris", false},
+                                           AnswerCase{"TrimmedInside", "  [ New York ]  ", "New York", false},
+                                           AnswerCase{"TextAfterTheBracket", "[Paris] (capital)", "Paris  (capital)",
+                                                      false},
+                                           AnswerCase{"NoBracket", "Paris", "Paris", true},
+                                           AnswerCase{"TextBeforeTheBracket", "x [y]", "x  y", true},
+                                           AnswerCase{"OnlyBlanks", "[         ]", "", false},
+                                           AnswerCase{"BracketsInside", "[a]]b[", "a ]b[", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FillInBlankReader, TakesABlankLineAfterAQuestionAsItsAnswer) {
   const Outcome out = ReadQuiz({"|fill in the blank|", "1. The capital of France is [  ].", "", "[Paris]", "|end|"});

@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"ReaderProblemsInLineOrder",
                     "Bad {=}\n\nGood {T}\n\nWorse {=a",
                     {"Line 1: \"Bad\" left out: its answer block holds no answer.",
-                     "Line 5: \"Worse\" left out: its answer block is never closed."}}));
+                     "Line 5: \"Worse\" left out: its answer block is never closed."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GiftImport, HtmlTextBecomesPlainText) {
   const GiftImport imported = Import(QStringLiteral("[html]<p>The <b>Sun</b> &amp; the Moon<br>shine.</p>{T}"));

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "::Empty::Nothing here {=}\n\nNo number {#}",
                     {"problem 1|Empty|its answer block holds no answer",
                      "problem 3|No number|its answer block holds no answer"}},
-        SnippetCase{"UnclosedTitle", "::Title without end{T}", {"problem 1||its title is never closed"}}));
+        SnippetCase{"UnclosedTitle", "::Title without end{T}", {"problem 1||its title is never closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GiftReader, NamesAQuestionByTitleOrItsFirstWords) {
   const GiftDocument document = ReadGift(QStringLiteral(

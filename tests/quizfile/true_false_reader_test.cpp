@@ -20,6 +20,7 @@ using Read = QuizReading<SectionRead<TrueFalseSection>>;
 Read ReadLines(const QStringList& lines) { return ReadQuizLines(ReadTrueFalseSection, lines); }
 
 struct AnswerCase {
+  const char* name;
   const char* line;
   const char* answer;
 };
@@ -37,12 +38,15 @@ TEST_P(TrueFalseAnswerRule, TakesTheFirstFiveCharactersLowerCased) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TrueFalseAnswerRule,
-                         ::testing::Values(AnswerCase{"TRUE", "true"}, AnswerCase{"True", "true"},
-                                           AnswerCase{"t", "true"}, AnswerCase{"T", "true"},
-                                           AnswerCase{"False", "false"}, AnswerCase{"F", "false"},
-                                           AnswerCase{"f", "false"}, AnswerCase{"False.", "false"},
-                                           AnswerCase{"falsehood", "false"}, AnswerCase{"True.", ""},
-                                           AnswerCase{"Yes", ""}, AnswerCase{"tru", ""}, AnswerCase{"", ""}));
+                         ::testing::Values(AnswerCase{"Capitals", "TRUE", "true"}, AnswerCase{"True", "True", "true"},
+                                           AnswerCase{"SmallT", "t", "true"}, AnswerCase{"CapitalT", "T", "true"},
+                                           AnswerCase{"False", "False", "false"}, AnswerCase{"CapitalF", "F", "false"},
+                                           AnswerCase{"SmallF", "f", "false"},
+                                           AnswerCase{"FalseAndPoint", "False.", "false"},
+                                           AnswerCase{"Falsehood", "falsehood", "false"},
+                                           AnswerCase{"TrueAndPoint", "True.", ""}, AnswerCase{"Yes", "Yes", ""},
+                                           AnswerCase{"Tru", "tru", ""}, AnswerCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrueFalseReader, ReadsStatementsWithTheirTargetsAndAttachments) {
   const Read read = ReadLines({"Some text before", "|true false|", "1. The Sun is a star.", "  true  ",
