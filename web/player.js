@@ -446,7 +446,7 @@
         text: (q) => `  ${trimBlanks(q[fields[i]])}`,
       })),
       isRight: (n, choice) => choice === section.questions[n - 1].rightLetter,
-      hints: { choice: 'mcChoiceHint', picture: 'mcPictureHint', info: 'mcInfoHint' },
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'mcInfoHint' },
     });
   }
 
@@ -469,7 +469,7 @@
         const answer = section.questions[n - 1].answer;
         return answer !== '' && answer === choice;
       },
-      hints: { choice: 'tfSelectHint', picture: 'tfPictureHint', info: 'tfInfoHint' },
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'tfInfoHint' },
     });
   }
 

@@ -61,6 +61,12 @@ QStringList FoldersOf(const QStringList& files) {
   return folders;
 }
 
+// Why no tune can be played, naming the folders that `soundFonts` lie in.
+QString NoSoundFontDetail(const QStringList& soundFonts) {
+  return QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)
+      .arg(FoldersOf(soundFonts).join(QStringLiteral(", ")));
+}
+
 // Whether a clip of any kind can be heard here, asked the same way for
 // sounds, videos and tunes before Play is offered.
 bool HasSoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
@@ -274,8 +280,7 @@ QByteArray WaveFile(const QByteArray& frames, int sampleRate) {
 RenderedTune RenderTune(const QString& midiFile, const QStringList& soundFonts) {
   MidiTune tune;
   tune.loadFirstSoundFont(soundFonts);
-  if (!tune.hasSoundFont())
-    return {QByteArray(), QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)};
+  if (!tune.hasSoundFont()) return {QByteArray(), NoSoundFontDetail(soundFonts)};
   const QByteArray frames = tune.open(midiFile) ? tune.renderAll() : QByteArray();
   if (frames.isEmpty())
     return {QByteArray(),
@@ -419,8 +424,7 @@ void MediaPlayerControl::openMidi() {
   hasSoundOutput_ = HasSoundOutput();
   if (!tune_->hasSoundFont())
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoSoundFontShort),
-               QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)
-                   .arg(FoldersOf(soundFonts_).join(QStringLiteral(", "))));
+               NoSoundFontDetail(soundFonts_));
   else if (!hasSoundOutput_)
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
                QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));
