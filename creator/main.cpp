@@ -32,7 +32,7 @@
 #include "platform/program_start.h"
 #include "platform/svg_icon.h"
 #include "platform/translations.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 
 namespace {
 

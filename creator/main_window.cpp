@@ -32,7 +32,7 @@
 #include "platform/on_screen.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {

@@ -1669,10 +1669,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Verworfen: %1 Mediendateien.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Übernommen: %1 Multiple Choice, %2 Richtig/Falsch, %3 Lückentext, %4 Freitext, %5 Zuordnung.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>ihr Text enthält eine Abschnittsmarke oder „|end|“, was das Quiz unbrauchbar machen würde</translation>
     </message>
@@ -1805,6 +1801,31 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>eine Mehrfachauswahlfrage (mehrere gewichtete richtige Antworten) hat in einem Brightquill-Quiz keine Form</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 Freitext</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 Lückentext</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 Multiple Choice</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 Richtig/Falsch</translation>
     </message>
 </context>
 <context>

@@ -1669,10 +1669,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Descartados: %1 archivos multimedia.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Convertidas: %1 de opción múltiple, %2 de verdadero o falso, %3 de completar espacios, %4 abiertas, %5 de relacionar.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>su texto contiene un marcador de sección o «|end|», que estropearía el cuestionario</translation>
     </message>
@@ -1805,6 +1801,31 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>una pregunta de respuesta múltiple (varias respuestas correctas ponderadas) no tiene forma en un cuestionario de Brightquill</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 abiertas</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 de completar espacios</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Convertidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 de relacionar</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 de opción múltiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 de verdadero o falso</translation>
     </message>
 </context>
 <context>

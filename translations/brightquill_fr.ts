@@ -1669,10 +1669,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Abandonnés&#xa0;: %1 fichiers de média.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Repris&#xa0;: %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>son texte contient un marqueur de section ou «&#xa0;|end|&#xa0;», ce qui casserait le quiz</translation>
     </message>
@@ -1805,6 +1801,31 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>une question à réponses multiples (plusieurs bonnes réponses pondérées) n’a pas de forme dans un quiz Brightquill</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 rédaction</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 texte à trous</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 association</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 à choix multiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 vrai/faux</translation>
     </message>
 </context>
 <context>
