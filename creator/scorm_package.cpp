@@ -12,7 +12,7 @@
 
 #include "creator/web_export.h"
 #include "platform/file_save.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 
 namespace creator {
 

@@ -19,7 +19,7 @@
 #include "creator/web_media.h"
 #include "platform/attachment_type.h"
 #include "platform/translations.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 #include "quizfile/quiz_dump.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
