@@ -1,9 +1,12 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
-// `--export-gift` convert between GIFT and a quiz, `--export-web` writes the
-// quiz as one web page, `--export-scorm` as a package for learning platforms.
+// `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
+// `--print-worksheet` write the quiz's pages as a PDF file, `--export-web`
+// writes the quiz as one web page, `--export-scorm` as a package for learning
+// platforms.
 
 #include <QApplication>
+#include <QDate>
 #include <QIcon>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 
 #include "creator/editor.h"
 #include "creator/main_window.h"
+#include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
 #include "creator/scorm_package.h"
@@ -27,6 +31,7 @@
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/on_screen.h"
+#include "platform/print_service.h"
 #include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
@@ -63,6 +68,16 @@ void SetUpCommandLine(QCommandLineParser& parser) {
        QCoreApplication::translate("quizmake::CommandLine",
                                    "Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
        QStringLiteral("quiz")});
+  parser.addOption({QStringLiteral("print-answer-key"),
+                    QCoreApplication::translate(
+                        "quizmake::CommandLine",
+                        "Write the answer key of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
+                    QStringLiteral("quiz")});
+  parser.addOption({QStringLiteral("print-worksheet"),
+                    QCoreApplication::translate(
+                        "quizmake::CommandLine",
+                        "Write a worksheet of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
+                    QStringLiteral("quiz")});
   parser.addOption(
       {QStringLiteral("export-web"),
        QCoreApplication::translate("quizmake::CommandLine",
@@ -91,6 +106,7 @@ void SetUpCommandLine(QCommandLineParser& parser) {
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
+                                   "With --print-answer-key or --print-worksheet: the PDF file to write. "
                                    "With --export-web: the page's file (the quiz's name with .html by default). "
                                    "With --export-scorm: the package's file (the quiz's name with .zip by default)."),
        QStringLiteral("out")});
@@ -282,6 +298,41 @@ int ExportWeb(const QString& path, const QString& out, const QString& language) 
   return exported.exitCode();
 }
 
+// The pages of `sheet` for the quiz at `path`, written as the PDF file `out`.
+// The readers' messages go to standard error, and the status is 1 after
+// them, as after --check's.
+int PrintSheet(const QString& path, creator::Sheet sheet, const QString& out) {
+  if (out.isEmpty()) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 needs -o <out>, the PDF file to write")
+                   .arg(sheet == creator::Sheet::AnswerKey ? QStringLiteral("--print-answer-key")
+                                                           : QStringLiteral("--print-worksheet")));
+    return 2;
+  }
+  const quizfile::ScanResult scan = quizfile::ScanQuizSections(path);
+  if (scan.error) {
+    PrintError(
+        QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, scan.error->reason));
+    return 2;
+  }
+  quizfile::CollectingMessageSink sink;
+  const creator::PaperSections sections = creator::ReadPaperSections(path, sink);
+  for (const QString& message : sink.messages) PrintError(path + QStringLiteral(": ") + message);
+  if (creator::PaperQuestionCount(sections) == 0) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no question to print").arg(path));
+    return 1;
+  }
+  const QFileInfo quiz(path);
+  const QString error = platform::WriteDocumentPdf(
+      QCoreApplication::applicationDirPath(),
+      creator::PaperDocument(sheet, sections, {quiz.fileName(), QDate::currentDate(), QLocale::system()}), out,
+      quiz.completeBaseName());
+  if (!error.isEmpty()) {
+    PrintError(error);
+    return 2;
+  }
+  return sink.messages.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -312,6 +363,16 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("export-scorm")))
       return ExportScorm(parser.value(QStringLiteral("export-scorm")), out, parser);
     return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
+  }
+  if (parser.isSet(QStringLiteral("print-answer-key")) || parser.isSet(QStringLiteral("print-worksheet"))) {
+    // Pages need fonts, not a display: without a window system chosen, none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    if (parser.isSet(QStringLiteral("print-answer-key")))
+      return PrintSheet(parser.value(QStringLiteral("print-answer-key")), creator::Sheet::AnswerKey, out);
+    return PrintSheet(parser.value(QStringLiteral("print-worksheet")), creator::Sheet::Worksheet, out);
   }
   if (parser.isSet(QStringLiteral("check"))) {
     // The check needs no display either. Its JSON report stays in English

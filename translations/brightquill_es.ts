@@ -363,6 +363,44 @@ No: SCORM 2004 4th Edition.</translation>
         <source>The LMS package %1 was written without:</source>
         <translation>Se escribió el paquete LMS %1 sin:</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;plantilla de respuestas…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Este cuestionario no contiene ninguna pregunta que imprimir.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Una parte de este cuestionario no se puede leer y se omite:
+
+%1
+
+¿Imprimir el resto?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - hoja de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -551,6 +589,69 @@ No: SCORM 2004 4th Edition.</translation>
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas de opción múltiple: esta y las siguientes nunca se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Relacionar</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Redacción</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Completar los espacios</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(El cuestionario no indica ninguna respuesta correcta.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Respuesta: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Escribe la letra de la definición correcta en la línea delante de cada término.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2076,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Escribe el cuestionario &lt;quiz&gt; como una página web que lo reproduce en cualquier navegador; el informe va a la salida de error estándar.</translation>
     </message>
     <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation type="vanished">Con --export-web: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+    </message>
+    <message>
         <source>--language must be one of: %1</source>
         <translation>--language debe ser uno de: %1</translation>
     </message>
@@ -1996,7 +2105,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
     </message>
     <message>
         <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
@@ -2005,6 +2114,34 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>--scorm must be 1.2 or 2004</source>
         <translation>--scorm debe ser 1.2 o 2004</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe la plantilla de respuestas del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe una hoja de trabajo del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 necesita -o &lt;out&gt;, el archivo PDF que se escribe</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 no contiene ninguna pregunta que imprimir</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
     </message>
 </context>
 <context>

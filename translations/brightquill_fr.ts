@@ -363,6 +363,44 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <source>The LMS package %1 was written without:</source>
         <translation>Le paquet LMS %1 a été écrit sans&#xa0;:</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer le &amp;corrigé…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer la &amp;fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Ce quiz ne contient aucune question à imprimer.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Une partie de ce quiz est illisible et sera laissée de côté&#xa0;:
+
+%1
+
+Imprimer le reste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - fiche d’exercices</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -551,6 +589,69 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Rédaction</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Le quiz ne donne pas de bonne réponse.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Écris la lettre de la bonne définition sur la ligne devant chaque terme.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2076,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
     </message>
     <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation type="vanished">Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
         <source>--language must be one of: %1</source>
         <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
     </message>
@@ -1996,7 +2105,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
     <message>
         <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
@@ -2005,6 +2114,34 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>--scorm must be 1.2 or 2004</source>
         <translation>--scorm doit valoir 1.2 ou 2004</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit le corrigé du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit une fiche d’exercices du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 a besoin de -o &lt;out&gt;, le fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 ne contient aucune question à imprimer</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
 </context>
 <context>
