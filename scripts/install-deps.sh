@@ -13,6 +13,7 @@ PACKAGES=(
   # building; clang and its runtime for the fuzz harnesses
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev              # the class results chart (its CMake package needs Qt OpenGL)
   libfluidsynth-dev libwmf-dev
   libzip-dev                                    # the LMS package's zip
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
@@ -28,6 +29,7 @@ PACKAGES=(
   poppler-utils                                 # pdftotext reads the printed essay back
   unzip                                         # the LMS package's tests unpack it
   chromium firefox-esr nodejs                   # the web page's tests in real browsers (npm below)
+  python3-jsonschema                            # the results files are validated against their schema
   clang-format                                  # make format, make format-check
 )
 CHECK_PACKAGES=(
