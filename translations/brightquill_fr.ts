@@ -496,6 +496,37 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
     <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>Paquets SCORM|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en paquet &amp;LMS (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>Quelle version de SCORM le paquet doit-il suivre&#xa0;?
+
+Oui&#xa0;: SCORM 1.2, que toute plateforme d’apprentissage importe.
+Non&#xa0;: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Exporter en paquet LMS</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Le paquet LMS %1 a été écrit. Déposez-le sur votre plateforme d’apprentissage comme paquet SCORM.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Le paquet LMS %1 a été écrit sans&#xa0;:</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>&amp;Résultats</translation>
@@ -831,6 +862,40 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>impossible de créer le paquet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Tes réponses et ton score ont été transmis à ta plateforme d’apprentissage.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Ta plateforme d’apprentissage n’a pas pris tes réponses à l’instant. Ce navigateur les garde, et la page les renvoie avec ta prochaine réponse.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Tes rédactions sont trop longues pour que ta plateforme d’apprentissage les garde jusqu’à ta prochaine visite. Ce navigateur les garde comme brouillon&#xa0;; imprime-les ou copie-les dans le presse-papiers par précaution.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Questions sans réponse&#xa0;: %1. Veux-tu terminer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2523,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
-        <translation>Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+        <translation type="vanished">Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
     </message>
     <message>
         <source>--language must be one of: %1</source>
@@ -2467,6 +2532,30 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; comme paquet SCORM pour les plateformes d’apprentissage (Moodle et les autres)&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Avec --export-scorm&#xa0;: la version de SCORM, 1.2 (par défaut, que toute plateforme importe) ou 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Avec --export-scorm&#xa0;: le titre que la plateforme affiche (par défaut le nom de fichier du quiz).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Avec --export-web ou --export-scorm&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm doit valoir 1.2 ou 2004</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2510,7 +2599,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
 </context>
 <context>
