@@ -4,6 +4,7 @@
 
 #include "platform/design.h"
 #include "quizfile/section_kind.h"
+#include "quizfile/explanations.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -92,6 +93,7 @@ void QuizHighlighter::setPalette(const QPalette& palette) {
   set(QuizFormat::QuestionHead, Foreground(ToneFor(palette, 280), true));
   set(QuizFormat::ChoiceLetter, Foreground(ToneFor(palette, 30), true));
   set(QuizFormat::Answer, Foreground(ToneFor(palette, 130), true));
+  set(QuizFormat::Feedback, Foreground(ToneFor(palette, 175), true, true));
   // The placeholder colour is meant for faint hints, and some themes make it
   // all but the base's own: attachment lines take it only as far as it reads.
   const QColor base = palette.color(QPalette::Base);
@@ -118,6 +120,8 @@ void QuizHighlighter::highlightBlock(const QString& text) {
   } else if (point >= 0 && quizfile::HeadNumber(head)) {
     apply(QuizFormat::QuestionHead, start, point + 1 - start);
     place.linesSinceQuestion = 0;
+  } else if (point >= 0 && quizfile::FeedbackHeadOf(quizfile::TrimBlanksView(text)) != quizfile::FeedbackHead::None) {
+    apply(QuizFormat::Feedback, start, point + 1 - start);
   } else if (head == u"url" || head == u"mm") {
     apply(QuizFormat::Attachment, 0, text.size());
   } else if (point >= 0 && IsChoiceHead(head)) {

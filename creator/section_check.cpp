@@ -1,5 +1,9 @@
 #include "creator/section_check.h"
 
+#include <QCoreApplication>
+#include <map>
+
+#include "quizfile/explanations.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -24,6 +28,64 @@ bool OpenSection(quizfile::QuizLineReader& reader, const QString& path, const Se
   return false;
 }
 
+QString FeedbackText(const char* text) { return QCoreApplication::translate("creator::FeedbackCheck", text); }
+
+// The "why." and "also." lines, which every kind may hold: what the player
+// would skip or cut is a warning at the line.
+class FeedbackCheck {
+ public:
+  explicit FeedbackCheck(quizfile::SectionKind kind) : kind_(kind) {}
+
+  void checkLine(quizfile::FeedbackHead head, QStringView line, const CheckProgress& progress, int lineNumber,
+                 quizfile::MessageSink& sink) {
+    const bool beforeAnyQuestion = progress.count == 0 && progress.lastNumber == 0;
+    const int question = kind_ == quizfile::SectionKind::Matching ? quizfile::kWholeSection
+                         : progress.lastNumber != 0               ? progress.lastNumber
+                                                                  : progress.count;
+    if (head == quizfile::FeedbackHead::Also && kind_ != quizfile::SectionKind::FillInBlank) {
+      sink.showWarningAt(FeedbackText("An also. line gives another answer only in fill in the blank: the player "
+                                      "skips it here."),
+                         lineNumber);
+    } else if (beforeAnyQuestion) {
+      sink.showWarningAt(head == quizfile::FeedbackHead::Why
+                             ? FeedbackText("This why. line stands before the first question: the player skips it.")
+                             : FeedbackText("This also. line stands before the first question: the player skips it."),
+                         lineNumber);
+    } else if (head == quizfile::FeedbackHead::Also) {
+      if (++extraAnswers_[question] == quizfile::kMaxExtraAnswers + 1)
+        sink.showWarningAt(
+            FeedbackText("Question%1 has more than %2 also. lines: the player accepts only the first %2.")
+                .arg(quizfile::MessageNumber(question))
+                .arg(quizfile::kMaxExtraAnswers),
+            lineNumber);
+    } else {
+      checkExplanation(question, quizfile::FeedbackText(line), lineNumber, sink);
+    }
+  }
+
+ private:
+  void checkExplanation(int question, QStringView text, int lineNumber, quizfile::MessageSink& sink) {
+    QString& explanation = explanations_[question];
+    const bool fitted = explanation.size() <= quizfile::kMaxExplanationChars;
+    explanation = quizfile::JoinExplanation(explanation, text);
+    if (!fitted || explanation.size() <= quizfile::kMaxExplanationChars) return;
+    const QString limit = QString::number(quizfile::kMaxExplanationChars);
+    sink.showWarningAt(
+        question == quizfile::kWholeSection && kind_ == quizfile::SectionKind::Matching
+            ? FeedbackText("The explanation of the section is longer than %1 characters: the player shows only the "
+                           "first %1.")
+                  .arg(limit)
+            : FeedbackText("The explanation of question%1 is longer than %2 characters: the player shows only the "
+                           "first %2.")
+                  .arg(quizfile::MessageNumber(question), limit),
+        lineNumber);
+  }
+
+  quizfile::SectionKind kind_;
+  std::map<int, QString> explanations_;
+  std::map<int, int> extraAnswers_;
+};
+
 }  // namespace
 
 std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& check, quizfile::MessageSink& out) {
@@ -32,6 +94,7 @@ std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& chec
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
   CheckProgress progress;
+  FeedbackCheck feedback(check.kind);
   for (;;) {
     const QStringView line = NextFilledLine(reader);
     if (check.closes(line)) break;
@@ -48,6 +111,10 @@ std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& chec
       return std::nullopt;
     }
     const int lineNumber = reader.lineNumber();
+    if (const quizfile::FeedbackHead head = quizfile::FeedbackHeadOf(line); head != quizfile::FeedbackHead::None) {
+      feedback.checkLine(head, line, progress, lineNumber, out);
+      continue;
+    }
     const int countBefore = progress.count;
     const LineVerdict verdict = check.checkLine(line, reader, progress, sink);
     if (verdict == LineVerdict::FileEndedInside) {

@@ -148,6 +148,8 @@ void TrueFalseWindow::load() {
     showNothingToShow(statementLabel_, tr(kNothingToShow), {trueLabel_, falseLabel_, questionScrollBar()});
     return;
   }
+  readFeedback(quizfile::SectionKind::TrueFalse);
+  reserveExplanation(centralWidget());
   startQuestions(trueLabel_);
 }
 
@@ -174,6 +176,12 @@ void TrueFalseWindow::highlightChoice() {
 bool TrueFalseWindow::isRight(int number, const QString& choice) const {
   const QString& answer = section_.slot(number).answer;
   return !answer.isEmpty() && answer == choice;
+}
+
+QString TrueFalseWindow::choiceName(const QString& choice) const {
+  if (choice == kTrue) return tr("True");
+  if (choice == kFalse) return tr("False");
+  return choice;
 }
 
 QWidget* CreateTrueFalseWindow(PlayerServices& services) { return new TrueFalseWindow(services); }
