@@ -28,6 +28,25 @@ bool OpenSection(quizfile::QuizLineReader& reader, const QString& path, const Se
   return false;
 }
 
+constexpr char kAlsoOutside[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "An also. line gives another answer only in fill in the blank: the player "
+                      "skips it here.");
+constexpr char kWhyTooEarly[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "This why. line stands before the first question: the player skips it.");
+constexpr char kAlsoTooEarly[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "This also. line stands before the first question: the player skips it.");
+constexpr char kTooManyAlso[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "Question%1 has more than %2 also. lines: the player accepts only the first %2.");
+constexpr char kSectionTooLong[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "The explanation of the section is longer than %1 characters: the player shows only the "
+                      "first %1.");
+constexpr char kQuestionTooLong[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "The explanation of question%1 is longer than %2 characters: the player shows only the "
+                      "first %2.");
+
 QString FeedbackText(const char* text) { return QCoreApplication::translate("creator::FeedbackCheck", text); }
 
 // The "why." and "also." lines, which every kind may hold: what the player
@@ -43,20 +62,14 @@ class FeedbackCheck {
                          : progress.lastNumber != 0               ? progress.lastNumber
                                                                   : progress.count;
     if (head == quizfile::FeedbackHead::Also && kind_ != quizfile::SectionKind::FillInBlank) {
-      sink.showWarningAt(FeedbackText("An also. line gives another answer only in fill in the blank: the player "
-                                      "skips it here."),
-                         lineNumber);
+      sink.showWarningAt(FeedbackText(kAlsoOutside), lineNumber);
     } else if (beforeAnyQuestion) {
-      sink.showWarningAt(head == quizfile::FeedbackHead::Why
-                             ? FeedbackText("This why. line stands before the first question: the player skips it.")
-                             : FeedbackText("This also. line stands before the first question: the player skips it."),
+      sink.showWarningAt(head == quizfile::FeedbackHead::Why ? FeedbackText(kWhyTooEarly) : FeedbackText(kAlsoTooEarly),
                          lineNumber);
     } else if (head == quizfile::FeedbackHead::Also) {
       if (++extraAnswers_[question] == quizfile::kMaxExtraAnswers + 1)
         sink.showWarningAt(
-            FeedbackText("Question%1 has more than %2 also. lines: the player accepts only the first %2.")
-                .arg(quizfile::MessageNumber(question))
-                .arg(quizfile::kMaxExtraAnswers),
+            FeedbackText(kTooManyAlso).arg(quizfile::MessageNumber(question)).arg(quizfile::kMaxExtraAnswers),
             lineNumber);
     } else {
       checkExplanation(question, quizfile::FeedbackText(line), lineNumber, sink);
@@ -70,15 +83,10 @@ class FeedbackCheck {
     explanation = quizfile::JoinExplanation(explanation, text);
     if (!fitted || explanation.size() <= quizfile::kMaxExplanationChars) return;
     const QString limit = QString::number(quizfile::kMaxExplanationChars);
-    sink.showWarningAt(
-        question == quizfile::kWholeSection && kind_ == quizfile::SectionKind::Matching
-            ? FeedbackText("The explanation of the section is longer than %1 characters: the player shows only the "
-                           "first %1.")
-                  .arg(limit)
-            : FeedbackText("The explanation of question%1 is longer than %2 characters: the player shows only the "
-                           "first %2.")
-                  .arg(quizfile::MessageNumber(question), limit),
-        lineNumber);
+    sink.showWarningAt(question == quizfile::kWholeSection && kind_ == quizfile::SectionKind::Matching
+                           ? FeedbackText(kSectionTooLong).arg(limit)
+                           : FeedbackText(kQuestionTooLong).arg(quizfile::MessageNumber(question), limit),
+                       lineNumber);
   }
 
   quizfile::SectionKind kind_;

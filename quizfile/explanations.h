@@ -37,7 +37,7 @@ QStringView FeedbackText(QStringView line);
 QString JoinExplanation(const QString& explanation, QStringView more);
 
 struct QuestionFeedback {
-  QString explanation;      // at most kMaxExplanationChars
+  QString explanation;       // at most kMaxExplanationChars
   QStringList extraAnswers;  // at most kMaxExtraAnswers, as written
 };
 

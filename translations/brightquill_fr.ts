@@ -311,6 +311,11 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Squelettes avec lignes d’explication</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -365,6 +370,33 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +937,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Ta réponse : %1 (juste)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -981,6 +1021,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Essay answers</source>
         <translation>Réponses de rédaction</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explication</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1273,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Click here to display a the picture for this question.</source>
         <translation>Clique ici pour afficher l’image de cette question.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
     </message>
 </context>
 <context>

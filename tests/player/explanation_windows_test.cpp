@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "doubles/program_run.h"
+#include "doubles/temp_quiz.h"
 #include "player/player_fixture.h"
 #include "player/question_window.h"
 #include "player/question_windows.h"
@@ -33,9 +37,19 @@ class ExplanationWindowTest : public player_testing::PlayerWindowTest {
   std::unique_ptr<QWidget> window;
 };
 
-const QStringList kMultipleChoice{"|multiple choice|", "1. Closest to the Sun?", "a. Mercury", "b. Venus", "c. Mars",
-                                  "a",                 "why. Its orbit is the smallest.", "2. A star?", "a. Moon",
-                                  "b. Sun",            "c. Mars", "b", "|end|"};
+const QStringList kMultipleChoice{"|multiple choice|",
+                                  "1. Closest to the Sun?",
+                                  "a. Mercury",
+                                  "b. Venus",
+                                  "c. Mars",
+                                  "a",
+                                  "why. Its orbit is the smallest.",
+                                  "2. A star?",
+                                  "a. Moon",
+                                  "b. Sun",
+                                  "c. Mars",
+                                  "b",
+                                  "|end|"};
 
 TEST_F(ExplanationWindowTest, MultipleChoiceExplainsOnlyOnceTheScoreWasSeenWithBothChoicesNamed) {
   open(player::CreateMultipleChoiceWindow, kMultipleChoice);
@@ -64,8 +78,8 @@ TEST_F(ExplanationWindowTest, AWindowOfASectionWithoutExplanationsKeepsItsDesign
 }
 
 TEST_F(ExplanationWindowTest, TrueFalseNamesTheChoiceInTheWindowsWords) {
-  open(player::CreateTrueFalseWindow, {"|true false|", "1. The Moon shines by itself.", "false",
-                                       "why. It reflects the light of the Sun.", "|end|"});
+  open(player::CreateTrueFalseWindow,
+       {"|true false|", "1. The Moon shines by itself.", "false", "why. It reflects the light of the Sun.", "|end|"});
   choose("lblanswer1");
   EXPECT_FALSE(explanationShown());
   control<QPushButton>("cmdScore")->click();
@@ -73,8 +87,14 @@ TEST_F(ExplanationWindowTest, TrueFalseNamesTheChoiceInTheWindowsWords) {
   EXPECT_EQ(explanation()->text(), "Your answer: True    Right answer: False\nIt reflects the light of the Sun.");
 }
 
-const QStringList kFillInBlank{"|fill in the blank|", "1. The flag's [   ] is red.", "[colour]", "also. color",
-                               "also. hue",           "why. Both spellings count.", "2. Second [ ].", "[two]",
+const QStringList kFillInBlank{"|fill in the blank|",
+                               "1. The flag's [   ] is red.",
+                               "[colour]",
+                               "also. color",
+                               "also. hue",
+                               "why. Both spellings count.",
+                               "2. Second [ ].",
+                               "[two]",
                                "|end|"};
 
 struct ReplyCase {
@@ -136,6 +156,31 @@ TEST_F(ExplanationWindowTest, EssayWithoutExplanationsOffersNoItem) {
   open(player::CreateEssayWindow, {"|essay|", "1. Describe the Moon.", "|end|"});
   EXPECT_FALSE(control<QAction>("mnuExplanation")->isVisible());
   window.release()->deleteLater();
+}
+
+// The readers of the kinds skip the new lines: the sample with them dumps
+// exactly as the same quiz without them.
+TEST(ExplanationLines, LeaveTheDumpOfTheSampleAsWithoutThem) {
+  QFile sample(QStringLiteral(SOURCE_DIR "/samples/solar_system_explained.thq"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(sample.readAll());
+  QStringList kept;
+  int dropped = 0;
+  for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QStringLiteral("why.")) || trimmed.startsWith(QStringLiteral("also.")))
+      ++dropped;
+    else
+      kept.append(line);
+  }
+  ASSERT_GT(dropped, 20);
+  testing_doubles::TempQuizFolder folder;
+  const QJsonObject with = testing_doubles::QuizplayDump(sample.fileName());
+  const QJsonObject without =
+      testing_doubles::QuizplayDump(folder.write("plain.thq", kept.join(QStringLiteral("\r\n"))));
+  ASSERT_FALSE(with.isEmpty());
+  for (const char* key : {"multipleChoice", "matching", "essay", "trueFalse", "fillInBlank"})
+    EXPECT_EQ(with.value(QLatin1String(key)), without.value(QLatin1String(key))) << key;
 }
 
 }  // namespace

@@ -33,42 +33,78 @@ TEST_P(FeedbackReading, GivesTheQuestionItsExplanationAndExtraAnswers) {
   EXPECT_EQ(feedback.extraAnswers(c.number), c.extraAnswers);
 }
 
-const QStringList kMultipleChoice{"1. Closest to the Sun?", "a. Mercury", "b. Venus", "c. Mars", "a",
-                                  "url. ",                  "why. Mercury has the smallest orbit.",
-                                  "2. A star?",             "a. Moon",    "b. Sun",   "c. Mars", "b"};
+const QStringList kMultipleChoice{"1. Closest to the Sun?",
+                                  "a. Mercury",
+                                  "b. Venus",
+                                  "c. Mars",
+                                  "a",
+                                  "url. ",
+                                  "why. Mercury has the smallest orbit.",
+                                  "2. A star?",
+                                  "a. Moon",
+                                  "b. Sun",
+                                  "c. Mars",
+                                  "b"};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FeedbackReading,
     ::testing::Values(
-        FeedbackCase{"MultipleChoice", SectionKind::MultipleChoice, kMultipleChoice, 1,
-                     "Mercury has the smallest orbit.", {}},
+        FeedbackCase{
+            "MultipleChoice", SectionKind::MultipleChoice, kMultipleChoice, 1, "Mercury has the smallest orbit.", {}},
         FeedbackCase{"MultipleChoiceNextQuestionHasNone", SectionKind::MultipleChoice, kMultipleChoice, 2, "", {}},
-        FeedbackCase{"TrueFalseSeveralLinesJoinWithABlank", SectionKind::TrueFalse,
-                     {"1. The Sun is a star.", "true", "why.  It shines  ", "why. by itself.", "mm. "}, 1,
-                     "It shines by itself.", {}},
-        FeedbackCase{"EssayAfterItsUrl", SectionKind::Essay,
-                     {"1. Describe the Moon.", "url. moon.html", "why. Craters, dust, no air."}, 1,
-                     "Craters, dust, no air.", {}},
-        FeedbackCase{"MatchingIsOfTheSection", SectionKind::Matching,
+        FeedbackCase{"TrueFalseSeveralLinesJoinWithABlank",
+                     SectionKind::TrueFalse,
+                     {"1. The Sun is a star.", "true", "why.  It shines  ", "why. by itself.", "mm. "},
+                     1,
+                     "It shines by itself.",
+                     {}},
+        FeedbackCase{"EssayAfterItsUrl",
+                     SectionKind::Essay,
+                     {"1. Describe the Moon.", "url. moon.html", "why. Craters, dust, no air."},
+                     1,
+                     "Craters, dust, no air.",
+                     {}},
+        FeedbackCase{"MatchingIsOfTheSection",
+                     SectionKind::Matching,
                      {"1. Mercury", "2. Venus", "why. Order by distance.", "a. closest", "b. hottest",
                       "why. Both are inner planets."},
-                     kWholeSection, "Order by distance. Both are inner planets.", {}},
-        FeedbackCase{"FillInBlankExtraAnswers", SectionKind::FillInBlank,
-                     {"1. The [   ] of the flag.", "[colour]", "also. color", "also.  Colours ",
-                      "why. Both spellings."},
-                     1, "Both spellings.", {"color", "Colours"}},
-        FeedbackCase{"FillInBlankKeepsNineExtraAnswers", SectionKind::FillInBlank,
+                     kWholeSection,
+                     "Order by distance. Both are inner planets.",
+                     {}},
+        FeedbackCase{
+            "FillInBlankExtraAnswers",
+            SectionKind::FillInBlank,
+            {"1. The [   ] of the flag.", "[colour]", "also. color", "also.  Colours ", "why. Both spellings."},
+            1,
+            "Both spellings.",
+            {"color", "Colours"}},
+        FeedbackCase{"FillInBlankKeepsNineExtraAnswers",
+                     SectionKind::FillInBlank,
                      {"1. [ ]", "[0]", "also. 1", "also. 2", "also. 3", "also. 4", "also. 5", "also. 6", "also. 7",
                       "also. 8", "also. 9", "also. 10"},
-                     1, "", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-        FeedbackCase{"WhyBeforeAnyQuestionIsSkipped", SectionKind::Essay,
-                     {"why. too early", "1. Describe the Moon."}, 1, "", {}},
-        FeedbackCase{"AlsoOutsideFillInBlankIsSkipped", SectionKind::TrueFalse,
-                     {"1. The Sun is a star.", "true", "also. yes"}, 1, "", {}},
-        FeedbackCase{"AlsoBeforeAnyQuestionIsSkipped", SectionKind::FillInBlank,
-                     {"also. early", "1. [ ]", "[late]"}, 1, "", {}},
-        FeedbackCase{"HeadsAreExact", SectionKind::Essay,
-                     {"1. Q", "Why. capital", "whys. plural", "why no point", " why . blank inside"}, 1, "", {}}),
+                     1,
+                     "",
+                     {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        FeedbackCase{"WhyBeforeAnyQuestionIsSkipped",
+                     SectionKind::Essay,
+                     {"why. too early", "1. Describe the Moon."},
+                     1,
+                     "",
+                     {}},
+        FeedbackCase{"AlsoOutsideFillInBlankIsSkipped",
+                     SectionKind::TrueFalse,
+                     {"1. The Sun is a star.", "true", "also. yes"},
+                     1,
+                     "",
+                     {}},
+        FeedbackCase{
+            "AlsoBeforeAnyQuestionIsSkipped", SectionKind::FillInBlank, {"also. early", "1. [ ]", "[late]"}, 1, "", {}},
+        FeedbackCase{"HeadsAreExact",
+                     SectionKind::Essay,
+                     {"1. Q", "Why. capital", "whys. plural", "why no point", " why . blank inside"},
+                     1,
+                     "",
+                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedbackReading, KeepsAThousandCharactersOfAnExplanation) {
@@ -80,9 +116,8 @@ TEST(FeedbackReading, KeepsAThousandCharactersOfAnExplanation) {
 }
 
 TEST(FeedbackReading, ReadsOnlyTheFirstSectionOfAKindAndEachKindOnce) {
-  const QuizFeedback feedback =
-      ReadLines({"|essay|", "1. Q", "why. first", "|end|", "|true false|", "1. S", "t", "why. statement", "|end|",
-                 "|essay|", "1. Q", "why. second", "|end|"});
+  const QuizFeedback feedback = ReadLines({"|essay|", "1. Q", "why. first", "|end|", "|true false|", "1. S", "t",
+                                           "why. statement", "|end|", "|essay|", "1. Q", "why. second", "|end|"});
   EXPECT_EQ(feedback.of(SectionKind::Essay).explanation(1), "first");
   EXPECT_EQ(feedback.of(SectionKind::TrueFalse).explanation(1), "statement");
   EXPECT_TRUE(feedback.of(SectionKind::MultipleChoice).isEmpty());
@@ -102,13 +137,13 @@ struct AnswerCase {
 class AcceptedAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AcceptedAnswer, TakesTheAnswerOrAnyExtraOneLetterCaseAndOuterBlanksAside) {
-  EXPECT_EQ(IsAcceptedAnswer(QString::fromUtf8(GetParam().reply), "Colour", {"color", " grey "}),
-            GetParam().accepted);
+  EXPECT_EQ(IsAcceptedAnswer(QString::fromUtf8(GetParam().reply), "Colour", {"color", " grey "}), GetParam().accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, AcceptedAnswer,
                          ::testing::Values(AnswerCase{"Bracketed", "colour", true},
-                                           AnswerCase{"Extra", "  COLOR ", true}, AnswerCase{"ExtraTrimmed", "grey", true},
+                                           AnswerCase{"Extra", "  COLOR ", true},
+                                           AnswerCase{"ExtraTrimmed", "grey", true},
                                            AnswerCase{"Other", "colours", false}, AnswerCase{"Empty", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
