@@ -144,8 +144,9 @@ void EssayWindow::buildMenus() {
         &EssayWindow::printAnswers);
     printItem_->setObjectName(QStringLiteral("mnuPrint"));
     //: Shows what a good answer to the current question holds; offered after printing or copying.
-    explanationItem_ = menuBar()->addAction(tr("&Explanation"), this,
-                                            [this] { showExplanation(feedback().explanation(currentQuestion())); });
+    explanationItem_ = menuBar()->addAction(
+        QCoreApplication::translate("player::QuestionWindowMenus", "&Explanation", "quizplay question window menu bar"),
+        this, [this] { showExplanation(feedback().explanation(currentQuestion())); });
     explanationItem_->setObjectName(QStringLiteral("mnuExplanation"));
     explanationItem_->setVisible(false);
     explanationItem_->setEnabled(false);

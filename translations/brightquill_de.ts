@@ -1022,11 +1022,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Essay answers</source>
         <translation>Freitext-Antworten</translation>
     </message>
-    <message>
-        <source>&amp;Explanation</source>
-        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
-        <translation>&amp;Erklärung</translation>
-    </message>
 </context>
 <context>
     <name>player::FillInBlankWindow</name>
@@ -1305,6 +1300,12 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Erklärung</translation>
     </message>
 </context>
 <context>

@@ -1022,11 +1022,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Essay answers</source>
         <translation>Respuestas a preguntas abiertas</translation>
     </message>
-    <message>
-        <source>&amp;Explanation</source>
-        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
-        <translation>&amp;Explicación</translation>
-    </message>
 </context>
 <context>
     <name>player::FillInBlankWindow</name>
@@ -1305,6 +1300,12 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explicación</translation>
     </message>
 </context>
 <context>

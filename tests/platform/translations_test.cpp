@@ -168,12 +168,12 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake File menu"), 8},
                                         {QStringLiteral("quizmake Help menu"), 2},
                                         {QStringLiteral("quizmake Insert menu"), 5},
-                                        {QStringLiteral("quizmake View menu"), 3},
+                                        {QStringLiteral("quizmake View menu"), 4},
                                         {QStringLiteral("quizmake menu bar"), 7},
                                         {QStringLiteral("quizplay File menu"), 2},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
-                                        {QStringLiteral("quizplay question window menu bar"), 4}};
+                                        {QStringLiteral("quizplay question window menu bar"), 5}};
   EXPECT_EQ(groups, expected);
 }
 

@@ -28,7 +28,8 @@ TEST_P(FeedbackReading, GivesTheQuestionItsExplanationAndExtraAnswers) {
   const FeedbackCase& c = GetParam();
   const QStringList lines = QStringList{QStringLiteral("Before the sections. why. not this"), MarkerOf(c.kind)} +
                             c.lines + QStringList{QStringLiteral("|end|"), QStringLiteral("why. after the end")};
-  const SectionFeedback& feedback = ReadLines(lines).of(c.kind);
+  const QuizFeedback quiz = ReadLines(lines);
+  const SectionFeedback& feedback = quiz.of(c.kind);
   EXPECT_EQ(feedback.explanation(c.number), QString::fromUtf8(c.explanation));
   EXPECT_EQ(feedback.extraAnswers(c.number), c.extraAnswers);
 }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AlsoBeforeAnyQuestionIsSkipped", SectionKind::FillInBlank, {"also. early", "1. [ ]", "[late]"}, 1, "", {}},
         FeedbackCase{"HeadsAreExact",
                      SectionKind::Essay,
-                     {"1. Q", "Why. capital", "whys. plural", "why no point", " why . blank inside"},
+                     {"1. Q", "Why. capital", "whys. plural", "why no point", "why!. other head"},
                      1,
                      "",
                      {}}),
@@ -109,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FeedbackReading, KeepsAThousandCharactersOfAnExplanation) {
   const QString long700(700, u'x');
-  const SectionFeedback& feedback =
-      ReadLines({"|essay|", "1. Q", "why. " + long700, "why. " + long700, "why. more", "|end|"}).of(SectionKind::Essay);
+  const QuizFeedback quiz = ReadLines({"|essay|", "1. Q", "why. " + long700, "why. " + long700, "why. more", "|end|"});
+  const SectionFeedback& feedback = quiz.of(SectionKind::Essay);
   EXPECT_EQ(feedback.explanation(1).size(), kMaxExplanationChars);
   EXPECT_TRUE(feedback.explanation(1).startsWith(long700 + u' '));
 }
