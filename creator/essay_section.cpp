@@ -12,13 +12,6 @@ namespace {
 constexpr char kMissingEnd[] = QT_TRANSLATE_NOOP(
     "creator::EssaySection", "There appears to be no |end| statement after the essay question section.");
 
-QString EssayTemplate(int count) {
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::Essay) + kCrLf;
-  for (int i = 1; i <= count; ++i)
-    text += QString::number(i) + QStringLiteral(". ") + kCrLf + QStringLiteral("url. ") + kCrLf + kCrLf;
-  return text + QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-}
-
 bool IsEssayEnd(QStringView line) { return line == QStringLiteral("|end|"); }
 
 LineVerdict CheckEssayLine(QStringView line, quizfile::QuizLineReader&, CheckProgress& progress,
@@ -61,7 +54,7 @@ SectionDefinition EssayDefinition() {
       .maximum = 15,
       //: %1 is the count with a blank before it: the summary has always set it off so.
       .summaryLine = QCoreApplication::translate("creator::EssaySection", "There were %1 essay questions in the file."),
-      .makeTemplate = &EssayTemplate,
+      .makeTemplate = &quizfile::EssaySkeleton,
       .check = &CheckEssay,
   };
 }

@@ -11,17 +11,6 @@ namespace {
 
 using quizfile::SectionKind;
 
-QString FillInBlankTemplate(int count) {
-  QString text = quizfile::MarkerOf(SectionKind::FillInBlank) + kCrLf;
-  for (int item = 1; item <= count; ++item) {
-    text += QString::number(item) + QStringLiteral(".    [         ]  ") + kCrLf;
-    text += QStringLiteral("[         ]") + kCrLf;
-    text += kCrLf;
-  }
-  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-  return text;
-}
-
 // Checks the answer line of question `number` and reports what is missing.
 void CheckAnswerLine(QStringView answerLine, int number, quizfile::MessageSink& sink) {
   if (!answerLine.startsWith(u'['))
@@ -78,7 +67,7 @@ SectionDefinition FillInBlankDefinition() {
       //: %1 is the count with a blank before it: the summary has always set it off so.
       .summaryLine = QCoreApplication::translate("creator::FillInBlankSection",
                                                  "There were %1 fill in the blank questions in the file."),
-      .makeTemplate = &FillInBlankTemplate,
+      .makeTemplate = &quizfile::FillInBlankSkeleton,
       .check = &CheckFillInBlank,
   };
 }

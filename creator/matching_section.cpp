@@ -2,22 +2,12 @@
 
 #include <QCoreApplication>
 #include "creator/section_definition.h"
+#include "quizfile/matching.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
 
 namespace {
-
-QString MatchingTemplate(int count) {
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::Matching) + kCrLf;
-  for (int i = 1; i <= count; ++i) text += QString::number(i) + QStringLiteral(". ") + kCrLf;
-  text += kCrLf;
-  for (int i = 0; i < count; ++i) text += QChar(u'a' + i) + QStringLiteral(". ") + kCrLf;
-  text += kCrLf;
-  text += QStringLiteral("url. ") + kCrLf;
-  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-  return text;
-}
 
 bool IsPairOf(QStringView head, char16_t lowest, char16_t highest) {
   return head.size() == 2 && head[0] >= lowest && head[0] <= highest && head[1] == u'.';
@@ -71,7 +61,7 @@ SectionDefinition MatchingDefinition() {
       .maximum = 9,
       .summaryLine =
           QCoreApplication::translate("creator::MatchingSection", "There were %1 matching questions in the file."),
-      .makeTemplate = &MatchingTemplate,
+      .makeTemplate = &quizfile::MatchingSkeleton,
       .check = &CheckMatching,
   };
 }

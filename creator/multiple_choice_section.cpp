@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include "creator/section_definition.h"
+#include "quizfile/multiple_choice.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -35,23 +36,6 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
                                                  "No right answer indicated for multiple choice question %1")
                          .arg(n));
   return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
-}
-
-QString MultipleChoiceTemplate(int count) {
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::MultipleChoice) + kCrLf;
-  for (int i = 1; i <= count; ++i) {
-    text += QString::number(i) + QStringLiteral(". ") + kCrLf;
-    text += QStringLiteral("     a. ") + kCrLf;
-    text += QStringLiteral("     b. ") + kCrLf;
-    text += QStringLiteral("     c. ") + kCrLf;
-    text += QStringLiteral("   ") + kCrLf;
-    text += QStringLiteral("url. ") + kCrLf;
-    text += QStringLiteral("mm. ") + kCrLf;
-  }
-  text += kCrLf;
-  text += kCrLf;
-  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-  return text;
 }
 
 // A question line and the four lines of its block; other lines with a point
@@ -104,7 +88,7 @@ SectionDefinition MultipleChoiceDefinition() {
       //: %1 is the count with a blank before it: the summary has always set it off so.
       .summaryLine = QCoreApplication::translate("creator::MultipleChoiceSection",
                                                  "There were %1 multiple choice questions in the file."),
-      .makeTemplate = &MultipleChoiceTemplate,
+      .makeTemplate = &quizfile::MultipleChoiceSkeleton,
       .check = &CheckMultipleChoice,
   };
 }

@@ -32,19 +32,12 @@ struct LinePlace {
   void nextLine() { linesSinceQuestion = std::min(linesSinceQuestion + 1, kNoQuestionYet); }
 };
 
-// Which line after the question line holds the answer, in the kinds that
-// have one: the letter after three choices, the true/false word, the gap.
+// Whether the line is its question's answer line, in the kinds that have one:
+// the letter after three choices, the true/false word, the gap.
 bool IsAnswerLine(const LinePlace& place) {
   if (!place.section) return false;
-  switch (*place.section) {
-    case quizfile::SectionKind::MultipleChoice: return place.linesSinceQuestion == 4;
-    case quizfile::SectionKind::TrueFalse:
-    case quizfile::SectionKind::FillInBlank: return place.linesSinceQuestion == 1;
-    case quizfile::SectionKind::Matching:
-    case quizfile::SectionKind::Essay:
-    case quizfile::SectionKind::Count: break;
-  }
-  return false;
+  const int answerLine = quizfile::InfoFor(*place.section).answerLine;
+  return answerLine > 0 && place.linesSinceQuestion == answerLine;
 }
 
 // A marker line: text between two bars. Gives the section it opens, or none
@@ -122,7 +115,7 @@ void QuizHighlighter::highlightBlock(const QString& text) {
     place.linesSinceQuestion = 0;
   } else if (point >= 0 && quizfile::FeedbackHeadOf(quizfile::TrimBlanksView(text)) != quizfile::FeedbackHead::None) {
     apply(QuizFormat::Feedback, start, point + 1 - start);
-  } else if (head == u"url" || head == u"mm") {
+  } else if (quizfile::ReadAttachmentLine(text)) {
     apply(QuizFormat::Attachment, 0, text.size());
   } else if (point >= 0 && IsChoiceHead(head)) {
     apply(QuizFormat::ChoiceLetter, start, point + 1 - start);

@@ -10,6 +10,7 @@
 
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
+#include "quizfile/text_rules.h"
 
 namespace creator {
 
@@ -19,10 +20,8 @@ using CheckFunction = std::optional<int> (*)(const QString& path, quizfile::Mess
 // The skeleton for `count` items, each line ended by CR LF.
 using TemplateFunction = QString (*)(int count);
 
-// The line end of skeletons. A constant expression, unlike a QString object,
-// so it is there already when a skeleton is built during another file's
-// static initialisation.
-inline constexpr QLatin1String kCrLf("\r\n");
+// The line end of skeletons and of the Test summary.
+using quizfile::kCrLf;
 
 struct SectionDefinition {
   quizfile::SectionKind kind;

@@ -3,7 +3,6 @@
 // command line runs exactly what the window runs.
 
 #include <QString>
-#include <array>
 #include <functional>
 
 #include "quizfile/message_sink.h"
@@ -11,16 +10,8 @@
 
 namespace creator {
 
-// One count per kind, indexed by SectionKind.
-class QuestionCounts {
- public:
-  int& operator[](quizfile::SectionKind kind) { return counts_[quizfile::KindIndex(kind)]; }
-  int operator[](quizfile::SectionKind kind) const { return counts_[quizfile::KindIndex(kind)]; }
-  bool operator==(const QuestionCounts&) const = default;
-
- private:
-  std::array<int, quizfile::kKindCount> counts_{};
-};
+// The count each kind's check found.
+using QuestionCounts = quizfile::KindCounts;
 
 // Whether the quiz's text holds the kind's marker (letter case aside).
 using MarkerFinder = std::function<bool(quizfile::SectionKind)>;

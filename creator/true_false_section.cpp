@@ -11,20 +11,6 @@ namespace {
 
 using quizfile::MessageNumber;
 
-QString TrueFalseTemplate(int count) {
-  QString text = quizfile::MarkerOf(quizfile::SectionKind::TrueFalse) + kCrLf;
-  for (int item = 1; item <= count; ++item) {
-    text += QString::number(item) + QStringLiteral(". ") + kCrLf;
-    text += kCrLf;  // the line for the answer
-    text += QStringLiteral("url. ") + kCrLf;
-    text += QStringLiteral("mm. ") + kCrLf;
-  }
-  text += kCrLf;
-  text += kCrLf;
-  text += QString::fromUtf16(quizfile::kEndMarker) + kCrLf;
-  return text;
-}
-
 // A statement line and the answer line below it; `url.` and `mm.` lines are
 // the statement's attachments.
 LineVerdict CheckTrueFalseLine(QStringView line, quizfile::QuizLineReader& reader, CheckProgress& progress,
@@ -80,7 +66,7 @@ SectionDefinition TrueFalseDefinition() {
       .maximum = 20,
       .summaryLine =
           QCoreApplication::translate("creator::TrueFalseSection", "There were %1 true / false questions in the file."),
-      .makeTemplate = &TrueFalseTemplate,
+      .makeTemplate = &quizfile::TrueFalseSkeleton,
       .check = &CheckTrueFalse,
   };
 }

@@ -20,23 +20,26 @@ constexpr QLatin1String kUrlHead("url.");
 void HandleBodyLine(QStringView line, EssaySection& section, int& linesRead) {
   const QStringView head = EssayHead(line);
   if (const std::optional<int> number = EssayQuestionNumber(head)) {
-    section.questions[*number - 1] = line.mid(head.size()).toString();
+    section.slot(*number).text = line.mid(head.size()).toString();
     ++linesRead;
   } else if (head == kUrlHead) {
     // Before the first question there is no slot to give the target to.
-    if (EssaySection::isSlot(linesRead)) section.infoUrl[linesRead - 1] = line.mid(kUrlHead.size()).toString();
+    if (EssaySection::isSlot(linesRead)) section.slot(linesRead).infoUrl = line.mid(kUrlHead.size()).toString();
   }
 }
 
-QJsonArray ToJson(const std::array<QString, kMaxEssayQuestions>& texts) {
-  return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
+// One field of every slot.
+QJsonArray ToJson(const EssaySection& section, QString EssayQuestion::*field) {
+  QJsonArray texts;
+  for (const EssayQuestion& question : section) texts.append(question.*field);
+  return texts;
 }
 
 }  // namespace
 
-QString EssaySection::question(int number) const { return isSlot(number) ? questions[number - 1] : QString(); }
+QString EssaySection::question(int number) const { return isSlot(number) ? slot(number).text : QString(); }
 
-QString EssaySection::infoTarget(int number) const { return isSlot(number) ? infoUrl[number - 1] : QString(); }
+QString EssaySection::infoTarget(int number) const { return isSlot(number) ? slot(number).infoUrl : QString(); }
 
 QStringView EssayHead(QStringView line) {
   const qsizetype point = line.indexOf(u'.');
@@ -45,13 +48,9 @@ QStringView EssayHead(QStringView line) {
 
 std::optional<int> EssayQuestionNumber(QStringView head) {
   // Digits without a leading zero and a point: "1." to "20." and no other.
-  if (head.size() < 2 || head.size() > 3 || head.back() != u'.' || head.front() == u'0') return std::nullopt;
-  int number = 0;
-  for (const QChar digit : head.chopped(1)) {
-    if (digit < u'0' || digit > u'9') return std::nullopt;
-    number = number * 10 + (digit.unicode() - u'0');
-  }
-  if (number < 1 || number > kMaxEssayQuestions) return std::nullopt;
+  if (!head.endsWith(u'.') || head.startsWith(u'0')) return std::nullopt;
+  const std::optional<int> number = DigitsNumber(head.chopped(1));
+  if (!number || !EssaySection::isSlot(*number)) return std::nullopt;
   return number;
 }
 
@@ -82,9 +81,19 @@ SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink&
 QJsonObject SectionJson(const EssaySection& section) {
   QJsonObject dump;
   dump.insert(QStringLiteral("questionCount"), section.questionCount);
-  dump.insert(QStringLiteral("questions"), ToJson(section.questions));
-  dump.insert(QStringLiteral("infoUrl"), ToJson(section.infoUrl));
+  dump.insert(QStringLiteral("questions"), ToJson(section, &EssayQuestion::text));
+  dump.insert(QStringLiteral("infoUrl"), ToJson(section, &EssayQuestion::infoUrl));
   return dump;
 }
+
+QString EssayLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::Essay);
+  int number = 0;
+  for (const QStringList& item : items)
+    text += LabelledLine(QString::number(++number), item.value(0)) + QStringLiteral("url. ") + kCrLf + kCrLf;
+  return text + EndLine();
+}
+
+QString EssaySkeleton(int count) { return EssayLayout(SectionItems(count)); }
 
 }  // namespace quizfile

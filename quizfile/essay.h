@@ -4,26 +4,28 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
 
 inline constexpr int kMaxEssayQuestions = 20;
 
-struct EssaySection {
-  // Slot N (1 to 20) lies at index N - 1. Texts keep the blank that follows
-  // the point in the file ("3. Why?" gives " Why?").
-  std::array<QString, kMaxEssayQuestions> questions;
-  std::array<QString, kMaxEssayQuestions> infoUrl;
+// One question: texts keep the blank that follows the point in the file
+// ("3. Why?" gives " Why?").
+struct EssayQuestion {
+  QString text;
+  QString infoUrl;
+};
+
+struct EssaySection : SlotTable<EssayQuestion, kMaxEssayQuestions> {
   // Question lines read (a repeated number counts again), at most 20: the
   // window never offers a slot beyond the table.
   int questionCount = 0;
 
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxEssayQuestions; }
   // Empty for a number outside 1 to 20.
   QString question(int number) const;
   QString infoTarget(int number) const;
@@ -46,5 +48,13 @@ SectionRead<EssaySection> ReadEssaySection(const QString& quizPath, MessageSink&
 // The section's fields for `quizplay --dump`: "questionCount", the 20
 // questions and their "infoUrl" targets.
 QJsonObject SectionJson(const EssaySection& section);
+
+// The section as the creator lays it out, for `items` each {question}; the
+// skeleton holds `count` untouched items.
+QString EssayLayout(const SectionItems& items);
+QString EssaySkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/essay_gift.cpp).
+extern const GiftKindMapping kEssayGift;
 
 }  // namespace quizfile

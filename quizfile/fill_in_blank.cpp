@@ -85,11 +85,27 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
 
 QJsonObject SectionJson(const FillInBlankSection& section) {
   QJsonArray questions;
-  for (const FillInBlankQuestion& question : section.questions) questions.append(DumpQuestion(question));
+  for (const FillInBlankQuestion& question : section) questions.append(DumpQuestion(question));
   return QJsonObject{
       {QStringLiteral("questionCount"), section.questionCount},
       {QStringLiteral("questions"), questions},
   };
+}
+
+QString FillInBlankLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::FillInBlank);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    text += u'[' + item.value(1) + u']' + kCrLf + kCrLf;
+  }
+  return text + EndLine();
+}
+
+QString FillInBlankSkeleton(int count) {
+  // The sentence shows where its gap goes, and the answer line the gap to fill.
+  const QStringList untouched{QStringLiteral("   [         ]  "), QStringLiteral("         ")};
+  return FillInBlankLayout(SectionItems(count, untouched));
 }
 
 }  // namespace quizfile

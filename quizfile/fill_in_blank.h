@@ -3,9 +3,9 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -18,16 +18,10 @@ struct FillInBlankQuestion {
 
 // The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
-struct FillInBlankSection {
-  static constexpr int kMaxQuestions = 30;
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
+struct FillInBlankSection : SlotTable<FillInBlankQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
-  std::array<FillInBlankQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
-
-  // `number` must be a slot (1 to kMaxQuestions).
-  const FillInBlankQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
-  FillInBlankQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
 };
 
 // The answer on a trimmed answer line: its first "[" and its first "]" each
@@ -45,5 +39,14 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const FillInBlankSection& section);
+
+// The section as the creator lays it out, for `items` each {sentence with
+// its gap, answer}; the skeleton holds `count` untouched items, which show the
+// gap in both.
+QString FillInBlankLayout(const SectionItems& items);
+QString FillInBlankSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/fill_in_blank_gift.cpp).
+extern const GiftKindMapping kFillInBlankGift;
 
 }  // namespace quizfile

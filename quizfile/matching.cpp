@@ -12,20 +12,26 @@ namespace quizfile {
 
 namespace {
 
-// The slot (1 to 9) that a line's first two characters name, with `first`
-// being '1' for term lines and 'a' for definition lines.
-int SlotOf(QStringView line, char16_t first) {
+// The slot (1 to 9) that a line's first two characters name, a digit or a
+// letter from "a" and a point ("3." and "c." both name slot 3); 0 for none.
+int TermSlot(QStringView line) {
   if (line.size() < 2 || line[1] != u'.') return 0;
-  const int slot = line[0].unicode() - first + 1;
+  const int slot = DigitsNumber(line.first(1)).value_or(0);
+  return MatchingSection::isSlot(slot) ? slot : 0;
+}
+
+int DefinitionSlot(QStringView line) {
+  if (line.size() < 2 || line[1] != u'.') return 0;
+  const int slot = line[0].unicode() - u'a' + 1;
   return MatchingSection::isSlot(slot) ? slot : 0;
 }
 
 void TakeLine(QStringView line, MatchingSection& section) {
-  if (const int term = SlotOf(line, u'1')) {
-    section.terms[static_cast<size_t>(term - 1)] = line.mid(2).toString();
+  if (const int term = TermSlot(line)) {
+    section.slot(term).term = line.mid(2).toString();
     ++section.termCount;
-  } else if (const int definition = SlotOf(line, u'a')) {
-    section.definitions[static_cast<size_t>(definition - 1)] = line.mid(2).toString();
+  } else if (const int definition = DefinitionSlot(line)) {
+    section.slot(definition).definition = line.mid(2).toString();
   } else if (line.startsWith(u"ur")) {
     section.infoUrl = line.mid(4).toString();
   }
@@ -45,8 +51,11 @@ void ReadBody(QuizLineReader& reader, MatchingSection& section) {
   }
 }
 
-QJsonArray TextsOf(const std::array<QString, kMaxMatchingItems>& texts) {
-  return QJsonArray::fromStringList(QStringList(texts.begin(), texts.end()));
+// One side of every pair.
+QJsonArray TextsOf(const MatchingSection& section, QString MatchingPair::*side) {
+  QJsonArray texts;
+  for (const MatchingPair& pair : section) texts.append(pair.*side);
+  return texts;
 }
 
 }  // namespace
@@ -79,10 +88,21 @@ SectionRead<MatchingSection> ReadMatchingSection(const QString& quizPath, Messag
 QJsonObject SectionJson(const MatchingSection& section) {
   QJsonObject dump;
   dump.insert(QStringLiteral("termCount"), section.termCount);
-  dump.insert(QStringLiteral("terms"), TextsOf(section.terms));
-  dump.insert(QStringLiteral("definitions"), TextsOf(section.definitions));
+  dump.insert(QStringLiteral("terms"), TextsOf(section, &MatchingPair::term));
+  dump.insert(QStringLiteral("definitions"), TextsOf(section, &MatchingPair::definition));
   dump.insert(QStringLiteral("infoUrl"), section.infoUrl);
   return dump;
 }
+
+QString MatchingLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::Matching);
+  for (qsizetype i = 0; i < items.size(); ++i) text += LabelledLine(QString::number(i + 1), items[i].value(0));
+  text += kCrLf;
+  for (qsizetype i = 0; i < items.size(); ++i)
+    text += LabelledLine(QChar(u'a' + static_cast<int>(i)), items[i].value(1));
+  return text + kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+}
+
+QString MatchingSkeleton(int count) { return MatchingLayout(SectionItems(count)); }
 
 }  // namespace quizfile

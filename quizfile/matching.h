@@ -3,9 +3,9 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -14,18 +14,19 @@ inline constexpr int kMaxMatchingItems = 9;
 
 // Terms and definitions pair by position: definition k (letter "a." is 1)
 // belongs to term k.
-struct MatchingSection {
-  // Slot N (1 to 9) is held at index N - 1; texts keep the blank that
-  // followed "N." or "k." in the file.
-  std::array<QString, kMaxMatchingItems> terms;
-  std::array<QString, kMaxMatchingItems> definitions;
+// Texts keep the blank that followed "N." or "k." in the file.
+struct MatchingPair {
+  QString term;
+  QString definition;
+};
+
+struct MatchingSection : SlotTable<MatchingPair, kMaxMatchingItems> {
   int termCount = 0;  // term lines read, a repeated number counting again
   QString infoUrl;    // trimmed; empty without a "ur" line
 
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxMatchingItems; }
   // `number` must be a slot (1 to kMaxMatchingItems).
-  const QString& term(int number) const { return terms[static_cast<size_t>(number - 1)]; }
-  const QString& definition(int number) const { return definitions[static_cast<size_t>(number - 1)]; }
+  const QString& term(int number) const { return slot(number).term; }
+  const QString& definition(int number) const { return slot(number).definition; }
 };
 
 // Reads the first matching section of the quiz. Outcomes: Read, or
@@ -43,5 +44,14 @@ inline constexpr char kNoTermsMessage[] =
 // The section's fields for `quizplay --dump`: "termCount", the nine terms and
 // definitions and "infoUrl".
 QJsonObject SectionJson(const MatchingSection& section);
+
+// The section as the creator lays it out, for `items` each {term,
+// definition}: the terms first, then the definitions; the skeleton holds
+// `count` untouched items.
+QString MatchingLayout(const SectionItems& items);
+QString MatchingSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/matching_gift.cpp).
+extern const GiftKindMapping kMatchingGift;
 
 }  // namespace quizfile

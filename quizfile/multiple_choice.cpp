@@ -68,12 +68,7 @@ class SectionBodyReader {
   bool readEntry(QStringView line, Section& section) {
     const QStringView head = HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line, section);
-    if (current_) {
-      if (head == u"url")
-        section.slot(*current_).infoUrl = TrimBlanks(line.mid(4));
-      else if (head == u"mm")
-        section.slot(*current_).mediaFile = TrimBlanks(line.mid(3));
-    }
+    if (current_) TakeAttachment(line, section.slot(*current_));
     return true;
   }
 
@@ -160,8 +155,23 @@ SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quiz
 
 QJsonObject SectionJson(const MultipleChoiceSection& section) {
   QJsonArray questions;
-  for (const MultipleChoiceQuestion& question : section.questions) questions.append(QuestionJson(question));
+  for (const MultipleChoiceQuestion& question : section) questions.append(QuestionJson(question));
   return QJsonObject{{"questionCount", section.questionCount}, {"questions", questions}};
 }
+
+QString MultipleChoiceLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::MultipleChoice);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    for (int choice = 1; choice <= 3; ++choice)
+      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + choice - 1), item.value(choice));
+    text += QStringLiteral("   ") + item.value(4) + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
+
+QString MultipleChoiceSkeleton(int count) { return MultipleChoiceLayout(SectionItems(count)); }
 
 }  // namespace quizfile

@@ -3,9 +3,9 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -25,16 +25,10 @@ struct MultipleChoiceQuestion {
 
 // The window's question table: slots 1 to kMaxQuestions and the number of
 // question lines read.
-struct MultipleChoiceSection {
-  static constexpr int kMaxQuestions = 30;
+struct MultipleChoiceSection : SlotTable<MultipleChoiceQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
-  std::array<MultipleChoiceQuestion, kMaxQuestions> questions;  // slot N at index N - 1
   int questionCount = 0;
-
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
-  // `number` must be a slot (1 to kMaxQuestions).
-  const MultipleChoiceQuestion& slot(int number) const { return questions[static_cast<size_t>(number - 1)]; }
-  MultipleChoiceQuestion& slot(int number) { return questions[static_cast<size_t>(number - 1)]; }
 };
 
 // Reads the first multiple-choice section of `quizPath`. Every message goes to
@@ -55,5 +49,14 @@ SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quiz
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const MultipleChoiceSection& section);
+
+// The section as the creator lays it out, for `items` each {question,
+// choice a, choice b, choice c, right letter}; the skeleton holds `count`
+// untouched items.
+QString MultipleChoiceLayout(const SectionItems& items);
+QString MultipleChoiceSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/multiple_choice_gift.cpp).
+extern const GiftKindMapping kMultipleChoiceGift;
 
 }  // namespace quizfile

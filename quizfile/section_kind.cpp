@@ -17,14 +17,16 @@ namespace {
 
 constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
     {SectionKind::MultipleChoice, u"|multiple choice|", "MultipleChoice", "multipleChoice",
-     MultipleChoiceSection::kMaxQuestions, &DumpSectionOf<&ReadMultipleChoiceSection>},
+     MultipleChoiceSection::kMaxQuestions, &DumpSectionOf<&ReadMultipleChoiceSection>, &MultipleChoiceLayout,
+     &MultipleChoiceSkeleton, 4, &kMultipleChoiceGift},
     {SectionKind::Matching, u"|matching|", "Matching", "matching", kMaxMatchingItems,
-     &DumpSectionOf<&ReadMatchingSection>},
-    {SectionKind::Essay, u"|essay|", "Essay", "essay", kMaxEssayQuestions, &DumpSectionOf<&ReadEssaySection>},
+     &DumpSectionOf<&ReadMatchingSection>, &MatchingLayout, &MatchingSkeleton, 0, &kMatchingGift},
+    {SectionKind::Essay, u"|essay|", "Essay", "essay", kMaxEssayQuestions, &DumpSectionOf<&ReadEssaySection>,
+     &EssayLayout, &EssaySkeleton, 0, &kEssayGift},
     {SectionKind::TrueFalse, u"|true false|", "TrueFalse", "trueFalse", TrueFalseSection::kMaxQuestions,
-     &DumpSectionOf<&ReadTrueFalseSection>},
+     &DumpSectionOf<&ReadTrueFalseSection>, &TrueFalseLayout, &TrueFalseSkeleton, 1, &kTrueFalseGift},
     {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank", FillInBlankSection::kMaxQuestions,
-     &DumpSectionOf<&ReadFillInBlankSection>},
+     &DumpSectionOf<&ReadFillInBlankSection>, &FillInBlankLayout, &FillInBlankSkeleton, 1, &kFillInBlankGift},
 }};
 static_assert(InScanOrder(kSectionKinds));
 
@@ -43,6 +45,12 @@ const std::array<SectionKindInfo, kKindCount>& AllSectionKinds() { return kSecti
 const SectionKindInfo& InfoFor(SectionKind kind) { return kSectionKinds[KindIndex(kind)]; }
 
 QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).marker); }
+
+QString MarkerLine(SectionKind kind) { return MarkerOf(kind) + kCrLf; }
+
+QString LabelledLine(const QString& label, const QString& text) { return label + QStringLiteral(". ") + text + kCrLf; }
+
+QString EndLine() { return QString::fromUtf16(kEndMarker) + kCrLf; }
 
 bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }
 

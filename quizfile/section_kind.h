@@ -2,7 +2,9 @@
 // The kinds of section a quiz may hold, the registry of their format facts,
 // and the scan that finds them.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -23,6 +25,26 @@ inline constexpr std::size_t kKindCount = static_cast<std::size_t>(SectionKind::
 // Where a kind's entry lies in a registry (one entry per kind, in scan order).
 constexpr std::size_t KindIndex(SectionKind kind) { return static_cast<std::size_t>(kind); }
 
+// One count per kind, e.g. the questions the creator's checks found or those
+// a conversion carried over.
+class KindCounts {
+ public:
+  int& operator[](SectionKind kind) { return counts_[KindIndex(kind)]; }
+  int operator[](SectionKind kind) const { return counts_[KindIndex(kind)]; }
+  bool operator==(const KindCounts&) const = default;
+
+ private:
+  std::array<int, kKindCount> counts_{};
+};
+
+// The items of a section as a writer lays them out: one list of texts per
+// item, numbered from 1 in their order. Which texts an item holds is written
+// beside the kind's layout writer; a text that is missing is written empty.
+using SectionItems = QList<QStringList>;
+
+// How the kind is carried to and from GIFT (quizfile/gift/gift_kind.h).
+struct GiftKindMapping;
+
 // What the format says about one kind. The programs keep their own facts
 // (buttons, menu items, checks) in registries of their own.
 struct SectionKindInfo {
@@ -33,6 +55,14 @@ struct SectionKindInfo {
   int slotCount;           // the size of the kind's table (questions, or terms for matching)
   // Reads the kind's section of a quiz and gives it as JSON, for `quizplay --dump`.
   QJsonObject (*dump)(const QString& quizPath);
+  // The whole section, marker to "|end|", as the creator lays it out, each
+  // line ended by CR LF; `skeleton` is the same for `count` untouched items.
+  QString (*layout)(const SectionItems& items);
+  QString (*skeleton)(int count);
+  // Which line after a question line holds its answer (1 the next one), or 0
+  // for a kind whose questions have no answer line.
+  int answerLine;
+  const GiftKindMapping* gift;
 };
 
 inline constexpr char16_t kEndMarker[] = u"|end|";
@@ -41,6 +71,12 @@ inline constexpr char16_t kEndMarker[] = u"|end|";
 const std::array<SectionKindInfo, kKindCount>& AllSectionKinds();
 const SectionKindInfo& InfoFor(SectionKind kind);
 QString MarkerOf(SectionKind kind);
+
+// The pieces of every layout: the marker's line, an item's line under its
+// label ("3. " or "c. " and the text) and the "|end|" line, each ended by CR LF.
+QString MarkerLine(SectionKind kind);
+QString LabelledLine(const QString& label, const QString& text);
+QString EndLine();
 
 // Whether every registry entry stands at its kind's index, so that a registry
 // with a kind missing, repeated or out of place is refused when it is built.

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 #include "quizfile/message_sink.h"
 
@@ -20,6 +22,24 @@ enum class ReadOutcome {
   NoSection,     // the quiz holds no section of this kind that can be read
   Failed,        // a layout error, or a file that cannot be read, stopped the reading
   TooManyTerms,  // more terms than the matching table holds; only the target is kept
+};
+
+// The table every section keeps: `Size` slots of `Item`, numbered from 1 as
+// the file numbers them. A slot the file did not fill holds an empty Item.
+template <typename Item, int Size>
+class SlotTable {
+ public:
+  static constexpr int kSlots = Size;
+  static constexpr bool isSlot(int number) { return number >= 1 && number <= Size; }
+  // `number` must be a slot.
+  const Item& slot(int number) const { return slots_[static_cast<std::size_t>(number - 1)]; }
+  Item& slot(int number) { return slots_[static_cast<std::size_t>(number - 1)]; }
+  // Every slot in order, for the dump.
+  auto begin() const { return slots_.begin(); }
+  auto end() const { return slots_.end(); }
+
+ private:
+  std::array<Item, Size> slots_{};
 };
 
 // "read", "no section", "failed", "too many terms": as the dump prints them.

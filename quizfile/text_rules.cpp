@@ -105,20 +105,35 @@ int RoundHalfEven(double value) {
   return static_cast<int>(rounded);
 }
 
-std::optional<int> HeadNumber(QStringView head) {
-  const QStringView trimmed = TrimBlanksView(head);
-  qsizetype pos = 0;
-  const bool negative = !trimmed.isEmpty() && trimmed[0] == u'-';
-  if (pos < trimmed.size() && (trimmed[pos] == u'+' || trimmed[pos] == u'-')) ++pos;
-  if (pos == trimmed.size() || SkipDigits(trimmed, pos) != trimmed.size()) return std::nullopt;
-  // Summed up as a magnitude that stops just past the int range.
-  const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
-  qint64 magnitude = 0;
-  for (; pos < trimmed.size(); ++pos) {
-    magnitude = magnitude * 10 + (trimmed[pos].unicode() - u'0');
-    if (magnitude > limit) return std::nullopt;
+namespace {
+
+// The value of `digits` (decimal digits only) when it is at most `limit`.
+std::optional<qint64> DigitsValue(QStringView digits, qint64 limit) {
+  if (digits.isEmpty() || SkipDigits(digits, 0) != digits.size()) return std::nullopt;
+  // Summed up as a value that stops just past the limit.
+  qint64 value = 0;
+  for (const QChar digit : digits) {
+    value = value * 10 + (digit.unicode() - u'0');
+    if (value > limit) return std::nullopt;
   }
-  return static_cast<int>(negative ? -magnitude : magnitude);
+  return value;
+}
+
+}  // namespace
+
+std::optional<int> DigitsNumber(QStringView digits) {
+  const std::optional<qint64> value = DigitsValue(digits, std::numeric_limits<int>::max());
+  return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+std::optional<int> HeadNumber(QStringView head) {
+  QStringView digits = TrimBlanksView(head);
+  const bool negative = digits.startsWith(u'-');
+  if (negative || digits.startsWith(u'+')) digits = digits.sliced(1);
+  const std::optional<qint64> magnitude =
+      DigitsValue(digits, qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0));
+  if (!magnitude) return std::nullopt;
+  return static_cast<int>(negative ? -*magnitude : *magnitude);
 }
 
 QStringView HeadBeforeFirstPointView(QStringView line) {
@@ -134,6 +149,13 @@ QStringView TextAfterFirstPointView(QStringView line) {
 }
 
 QString TextAfterFirstPoint(QStringView line) { return TextAfterFirstPointView(line).toString(); }
+
+std::optional<AttachmentLine> ReadAttachmentLine(QStringView line) {
+  const QStringView head = HeadBeforeFirstPointView(line);
+  if (head == u"url") return AttachmentLine{AttachmentLine::InfoUrl, TrimBlanksView(line).mid(4)};
+  if (head == u"mm") return AttachmentLine{AttachmentLine::MediaFile, TrimBlanksView(line).mid(3)};
+  return std::nullopt;
+}
 
 void AssignText(QString& target, QStringView text) {
   target.resize(text.size());

@@ -7,6 +7,11 @@
 
 namespace quizfile {
 
+// The line end of the files the creator writes. A constant expression, unlike
+// a QString object, so it is there already when a skeleton is built during
+// another file's static initialisation.
+inline constexpr QLatin1String kCrLf("\r\n");
+
 // Removes blanks (character 32) at both ends; tabs and every other character stay.
 QString TrimBlanks(QStringView text);
 // The same as a view into `text`, for the lines a reader only looks at.
@@ -37,10 +42,33 @@ double LeadingNumber(QStringView reply);
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).
 int RoundHalfEven(double value);
 
+// The one reader of the numbers a quiz numbers its lines with: the value of
+// `digits` when it holds decimal digits (0 to 9) and nothing else, and the
+// value lies within the int range. No sign, no blank, nothing empty.
+std::optional<int> DigitsNumber(QStringView digits);
+
 // The whole-number value of a line's head (the text before its first point,
 // trimmed) when the head is a number: an optional sign followed by decimal
 // digits. Anything else, and a value outside the int range, is no number.
 std::optional<int> HeadNumber(QStringView head);
+
+// A question's "url." or "mm." line: the head before the line's first point
+// (trimmed) is "url" or "mm". The value is what follows the head's word and
+// the character after it, untrimmed: "url. pages/a.htm" gives " pages/a.htm".
+struct AttachmentLine {
+  enum Kind { InfoUrl, MediaFile } kind;
+  QStringView value;
+};
+std::optional<AttachmentLine> ReadAttachmentLine(QStringView line);
+
+// Keeps an attachment line's value, trimmed, as the question's infoUrl or
+// mediaFile; any other line leaves the question as it is.
+template <typename Question>
+void TakeAttachment(QStringView line, Question& question) {
+  if (const std::optional<AttachmentLine> attachment = ReadAttachmentLine(line))
+    (attachment->kind == AttachmentLine::InfoUrl ? question.infoUrl : question.mediaFile) =
+        TrimBlanks(attachment->value);
+}
 
 // The text before the line's first point, trimmed; the whole line trimmed when
 // it holds no point.

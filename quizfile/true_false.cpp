@@ -47,11 +47,7 @@ class TrueFalseBodyReader {
   QStringView readEntry(QStringView line) {
     const QStringView head = HeadBeforeFirstPointView(line);
     if (const std::optional<int> number = HeadNumber(head)) return readQuestion(*number, line);
-    if (current_ == 0) return line;
-    if (head == u"url")
-      section_.slot(current_).infoUrl = TrimBlanks(line.mid(4));
-    else if (head == u"mm")
-      section_.slot(current_).mediaFile = TrimBlanks(line.mid(3));
+    if (current_ != 0) TakeAttachment(line, section_.slot(current_));
     return line;
   }
 
@@ -141,5 +137,18 @@ QJsonObject SectionJson(const TrueFalseSection& section) {
   return QJsonObject{{QStringLiteral("questionCount"), section.questionCount},
                      {QStringLiteral("questions"), questions}};
 }
+
+QString TrueFalseLayout(const SectionItems& items) {
+  QString text = MarkerLine(SectionKind::TrueFalse);
+  int number = 0;
+  for (const QStringList& item : items) {
+    text += LabelledLine(QString::number(++number), item.value(0));
+    text += item.value(1) + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
+
+QString TrueFalseSkeleton(int count) { return TrueFalseLayout(SectionItems(count)); }
 
 }  // namespace quizfile

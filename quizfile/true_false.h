@@ -4,9 +4,9 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringView>
-#include <array>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/section_kind.h"
 #include "quizfile/section_read.h"
 
 namespace quizfile {
@@ -19,19 +19,12 @@ struct TrueFalseQuestion {
   QString mediaFile;  // as written after "mm.", relative to the quiz folder
 };
 
-struct TrueFalseSection {
-  static constexpr int kMaxQuestions = 30;
+// Slots are numbered 1 to kMaxQuestions, as the file numbers its statements.
+struct TrueFalseSection : SlotTable<TrueFalseQuestion, 30> {
+  static constexpr int kMaxQuestions = kSlots;
 
   // Question lines read (never above kMaxQuestions); 0 unless the outcome is Read.
   int questionCount = 0;
-
-  // Slots are numbered 1 to kMaxQuestions, as the file numbers its statements.
-  static bool isSlot(int number) { return number >= 1 && number <= kMaxQuestions; }
-  TrueFalseQuestion& slot(int number) { return questions_.at(number - 1); }
-  const TrueFalseQuestion& slot(int number) const { return questions_.at(number - 1); }
-
- private:
-  std::array<TrueFalseQuestion, kMaxQuestions> questions_{};
 };
 
 // The answer rule shared by the player and the creator's check: the first five
@@ -49,5 +42,13 @@ SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, Mess
 
 // The section's fields for `quizplay --dump`: "questionCount" and the 30 slots.
 QJsonObject SectionJson(const TrueFalseSection& section);
+
+// The section as the creator lays it out, for `items` each {statement,
+// answer word}; the skeleton holds `count` untouched items.
+QString TrueFalseLayout(const SectionItems& items);
+QString TrueFalseSkeleton(int count);
+
+// How the kind goes to and from GIFT (quizfile/gift/true_false_gift.cpp).
+extern const GiftKindMapping kTrueFalseGift;
 
 }  // namespace quizfile

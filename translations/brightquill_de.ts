@@ -312,6 +312,44 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
     </message>
     <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Lösungsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Arbeitsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Dieses Quiz enthält keine Frage, die sich drucken lässt.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Ein Teil dieses Quiz lässt sich nicht lesen und wird weggelassen:
+
+%1
+
+Den Rest drucken?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - Arbeitsblatt</translation>
+    </message>
+    <message>
         <source>Skeletons with &amp;explanation lines</source>
         <comment>quizmake View menu</comment>
         <translation>&amp;Gerüste mit Erklärungszeilen</translation>
@@ -534,6 +572,69 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     </message>
 </context>
 <context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Richtig oder falsch</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Das Quiz gibt keine richtige Antwort an.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Schreib den Buchstaben der passenden Erklärung auf die Linie vor jedem Begriff.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+</context>
+<context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
@@ -625,6 +726,54 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     <message>
         <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Richtig-Falsch-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>Das Bild konnte nicht als PNG geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>Die Datei ist kein WAV-Klang.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Der Player zeigt und spielt keine Dateien, deren Namen auf „%1“ enden.</translation>
+    </message>
+    <message>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>die Umwandlung dauerte länger als %1 s und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Die Werkzeuge von GStreamer, die Videos für Webseiten umwandeln, sind nicht installiert (Pakete gstreamer1.0-tools und gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>Es ist kein Encoder für ein Videoformat installiert, das Browser abspielen: WebM braucht das Paket gstreamer1.0-plugins-good, MP4 das Paket gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>Die Datei ist kein abspielbares Video.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>Es ist kein Encoder für den Ton des Videos installiert (Vorbis für WebM, AAC für MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>Das Video konnte nicht umgewandelt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -770,6 +919,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Melodien können hier nicht in Klang umgewandelt werden. %1</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
@@ -1482,10 +1635,6 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Verworfen: %1 Mediendateien.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Übernommen: %1 Multiple Choice, %2 Richtig/Falsch, %3 Lückentext, %4 Freitext, %5 Zuordnung.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>ihr Text enthält eine Abschnittsmarke oder „|end|“, was das Quiz unbrauchbar machen würde</translation>
     </message>
@@ -1618,6 +1767,31 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>eine Mehrfachauswahlfrage (mehrere gewichtete richtige Antworten) hat in einem Brightquill-Quiz keine Form</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 Freitext</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 Lückentext</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 Multiple Choice</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 Richtig/Falsch</translation>
     </message>
 </context>
 <context>
@@ -1759,16 +1933,32 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Macht aus dem Quiz &lt;quiz&gt; GIFT-Fragen; der Bericht geht auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>Das Quiz, das geladen werden soll (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt das Lösungsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt ein Arbeitsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 braucht -o &lt;out&gt;, die PDF-Datei, die geschrieben wird</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
     </message>
 </context>
 <context>

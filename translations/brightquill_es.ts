@@ -312,6 +312,44 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
     </message>
     <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;plantilla de respuestas…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Este cuestionario no contiene ninguna pregunta que imprimir.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Una parte de este cuestionario no se puede leer y se omite:
+
+%1
+
+¿Imprimir el resto?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - hoja de trabajo</translation>
+    </message>
+    <message>
         <source>Skeletons with &amp;explanation lines</source>
         <comment>quizmake View menu</comment>
         <translation>&amp;Esqueletos con líneas de explicación</translation>
@@ -534,6 +572,69 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     </message>
 </context>
 <context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Relacionar</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Redacción</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Completar los espacios</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(El cuestionario no indica ninguna respuesta correcta.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Respuesta: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Escribe la letra de la definición correcta en la línea delante de cada término.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+</context>
+<context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
@@ -625,6 +726,54 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas de verdadero o falso: esta y las siguientes nunca se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>No se pudo escribir la imagen como PNG: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>No se pudo leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>El archivo no es un sonido WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
+    </message>
+    <message>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversión tardó más de %1 s y se detuvo.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Las herramientas de GStreamer, que convierten vídeos para páginas web, no están instaladas (paquetes gstreamer1.0-tools y gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>No hay instalado ningún codificador para un formato de vídeo que los navegadores reproduzcan: WebM necesita el paquete gstreamer1.0-plugins-good, MP4 el paquete gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>El archivo no es un vídeo que se pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>No hay instalado ningún codificador para el sonido del vídeo (Vorbis para WebM, AAC para MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>No se pudo convertir el vídeo: %1</translation>
     </message>
 </context>
 <context>
@@ -770,6 +919,10 @@ Prueba «%1 --help» para más información.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Las melodías no se pueden convertir en sonido aquí. %1</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
@@ -1482,10 +1635,6 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Descartados: %1 archivos multimedia.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Convertidas: %1 de opción múltiple, %2 de verdadero o falso, %3 de completar espacios, %4 abiertas, %5 de relacionar.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>su texto contiene un marcador de sección o «|end|», que estropearía el cuestionario</translation>
     </message>
@@ -1618,6 +1767,31 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>una pregunta de respuesta múltiple (varias respuestas correctas ponderadas) no tiene forma en un cuestionario de Brightquill</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 abiertas</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 de completar espacios</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Convertidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 de relacionar</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 de opción múltiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 de verdadero o falso</translation>
     </message>
 </context>
 <context>
@@ -1759,16 +1933,32 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Convierte el cuestionario &lt;quiz&gt; en preguntas GIFT; el informe va a la salida de error estándar.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>El cuestionario que se carga (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe la plantilla de respuestas del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe una hoja de trabajo del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 necesita -o &lt;out&gt;, el archivo PDF que se escribe</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 no contiene ninguna pregunta que imprimir</translation>
     </message>
 </context>
 <context>

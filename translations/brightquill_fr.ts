@@ -312,6 +312,44 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
     <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer le &amp;corrigé…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimer la &amp;fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Ce quiz ne contient aucune question à imprimer.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Une partie de ce quiz est illisible et sera laissée de côté&#xa0;:
+
+%1
+
+Imprimer le reste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - fiche d’exercices</translation>
+    </message>
+    <message>
         <source>Skeletons with &amp;explanation lines</source>
         <comment>quizmake View menu</comment>
         <translation>&amp;Squelettes avec lignes d’explication</translation>
@@ -376,27 +414,27 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <name>creator::FeedbackCheck</name>
     <message>
         <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
-        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous&#xa0;: le lecteur la saute ici.</translation>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
     </message>
     <message>
         <source>This why. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne why. précède la première question&#xa0;: le lecteur la saute.</translation>
+        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
     </message>
     <message>
         <source>This also. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne also. précède la première question&#xa0;: le lecteur la saute.</translation>
+        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
     </message>
     <message>
         <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
-        <translation>La question%1 a plus de %2 lignes also.&#xa0;: le lecteur n’accepte que les %2 premières.</translation>
+        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
     </message>
     <message>
         <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
-        <translation>L’explication de la section dépasse %1 caractères&#xa0;: le lecteur n’en montre que les %1 premiers.</translation>
+        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
     </message>
     <message>
         <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
-        <translation>L’explication de la question%1 dépasse %2 caractères&#xa0;: le lecteur n’en montre que les %2 premiers.</translation>
+        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +572,69 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
 </context>
 <context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Rédaction</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Le quiz ne donne pas de bonne réponse.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Écris la lettre de la bonne définition sur la ligne devant chaque terme.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>creator::QuizEditor</name>
     <message>
         <source>Quiz text</source>
@@ -625,6 +726,54 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>The player shows only the first %1 true / false questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions vrai / faux&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>L’image n’a pas pu être écrite en PNG&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Le fichier n’a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>Le fichier n’est pas un son WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversion a duré plus de %1&#xa0;s et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Les outils de GStreamer, qui convertissent les vidéos pour les pages web, ne sont pas installés (paquets gstreamer1.0-tools et gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>Aucun encodeur n’est installé pour un format vidéo que les navigateurs lisent&#xa0;: WebM demande le paquet gstreamer1.0-plugins-good, MP4 le paquet gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>Le fichier n’est pas une vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>Aucun encodeur n’est installé pour le son de la vidéo (Vorbis pour WebM, AAC pour MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -770,6 +919,10 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Les mélodies ne peuvent pas être rendues en son ici. %1</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>
@@ -939,11 +1092,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Your answer: %1 (right)</source>
-        <translation>Ta réponse&#xa0;: %1 (juste)</translation>
+        <translation>Ta réponse : %1 (juste)</translation>
     </message>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
-        <translation>Ta réponse&#xa0;: %1    Bonne réponse&#xa0;: %2</translation>
+        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
     </message>
 </context>
 <context>
@@ -1482,10 +1635,6 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Abandonnés&#xa0;: %1 fichiers de média.</translation>
     </message>
     <message>
-        <source>Carried over: %1 multiple choice, %2 true/false, %3 fill in the blank, %4 essay, %5 matching.</source>
-        <translation>Repris&#xa0;: %1 à choix multiple, %2 vrai/faux, %3 texte à trous, %4 rédaction, %5 association.</translation>
-    </message>
-    <message>
         <source>its text holds a section marker or &quot;|end|&quot;, which would break the quiz</source>
         <translation>son texte contient un marqueur de section ou «&#xa0;|end|&#xa0;», ce qui casserait le quiz</translation>
     </message>
@@ -1618,6 +1767,31 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>a multiple-response question (several weighted right answers) has no form in a Brightquill quiz</source>
         <translation>une question à réponses multiples (plusieurs bonnes réponses pondérées) n’a pas de forme dans un quiz Brightquill</translation>
+    </message>
+    <message>
+        <source>%1 essay</source>
+        <translation>%1 rédaction</translation>
+    </message>
+    <message>
+        <source>%1 fill in the blank</source>
+        <translation>%1 texte à trous</translation>
+    </message>
+    <message>
+        <source>Carried over: %1.</source>
+        <extracomment>%1 lists each kind&apos;s count, e.g. &quot;5 multiple choice, 2 true/false&quot;.</extracomment>
+        <translation>Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 matching</source>
+        <translation>%1 association</translation>
+    </message>
+    <message>
+        <source>%1 multiple choice</source>
+        <translation>%1 à choix multiple</translation>
+    </message>
+    <message>
+        <source>%1 true/false</source>
+        <translation>%1 vrai/faux</translation>
     </message>
 </context>
 <context>
@@ -1759,16 +1933,32 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Transformer le quiz &lt;quiz&gt; en questions GIFT&#xa0;; le rapport va sur la sortie d’erreur.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrire dans &lt;out&gt; au lieu de la sortie standard.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>Le quiz à charger (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit le corrigé du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Écrit une fiche d’exercices du quiz &lt;quiz&gt; dans un fichier PDF, donné par -o, au format de papier de la langue du système.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 a besoin de -o &lt;out&gt;, le fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 ne contient aucune question à imprimer</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 
 #include "creator/creator_title.h"
 #include "creator_fixture.h"
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 
 using creator_testing::CreatorWindowTest;
 using creator_testing::FileBytes;

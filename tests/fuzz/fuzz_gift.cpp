@@ -5,8 +5,8 @@
 #include <QJsonDocument>
 
 #include "fuzz_input.h"
-#include "quizfile/gift_mapping.h"
-#include "quizfile/gift_reader.h"
+#include "quizfile/gift/gift_mapping.h"
+#include "quizfile/gift/gift_reader.h"
 #include "quizfile/quiz_dump.h"
 #include "quizfile/section_kind.h"
 

@@ -1,4 +1,4 @@
-#include "quizfile/gift_mapping.h"
+#include "quizfile/gift/gift_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +249,17 @@ TEST(GiftExport, AChoiceWithAGapBecomesAMissingWordQuestionAndComesBack) {
   const GiftImport imported = Import(*exported.giftText);
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\n1. Sugar [         ] in tea.\r\n")));
+}
+
+// A choice loses the blanks around its text, as every line of a quiz does,
+// and keeps its tabs: a choice that ends in a tab ends in one in GIFT.
+TEST(GiftExport, AChoiceLosesItsBlanksAndKeepsItsTabs) {
+  TempQuizFolder folder;
+  const QString quiz = folder.write(QStringLiteral("q.thq"), CrLfLines({"|multiple choice|", "1. Which?", "a.  one\t",
+                                                                        "b.\ttwo  ", "c.   three   ", "a", "|end|"}));
+  const GiftExport exported = ExportGift(quiz);
+  ASSERT_TRUE(exported.giftText);
+  EXPECT_EQ(*exported.giftText, QStringLiteral("Which? {=one\t ~\ttwo ~three}\n\n"));
 }
 
 TEST(GiftExport, AQuizWithoutQuestionsOrUnreadableGivesStatusTwo) {

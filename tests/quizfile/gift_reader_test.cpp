@@ -1,4 +1,4 @@
-#include "quizfile/gift_reader.h"
+#include "quizfile/gift/gift_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "quizfile/text_rules.h"
 
 using namespace quizfile;
@@ -48,6 +50,46 @@ TEST(TextRules, HeadNumberAcceptsAnOptionalSignAndDecimalDigits) {
   };
   for (const auto& [head, expected] : cases)
     EXPECT_EQ(HeadNumber(head), expected) << QString::fromUtf16(head).toStdString();
+}
+
+// The one number reader under every question and term number: digits and
+// nothing else, up to the int range; HeadNumber adds the sign, with the lowest
+// int, whose magnitude is beyond the range, among its values.
+TEST(TextRules, NumbersAreDigitsWithinTheIntRange) {
+  const std::pair<const char16_t*, std::optional<int>> digits[] = {
+      {u"12", 12}, {u"0", 0},       {u"2147483647", 2147483647}, {u"2147483648", {}}, {u"+1", {}}, {u" 1", {}},
+      {u"", {}},   {u"\u0663", {}},
+  };
+  for (const auto& [text, expected] : digits)
+    EXPECT_EQ(DigitsNumber(text), expected) << QString::fromUtf16(text).toStdString();
+  const std::pair<const char16_t*, std::optional<int>> heads[] = {
+      {u"-2147483648", std::numeric_limits<int>::min()}, {u"-2147483649", {}}, {u"+2147483648", {}}, {u"+-5", {}}};
+  for (const auto& [head, expected] : heads)
+    EXPECT_EQ(HeadNumber(head), expected) << QString::fromUtf16(head).toStdString();
+}
+
+TEST(TextRules, AttachmentLinesAreTheirHeadBeforeThePointAndTheRest) {
+  struct Case {
+    const char16_t* line;
+    std::optional<AttachmentLine::Kind> kind;
+    const char16_t* value;
+  };
+  const Case cases[] = {
+      {u"url. pages/a.htm", AttachmentLine::InfoUrl, u" pages/a.htm"},
+      {u"  mm.sounds/b.mid ", AttachmentLine::MediaFile, u"sounds/b.mid"},
+      {u"url . x", AttachmentLine::InfoUrl, u". x"},
+      {u"URL. x", {}, u""},
+      {u"urls. x", {}, u""},
+      {u"1. url. x", {}, u""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<AttachmentLine> read = ReadAttachmentLine(c.line);
+    ASSERT_EQ(read.has_value(), c.kind.has_value()) << QString::fromUtf16(c.line).toStdString();
+    if (read) {
+      EXPECT_EQ(read->kind, *c.kind);
+      EXPECT_EQ(read->value, QStringView(c.value));
+    }
+  }
 }
 
 TEST(TextRules, HeadAndTextAroundTheFirstPoint) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "quizfile/gift_reader.h"
+#include "quizfile/gift/gift_reader.h"
 
 namespace quizfile {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "quizfile/gift_reader.h"
+#include "quizfile/gift/gift_reader.h"
 
 namespace quizfile {
 

@@ -1,4 +1,4 @@
-#include "quizfile/gift_writer.h"
+#include "quizfile/gift/gift_writer.h"
 
 namespace quizfile {
 
