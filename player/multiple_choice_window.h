@@ -37,6 +37,7 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
   QString rightChoice(int number) const override { return section_.slot(number).rightLetter; }
   QString choiceName(const QString& choice) const override { return choice; }
+  quizfile::AnswerRecord answerRecord(int number) const override;
   void showQuestion() override;
   void highlightChoice() override;
 

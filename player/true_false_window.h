@@ -28,6 +28,7 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
   QString rightChoice(int number) const override { return section_.slot(number).answer; }
   QString choiceName(const QString& choice) const override;
+  quizfile::AnswerRecord answerRecord(int number) const override;
   void showQuestion() override;
   void highlightChoice() override;
 
