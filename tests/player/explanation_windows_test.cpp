@@ -143,6 +143,8 @@ TEST_F(ExplanationWindowTest, EssayOffersTheExplanationOnlyAfterPrintingOrCopyin
     EXPECT_TRUE(item->isVisible());
     EXPECT_FALSE(item->isEnabled()) << "never before the answer is printed or copied";
     EXPECT_FALSE(explanationShown());
+    if (QLatin1String(done) == QLatin1String("mnuPrint"))
+      dialogs.expectInput(std::nullopt);  // the name box, left unanswered
     control<QAction>(done)->trigger();
     ASSERT_TRUE(item->isEnabled()) << done;
     item->trigger();
