@@ -462,6 +462,27 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Questions de texte à trous</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Pages web|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en page &amp;web…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Exporter en page web</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>La page web %1 a été écrite. Elle fait jouer le quiz dans n’importe quel navigateur.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>La page web %1 a été écrite sans&#xa0;:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>Fichiers &amp;récents</translation>
@@ -541,6 +562,11 @@ Imprimer le reste&#xa0;?</translation>
         <translation>%1 - fiche d’exercices</translation>
     </message>
     <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
         <source>Skeletons with &amp;explanation lines</source>
         <comment>quizmake View menu</comment>
         <translation>&amp;Squelettes avec lignes d’explication</translation>
@@ -605,27 +631,27 @@ Imprimer le reste&#xa0;?</translation>
     <name>creator::FeedbackCheck</name>
     <message>
         <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
-        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous&#xa0;: le lecteur la saute ici.</translation>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
     </message>
     <message>
         <source>This why. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne why. précède la première question&#xa0;: le lecteur la saute.</translation>
+        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
     </message>
     <message>
         <source>This also. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne also. précède la première question&#xa0;: le lecteur la saute.</translation>
+        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
     </message>
     <message>
         <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
-        <translation>La question%1 a plus de %2 lignes also.&#xa0;: le lecteur n’accepte que les %2 premières.</translation>
+        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
     </message>
     <message>
         <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
-        <translation>L’explication de la section dépasse %1 caractères&#xa0;: le lecteur n’en montre que les %1 premiers.</translation>
+        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
     </message>
     <message>
         <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
-        <translation>L’explication de la question%1 dépasse %2 caractères&#xa0;: le lecteur n’en montre que les %2 premiers.</translation>
+        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
 </context>
 <context>
@@ -840,6 +866,17 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Paramètres&#xa0;: time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent&#xa0;; supprimez une ligne pour omettre son paramètre.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Ce quiz contient déjà une section de paramètres.</translation>
+    </message>
+</context>
+<context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
@@ -920,6 +957,50 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Question à choix multiple %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Question vrai / faux %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Question de rédaction %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Les questions d’association</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1&#xa0;: %2 est laissé de côté&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>la page est absente</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>la page se trouve hors du dossier du quiz</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 ne contient aucune question</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -965,6 +1046,61 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Fermer la page</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>L’image de cette question</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Types de questions</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Place chaque lettre dans la case de son terme&#xa0;: clique sur la lettre, puis sur la case, ou fais glisser la lettre sur la case. Suppr vide une case.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Tes réponses sont dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>Le navigateur n’a pas laissé la page copier. Tes réponses sont sélectionnées ici&#xa0;: appuie sur Ctrl+C pour les copier.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>ce navigateur ne garde aucune donnée pour cette page</translation>
     </message>
 </context>
 <context>
@@ -1283,11 +1419,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Your answer: %1 (right)</source>
-        <translation>Ta réponse&#xa0;: %1 (juste)</translation>
+        <translation>Ta réponse : %1 (juste)</translation>
     </message>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
-        <translation>Ta réponse&#xa0;: %1    Bonne réponse&#xa0;: %2</translation>
+        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
     </message>
 </context>
 <context>
@@ -1506,6 +1642,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>&amp;Results…</source>
         <comment>quizplay File menu</comment>
         <translation>&amp;Résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>Re&amp;commencer</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1896,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>Recommencer ce quiz&#xa0;? Le temps repart du début.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Plus qu’une minute</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Plus que 5 minutes</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Le temps est écoulé. Tes réponses restent à l’écran, mais tu ne peux plus répondre.</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2269,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 true/false</source>
         <translation>%1 vrai/faux</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise&#xa0;: GIFT n’a pas de place pour elle.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2218,6 +2402,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici&#xa0;: terminez-la par une ligne «&#xa0;|end|&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>Le fichier se termine dans la section de paramètres&#xa0;: terminez-la par «&#xa0;|end|&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Cette ligne n’est pas un paramètre&#xa0;: écrivez une clé, deux-points et une valeur, par exemple «&#xa0;time limit: 20&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» est donné une seconde fois&#xa0;; celui de la ligne %2 compte.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» prend yes ou no, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Ceci est une deuxième section de paramètres&#xa0;: seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2276,6 +2499,22 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Le quiz à charger (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
     </message>
@@ -2309,7 +2548,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2318,6 +2557,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 ne contient aucune question à imprimer</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2577,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>Le quiz à ouvrir (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité)&#xa0;; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,8 @@ TEST_P(HighlighterFormats, EachLineKindHasItsOwnFormat) {
 const char* const kMultipleChoice =
     "|multiple choice|\n1. Sky?\n     a. red\n     b. blue\n     c. green\n   b\nurl. x\nmm. y\n|end|";
 
+const char* const kSettings = "|settings|\ntime limit: 20\n1. pass mark: 5\n|end|\n|true false|\n1. Blue?\nT\n|end|";
+
 INSTANTIATE_TEST_SUITE_P(
     LineKinds, HighlighterFormats,
     ::testing::Values(FormatCase{"Marker", kMultipleChoice, 0, 3, QuizFormat::Marker},
@@ -75,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"WhyHead", "|essay|\n1. Q\n  why. Because.\n|end|", 2, 3, QuizFormat::Feedback},
                       FormatCase{"WhyTextIsPlain", "|essay|\n1. Q\n  why. Because.\n|end|", 2, 9, std::nullopt},
                       FormatCase{"AlsoHeadIsNoAnswer", "|fill in the blank|\n1. [ ]\n[a]\nalso. b\n|end|", 3, 0,
-                                 QuizFormat::Feedback}),
+                                 QuizFormat::Feedback},
+                      FormatCase{"SettingsMarker", kSettings, 0, 2, QuizFormat::Marker},
+                      FormatCase{"SettingKey", kSettings, 1, 2, QuizFormat::QuestionHead},
+                      FormatCase{"SettingValue", kSettings, 1, 13, QuizFormat::Answer},
+                      FormatCase{"SettingsEnd", kSettings, 3, 1, QuizFormat::Marker},
+                      FormatCase{"TrueFalseAnswerAfterSettings", kSettings, 6, 0, QuizFormat::Answer},
+                      FormatCase{"AColonOutsideSettingsIsPlain", "time limit: 20", 0, 13, std::nullopt}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(HighlighterFormats, EveryKindDiffersAndAGapSetsItsTextColourWithItsBackground) {
