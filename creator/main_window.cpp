@@ -79,6 +79,7 @@ QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFil
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
 const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
+const QString kExplanationLinesKey = QStringLiteral("view/explanationLines");
 const QString kWindowStateKey = QStringLiteral("window/state");
 
 constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "I must save file first. OK to save?");
@@ -252,6 +253,8 @@ void CreatorWindow::buildViewMenu() {
   QAction* fixed = AddToggle(menu, "mnuFixedFont", tr("&Fixed-width font", "quizmake View menu"), kFixedFontKey);
   connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
   editor_->setFixedWidthFont(fixed->isChecked());
+  explanationLines_ = AddToggle(menu, "mnuExplanationLines",
+                                tr("Skeletons with &explanation lines", "quizmake View menu"), kExplanationLinesKey);
   QAction* panel = results_->toggleViewAction();
   panel->setObjectName(QStringLiteral("mnuTestResults"));
   panel->setText(tr("&Test results", "quizmake View menu"));
@@ -265,7 +268,8 @@ void CreatorWindow::buildInsertMenu() {
     const SectionDefinition section = kind->definition();
     QAction* action = menu->addAction(tr(kind->insertCaption.source, kind->insertCaption.comment));
     action->setObjectName(section.menuItemName);
-    connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
+    connect(action, &QAction::triggered, this,
+            [this, section] { RunInsertCommand(section, *editor_, dialogs_, explanationLines_->isChecked()); });
   }
   menu->addSeparator();
   connect(AddItem(menu, "mnuSettings", tr("&Settings", "quizmake Insert menu")), &QAction::triggered, this,

@@ -130,6 +130,7 @@ class CreatorWindow : public QMainWindow {
   QString helpFile_;
   QuizEditor* editor_;
   TestResultsPanel* results_ = nullptr;
+  QAction* explanationLines_ = nullptr;  // View > Skeletons with explanation lines
   QMenu* recentMenu_ = nullptr;
   QString currentFile_;
   OpenFileWatch* openFileWatch_;

@@ -597,6 +597,11 @@ Den Rest drucken?</translation>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Einstellungen</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Gerüste mit Erklärungszeilen</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -651,6 +656,33 @@ Den Rest drucken?</translation>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Freitextfragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Eine also.-Zeile gibt nur beim Lückentext eine weitere Antwort: Der Player überspringt sie hier.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Diese why.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Diese also.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>Frage%1 hat mehr als %2 also.-Zeilen: Der Player nimmt nur die ersten %2 an.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>Die Erklärung des Abschnitts ist länger als %1 Zeichen: Der Player zeigt nur die ersten %1.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>Die Erklärung von Frage%1 ist länger als %2 Zeichen: Der Player zeigt nur die ersten %2.</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 Wrong!</source>
         <translation>%1 falsch!</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Deine Antwort: %1 (richtig)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Deine Antwort: %1    Richtige Antwort: %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1788,6 +1828,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1815,6 +1859,12 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Erklärung</translation>
     </message>
 </context>
 <context>

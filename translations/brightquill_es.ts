@@ -597,6 +597,11 @@ Print the rest?</source>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Configuración</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Esqueletos con líneas de explicación</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -651,6 +656,33 @@ Print the rest?</source>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas abiertas: esta y las siguientes nunca se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Una línea also. da otra respuesta solo en completar huecos: el reproductor la omite aquí.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea why. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea also. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La pregunta%1 tiene más de %2 líneas also.: el reproductor acepta solo las %2 primeras.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>La explicación de la sección tiene más de %1 caracteres: el reproductor muestra solo los %1 primeros.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>La explicación de la pregunta%1 tiene más de %2 caracteres: el reproductor muestra solo los %2 primeros.</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 Wrong!</source>
         <translation>Incorrectas: %1</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Tu respuesta: %1 (correcta)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Tu respuesta: %1    Respuesta correcta: %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1788,6 +1828,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1815,6 +1859,12 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explicación</translation>
     </message>
 </context>
 <context>

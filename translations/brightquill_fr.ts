@@ -597,6 +597,11 @@ Imprimer le reste&#xa0;?</translation>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Paramètres</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Squelettes avec lignes d’explication</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -651,6 +656,33 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
 </context>
 <context>
@@ -902,7 +934,7 @@ Imprimer le reste&#xa0;?</translation>
     <name>creator::SettingsSection</name>
     <message>
         <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
-        <translation>Paramètres : time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent ; supprimez une ligne pour omettre son paramètre.</translation>
+        <translation>Paramètres&#xa0;: time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent&#xa0;; supprimez une ligne pour omettre son paramètre.</translation>
     </message>
     <message>
         <source>This quiz already contains a settings section.</source>
@@ -1450,6 +1482,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Ta réponse : %1 (juste)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1788,6 +1828,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1815,6 +1859,12 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explication</translation>
     </message>
 </context>
 <context>
@@ -1917,15 +1967,15 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>player::TimeLimit</name>
     <message>
         <source>This quiz has a time limit of 1 minute. Start?</source>
-        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer&#xa0;?</translation>
     </message>
     <message>
         <source>This quiz has a time limit of %1 minutes. Start?</source>
-        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer ?</translation>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer&#xa0;?</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -1933,7 +1983,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Start this quiz again? The clock starts again from the beginning.</source>
-        <translation>Recommencer ce quiz ? Le temps repart du début.</translation>
+        <translation>Recommencer ce quiz&#xa0;? Le temps repart du début.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -2286,7 +2336,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
-        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise : GIFT n’a pas de place pour elle.</translation>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise&#xa0;: GIFT n’a pas de place pour elle.</translation>
     </message>
 </context>
 <context>
@@ -2420,39 +2470,39 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizfile::QuizSettings</name>
     <message>
         <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
-        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici : terminez-la par une ligne « |end| ».</translation>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici&#xa0;: terminez-la par une ligne «&#xa0;|end|&#xa0;».</translation>
     </message>
     <message>
         <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
-        <translation>Le fichier se termine dans la section de paramètres : terminez-la par « |end| ».</translation>
+        <translation>Le fichier se termine dans la section de paramètres&#xa0;: terminez-la par «&#xa0;|end|&#xa0;».</translation>
     </message>
     <message>
         <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
-        <translation>Cette ligne n’est pas un paramètre : écrivez une clé, deux-points et une valeur, par exemple « time limit: 20 ».</translation>
+        <translation>Cette ligne n’est pas un paramètre&#xa0;: écrivez une clé, deux-points et une valeur, par exemple «&#xa0;time limit: 20&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
-        <translation>Paramètre inconnu « %1 » : les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+        <translation>Paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
-        <translation>Le paramètre « %1 » est donné une seconde fois ; celui de la ligne %2 compte.</translation>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» est donné une seconde fois&#xa0;; celui de la ligne %2 compte.</translation>
     </message>
     <message>
         <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
-        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas « %1 ».</translation>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
-        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas « %1 ».</translation>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
-        <translation>Le paramètre « %1 » prend yes ou no, pas « %2 ».</translation>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» prend yes ou no, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
-        <translation>Ceci est une deuxième section de paramètres : seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+        <translation>Ceci est une deuxième section de paramètres&#xa0;: seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
     </message>
 </context>
 <context>
@@ -2624,7 +2674,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
         <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
-        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité) ; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité)&#xa0;; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuSelectAll", "Select &All", QKeySequence("Ctrl+A")}});
   ExpectItems(window->findChild<QMenu*>("mnuView"), {{"mnuLineNumbers", "&Line numbers", {}},
                                                      {"mnuFixedFont", "&Fixed-width font", {}},
+                                                     {"mnuExplanationLines", "Skeletons with &explanation lines", {}},
                                                      {"mnuTestResults", "&Test results", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuInsertQ"), {{"mnuMultiple", "&Multiple Choice questions", {}},
                                                         {"mnuTrue", "&True False questions", {}},

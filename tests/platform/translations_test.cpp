@@ -169,12 +169,12 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake Help menu"), 2},
                                         {QStringLiteral("quizmake Insert menu"), 6},
                                         {QStringLiteral("quizmake Results menu"), 2},
-                                        {QStringLiteral("quizmake View menu"), 3},
+                                        {QStringLiteral("quizmake View menu"), 4},
                                         {QStringLiteral("quizmake menu bar"), 8},
                                         {QStringLiteral("quizplay File menu"), 4},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
-                                        {QStringLiteral("quizplay question window menu bar"), 4}};
+                                        {QStringLiteral("quizplay question window menu bar"), 5}};
   EXPECT_EQ(groups, expected);
 }
 
