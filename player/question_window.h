@@ -153,7 +153,10 @@ class ChoiceQuestionWindow : public QuestionWindow {
   void startQuestions(QWidget* firstAnswer);
 
   const QString& chosen(int number) const { return chosen_.at(static_cast<size_t>(number - 1)); }
+  // Records `choice` and moves on to the next question.
   void choose(const QString& choice);
+  // Records `choice` and stays: a set is chosen over several presses.
+  void recordChoice(const QString& choice);
   void scrollTo(int number);
 
   // Whether a choice can be made now, and whether `number` can be shown.
