@@ -11,22 +11,25 @@ namespace {
 
 using quizfile::MessageNumber;
 
-
 // What the player would trip over in a question's block, in the teacher's terms.
 void ReportBlock(const quizfile::ChoiceBlock& block, int number, quizfile::MessageSink& sink) {
   const QString n = MessageNumber(number);
   for (const QChar letter : block.missingLetters)
-    sink.showMessage(
-        QCoreApplication::translate("creator::ChoiceSection", "No answer %1. for choice question %2").arg(letter).arg(n));
+    sink.showMessage(QCoreApplication::translate("creator::ChoiceSection", "No answer %1. for choice question %2")
+                         .arg(letter)
+                         .arg(n));
   if (block.answers.size() < quizfile::kMinChoiceAnswers)
-    sink.showMessage(QCoreApplication::translate("creator::ChoiceSection", "Choice question %1 has fewer than two answers").arg(n));
+    sink.showMessage(
+        QCoreApplication::translate("creator::ChoiceSection", "Choice question %1 has fewer than two answers").arg(n));
   if (!block.keyWithoutAnswer.isEmpty())
     sink.showMessage(
-        QCoreApplication::translate("creator::ChoiceSection", "The right answers of choice question %1 name \"%2\", which is no answer")
+        QCoreApplication::translate("creator::ChoiceSection",
+                                    "The right answers of choice question %1 name \"%2\", which is no answer")
             .arg(n, block.keyWithoutAnswer));
   if (block.keyMissing)
     sink.showMessage(
-        QCoreApplication::translate("creator::ChoiceSection", "No right answer indicated for choice question %1").arg(n));
+        QCoreApplication::translate("creator::ChoiceSection", "No right answer indicated for choice question %1")
+            .arg(n));
 }
 
 // A question line and the answer and key lines of its block; other lines
@@ -71,7 +74,8 @@ SectionDefinition ChoiceDefinition() {
       .minimum = 1,
       .maximum = quizfile::ChoiceSection::kMaxQuestions,
       //: %1 is the count with a blank before it: the summary has always set it off so.
-      .summaryLine = QCoreApplication::translate("creator::ChoiceSection", "There were %1 choice questions in the file."),
+      .summaryLine =
+          QCoreApplication::translate("creator::ChoiceSection", "There were %1 choice questions in the file."),
       .makeTemplate = &quizfile::ChoiceSkeleton,
       .check = &CheckChoice,
       .makeTemplateOf = &quizfile::ChoiceSkeletonOf,

@@ -131,7 +131,6 @@ void ChoiceWindow::buildAnswerList(QWidget* background) {
   for (int i = 0; i < kAnswers; ++i) {
     auto* radio = new QRadioButton(list);
     radio->setObjectName(QStringLiteral("optAnswer%1").arg(i + 1));
-    radio->setAutoExclusive(false);  // the window keeps the one choice; arrows only move
     connect(radio, &QRadioButton::clicked, this, [this, i] { choose(QString(Letter(i))); });
     auto* box = new QCheckBox(list);
     box->setObjectName(QStringLiteral("chkAnswer%1").arg(i + 1));
@@ -206,7 +205,12 @@ void ChoiceWindow::highlightChoice() {
   for (int i = 0; i < answerCount(); ++i) {
     QAbstractButton* button = answerButton(i);
     const bool isChosen = chosenSet.contains(Letter(i));
+    // An exclusive radio button that is checked cannot be unchecked alone;
+    // the window keeps the choice, so the button is set as it says.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
     button->setChecked(isChosen);
+    button->setAutoExclusive(exclusive);
     platform::SetColours(button, isChosen ? platform::kChosenYellow : platform::kWhite);
   }
 }
@@ -236,7 +240,8 @@ void ChoiceWindow::moveFocus(int step) {
 }
 
 // Arrows move between the answers without choosing; Space chooses the one
-// that has the focus, as the button itself takes it.
+// that has the focus, as the button itself takes it; Enter takes a set as
+// Next does.
 bool ChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) answerList_->ensureWidgetVisible(static_cast<QWidget*>(watched));
   if (event->type() != QEvent::KeyPress) return false;
@@ -245,6 +250,11 @@ bool ChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Left: moveFocus(-1); return true;
     case Qt::Key_Down:
     case Qt::Key_Right: moveFocus(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!question().manyRight()) return false;
+      nextButton_->click();  // the set is complete
+      return true;
     default: return false;
   }
 }

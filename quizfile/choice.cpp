@@ -13,7 +13,6 @@ namespace {
 
 using Section = ChoiceSection;
 
-
 QString Tr(const char* text) { return QCoreApplication::translate("quizfile::ChoiceSection", text); }
 
 constexpr char kNoPoint[] =
@@ -37,21 +36,23 @@ QString LettersFrom(int first, int last) {
 void ReportBlock(const ChoiceBlock& block, int number, MessageSink& sink) {
   const QString n = MessageNumber(number);
   for (const QChar letter : block.missingLetters)
-    sink.showMessage(QCoreApplication::translate("quizfile::ChoiceSection", "No answer %1. for choice question%2 in the file.")
-                         .arg(letter)
-                         .arg(n));
+    sink.showMessage(
+        QCoreApplication::translate("quizfile::ChoiceSection", "No answer %1. for choice question%2 in the file.")
+            .arg(letter)
+            .arg(n));
   if (block.answers.size() < kMinChoiceAnswers)
     sink.showMessage(
         QCoreApplication::translate("quizfile::ChoiceSection", "Choice question%1 has fewer than two answers.").arg(n));
   if (!block.keyWithoutAnswer.isEmpty())
-    sink.showMessage(QCoreApplication::translate("quizfile::ChoiceSection", "The right answers of choice question%1 name \"%2\", "
-                                                           "which is no answer.")
+    sink.showMessage(QCoreApplication::translate("quizfile::ChoiceSection",
+                                                 "The right answers of choice question%1 name \"%2\", "
+                                                 "which is no answer.")
                          .arg(n, block.keyWithoutAnswer));
   if (block.keyMissing)
-    sink.showMessage(
-        QCoreApplication::translate("quizfile::ChoiceSection", "Mistake in question file. No right answer indicated for choice "
-                                              "question%1")
-            .arg(n));
+    sink.showMessage(QCoreApplication::translate("quizfile::ChoiceSection",
+                                                 "Mistake in question file. No right answer indicated for choice "
+                                                 "question%1")
+                         .arg(n));
 }
 
 // Reads the body of the section, its marker line already read.
@@ -87,18 +88,20 @@ class SectionBodyReader {
     const bool stored = Section::isSlot(number) && questionLines_ <= Section::kMaxQuestions;
     if (questionLines_ == Section::kMaxQuestions + 1)
       sink_.showMessage(QCoreApplication::translate(
-                            "quizfile::ChoiceSection", "There are more than %1 choice questions in the file; only the first %1 are used.")
+                            "quizfile::ChoiceSection",
+                            "There are more than %1 choice questions in the file; only the first %1 are used.")
                             .arg(Section::kMaxQuestions));
     else if (questionLines_ <= Section::kMaxQuestions && !Section::isSlot(number))
-      sink_.showMessage(
-          QCoreApplication::translate("quizfile::ChoiceSection", "Question number%1 is outside 1 to %2; the question is left out.")
-              .arg(MessageNumber(number), QString::number(Section::kMaxQuestions)));
+      sink_.showMessage(QCoreApplication::translate("quizfile::ChoiceSection",
+                                                    "Question number%1 is outside 1 to %2; the question is left out.")
+                            .arg(MessageNumber(number), QString::number(Section::kMaxQuestions)));
     const QString text = TrimBlanks(TextAfterFirstPointView(questionLine));
     const ChoiceBlock block = ReadChoiceBlock(lines_);
     current_.reset();
     if (block.fileEnded) {
       sink_.showMessage(
-          QCoreApplication::translate("quizfile::ChoiceSection", "The question file ends inside question%1; the question is left out.")
+          QCoreApplication::translate("quizfile::ChoiceSection",
+                                      "The question file ends inside question%1; the question is left out.")
               .arg(MessageNumber(number)));
       return false;
     }

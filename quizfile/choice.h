@@ -41,10 +41,10 @@ struct ChoiceSection : SlotTable<ChoiceQuestion, 30> {
 struct ChoiceBlock {
   QStringList answers;
   QString key;
-  QString missingLetters;   // letters skipped in the answers' sequence, e.g. "c"
-  QString keyWithoutAnswer;  // key characters that name no answer, as written
-  bool keyMissing = false;   // no key line, or one without letters
-  bool fileEnded = false;    // the file ended before the key line
+  QString missingLetters;     // letters skipped in the answers' sequence, e.g. "c"
+  QString keyWithoutAnswer;   // key characters that name no answer, as written
+  bool keyMissing = false;    // no key line, or one without letters
+  bool fileEnded = false;     // the file ended before the key line
   bool sectionEnded = false;  // the line after the answers held "|end|"
   // A "url." or "mm." line read where the key was looked for.
   QString attachmentLine;

@@ -37,7 +37,8 @@ bool WeightKept(const GiftAnswer& answer, int rightCount) {
   if (!answer.weight) return true;
   const std::optional<double> back = WeightWrittenBack(MarksRight(answer), rightCount);
   const double written = back ? *back : (MarksRight(answer) ? 100.0 : 0.0);
-  return std::abs(*answer.weight - written) < 0.5;
+  // Whole shares differ from an exact share by less than one.
+  return std::abs(*answer.weight - written) < 1.0;
 }
 
 std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& section, DropCounts& drops) {
@@ -48,8 +49,9 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
         .arg(answers);
   const int rightCount = RightCount(question);
   if (rightCount == 0)
-    return QCoreApplication::translate("quizfile::GiftReport", "a choice question here has a right answer, this "
-                                                               "one has none");
+    return QCoreApplication::translate("quizfile::GiftReport",
+                                       "a choice question here has a right answer, this "
+                                       "one has none");
   QString key;
   QStringList item{TextWithGap(question), QString()};
   for (int i = 0; i < answers; ++i) {

@@ -91,7 +91,8 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                         {"mnuTrue", "&True False questions", {}},
                                                         {"mnuMatching", "M&atching questions", {}},
                                                         {"mnuEssay", "&Essay questions", {}},
-                                                        {"mnuBlank", "Fill-in-the-Blank questions", {}}});
+                                                        {"mnuBlank", "Fill-in-the-Blank questions", {}},
+                                                        {"mnuChoice", "&Choice questions", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuHelp"), {{"mnuContents", "&Contents", {}}, {"mnuAbout", "&About", {}}});
 }
 
