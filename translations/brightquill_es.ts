@@ -992,7 +992,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;Next</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Siguiente</translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;More information</source>
