@@ -910,6 +910,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Fragearten: Multiple Choice, Zuordnung, Freitext, Richtig / Falsch, Lückentext und Auswahlfragen.</translation>
+    </message>
 </context>
 <context>
     <name>player::Attachments</name>

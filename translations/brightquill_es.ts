@@ -910,6 +910,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Tipos de pregunta: opción múltiple, relacionar, preguntas abiertas, verdadero / falso, completar espacios y preguntas de elección.</translation>
+    </message>
 </context>
 <context>
     <name>player::Attachments</name>

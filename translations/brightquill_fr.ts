@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>The right answers of choice question %1 name &quot;%2&quot;, which is no answer</source>
-        <translation>Les bonnes réponses de la question à choix %1 nomment « %2 », qui n’est pas une réponse</translation>
+        <translation>Les bonnes réponses de la question à choix %1 nomment «&#xa0;%2&#xa0;», qui n’est pas une réponse</translation>
     </message>
     <message>
         <source>No right answer indicated for choice question %1</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The player shows only the first %1 choice questions: this one and those after it are never shown.</source>
-        <translation>Le lecteur ne montre que les %1 premières questions à choix : celle-ci et les suivantes ne sont jamais montrées.</translation>
+        <translation>Le lecteur ne montre que les %1 premières questions à choix&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
     <message>
         <source>This quiz already contains a choice section.</source>
@@ -480,7 +480,7 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
     <message>
         <source>How many answers would each question have (number from %1 to %2)?</source>
-        <translation>Combien de réponses chaque question doit-elle avoir (nombre de %1 à %2) ?</translation>
+        <translation>Combien de réponses chaque question doit-elle avoir (nombre de %1 à %2)&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -909,6 +909,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Types de questions : choix multiple, association, rédaction, vrai / faux, texte à trous et questions à choix.</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1449,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>The right answers of choice question%1 name &quot;%2&quot;, which is no answer.</source>
-        <translation>Les bonnes réponses de la question à choix%1 nomment « %2 », qui n’est pas une réponse.</translation>
+        <translation>Les bonnes réponses de la question à choix%1 nomment «&#xa0;%2&#xa0;», qui n’est pas une réponse.</translation>
     </message>
     <message>
         <source>Mistake in question file. No right answer indicated for choice question%1</source>
@@ -1453,7 +1457,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>There are more than %1 choice questions in the file; only the first %1 are used.</source>
-        <translation>Le fichier contient plus de %1 questions à choix ; seules les %1 premières sont utilisées.</translation>
+        <translation>Le fichier contient plus de %1 questions à choix&#xa0;; seules les %1 premières sont utilisées.</translation>
     </message>
     <message>
         <source>Question number%1 is outside 1 to %2; the question is left out.</source>

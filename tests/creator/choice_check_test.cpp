@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"a. x", "b. y", "a e"},
                                 "The right answers of choice question  1 name \"e\", which is no answer",
                                 5},
-                      CheckCase{"EmptyKey", {"a. x", "b. y", ","}, "No right answer indicated for choice question  1", 5}),
+                      CheckCase{
+                          "EmptyKey", {"a. x", "b. y", ","}, "No right answer indicated for choice question  1", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChoiceCheckWarnings, MoreThanThirtyQuestionsAreAFindingAtTheFirstOneBeyond) {

@@ -19,17 +19,26 @@ namespace {
 
 // Question 1 has one right answer of four (b), question 2 several of five
 // (a, c, d), question 3 one of two (a).
-const QStringList kQuiz = {"|choice|",  "1. Which is the largest planet?",
-                           "a. Mars",   "b. Jupiter",
-                           "c. Venus",  "d. Earth",
-                           "b",         "url. pages/one.html",
+const QStringList kQuiz = {"|choice|",
+                           "1. Which is the largest planet?",
+                           "a. Mars",
+                           "b. Jupiter",
+                           "c. Venus",
+                           "d. Earth",
+                           "b",
+                           "url. pages/one.html",
                            "2. Which are gas giants?",
-                           "a. Saturn", "b. Mercury",
-                           "c. Uranus", "d. Neptune",
-                           "e. Mars",   "a, c, d",
+                           "a. Saturn",
+                           "b. Mercury",
+                           "c. Uranus",
+                           "d. Neptune",
+                           "e. Mars",
+                           "a, c, d",
                            "3. Is the Sun a star?",
-                           "a. Yes",    "b. No",
-                           "A",         "|end|"};
+                           "a. Yes",
+                           "b. No",
+                           "A",
+                           "|end|"};
 
 class ChoiceWindowTest : public player_testing::PlayerWindowTest {
  protected:
@@ -62,7 +71,9 @@ class ChoiceWindowTest : public player_testing::PlayerWindowTest {
   }
   void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
   // A click on the button's text, where a radio button or check box takes it.
-  void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+  void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
 
   QPointer<QWidget> window;
 };

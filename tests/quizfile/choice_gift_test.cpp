@@ -48,30 +48,33 @@ TEST(ChoiceGiftImport, TwoFourAndFiveAnswersAndSeveralRightBecomeChoiceQuestions
                                      {"Two right by equals", "ab", "a", "b", "c"}});
   EXPECT_TRUE(imported.quizText->endsWith(choice)) << imported.quizText->toStdString();
   EXPECT_TRUE(imported.report.leftOut.isEmpty()) << imported.report.leftOut.join(u'\n').toStdString();
-  EXPECT_EQ(imported.report.summary, "Carried over: 1 multiple choice, 0 true/false, 0 fill in the blank, 0 essay, "
-                                     "0 matching, 5 choice.");
+  EXPECT_EQ(imported.report.summary,
+            "Carried over: 1 multiple choice, 0 true/false, 0 fill in the blank, 0 essay, "
+            "0 matching, 5 choice.");
 }
 
 TEST(ChoiceGiftImport, PartialWeightsAreDroppedAndCounted) {
   const GiftImport imported = ImportGift(ReadGift(Lines({"Pick {~%70%a ~%30%b ~%-100%c}", "", "One {=%90%a ~b}"})));
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->contains(CrLfLines({"   ab"}))) << imported.quizText->toStdString();
-  EXPECT_TRUE(imported.report.dropped.contains("Dropped: 3 answer weights.")) << imported.report.dropped.join(u'\n').toStdString();
+  EXPECT_TRUE(imported.report.dropped.contains("Dropped: 3 answer weights."))
+      << imported.report.dropped.join(u'\n').toStdString();
 }
 
 TEST(ChoiceGiftExport, OneRightIsEqualsAndTildesSeveralAreWeightsSummingToAHundred) {
   TempQuizFolder folder;
-  const QString quiz = folder.write(
-      QStringLiteral("q.thq"), ChoiceQuiz({{"Is it raining?", "a", "yes", "no"},
-                                           {"Which are primes?", "abd", "2", "3", "4", "5"},
-                                           {"Which are even?", "ac", "2", "3", "4", "5", "7"}}));
+  const QString quiz =
+      folder.write(QStringLiteral("q.thq"), ChoiceQuiz({{"Is it raining?", "a", "yes", "no"},
+                                                        {"Which are primes?", "abd", "2", "3", "4", "5"},
+                                                        {"Which are even?", "ac", "2", "3", "4", "5", "7"}}));
   const GiftExport exported = ExportGift(quiz);
   ASSERT_TRUE(exported.giftText) << exported.failure.toStdString();
-  EXPECT_EQ(*exported.giftText, Lines({"Is it raining? {=yes ~no}", "",
-                                       "Which are primes? {~%33%2 ~%33%3 ~%-100%4 ~%34%5}", "",
-                                       "Which are even? {~%50%2 ~%-100%3 ~%50%4 ~%-100%5 ~%-100%7}", ""}));
-  EXPECT_EQ(exported.report.summary, "Carried over: 0 multiple choice, 0 true/false, 0 fill in the blank, 0 essay, "
-                                     "0 matching, 3 choice.");
+  EXPECT_EQ(*exported.giftText,
+            Lines({"Is it raining? {=yes ~no}", "", "Which are primes? {~%33%2 ~%33%3 ~%-100%4 ~%34%5}", "",
+                   "Which are even? {~%50%2 ~%-100%3 ~%50%4 ~%-100%5 ~%-100%7}", ""}));
+  EXPECT_EQ(exported.report.summary,
+            "Carried over: 0 multiple choice, 0 true/false, 0 fill in the blank, 0 essay, "
+            "0 matching, 3 choice.");
   // And back: the same questions.
   const GiftImport back = ImportGift(ReadGift(*exported.giftText));
   ASSERT_TRUE(back.quizText);

@@ -31,7 +31,8 @@ class ChoiceKeyLine : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ChoiceKeyLine, GivesTheRightLettersInOrderOnce) {
   const KeyCase& c = GetParam();
-  const Read read = ReadLines(QStringList{"|choice|", "1. Which?"} + Answers(c.answers) + QStringList{c.keyLine, "|end|"});
+  const Read read =
+      ReadLines(QStringList{"|choice|", "1. Which?"} + Answers(c.answers) + QStringList{c.keyLine, "|end|"});
   ASSERT_EQ(read.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(read.messages.isEmpty()) << read.messages.join(u'\n').toStdString();
   ASSERT_EQ(read.result.section.questionCount, 1);
@@ -42,14 +43,14 @@ TEST_P(ChoiceKeyLine, GivesTheRightLettersInOrderOnce) {
   EXPECT_EQ(question.manyRight(), question.key.size() > 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ChoiceKeyLine,
-    ::testing::Values(KeyCase{"TwoAnswersOneRight", 2, "b", "b"}, KeyCase{"Capital", 4, "C", "c"},
-                      KeyCase{"Blanks", 4, "a c", "ac"}, KeyCase{"Commas", 4, "a,c,d", "acd"},
-                      KeyCase{"CommasAndBlanks", 4, " d , A ", "ad"}, KeyCase{"Nothing", 5, "eb", "be"},
-                      KeyCase{"Repeated", 3, "a a", "a"}, KeyCase{"TenAnswersLast", 10, "j", "j"},
-                      KeyCase{"TenAnswersAll", 10, "ABCDEFGHIJ", "abcdefghij"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ChoiceKeyLine,
+                         ::testing::Values(KeyCase{"TwoAnswersOneRight", 2, "b", "b"}, KeyCase{"Capital", 4, "C", "c"},
+                                           KeyCase{"Blanks", 4, "a c", "ac"}, KeyCase{"Commas", 4, "a,c,d", "acd"},
+                                           KeyCase{"CommasAndBlanks", 4, " d , A ", "ad"},
+                                           KeyCase{"Nothing", 5, "eb", "be"}, KeyCase{"Repeated", 3, "a a", "a"},
+                                           KeyCase{"TenAnswersLast", 10, "j", "j"},
+                                           KeyCase{"TenAnswersAll", 10, "ABCDEFGHIJ", "abcdefghij"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {
   const char* name;
@@ -61,7 +62,8 @@ class ChoiceFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ChoiceFault, IsReportedAndTheQuestionKept) {
   const FaultCase& c = GetParam();
-  const Read read = ReadLines(QStringList{"|choice|", "1. Which?"} + c.block + QStringList{"2. Next", "a. x", "b. y", "a", "|end|"});
+  const Read read =
+      ReadLines(QStringList{"|choice|", "1. Which?"} + c.block + QStringList{"2. Next", "a. x", "b. y", "a", "|end|"});
   EXPECT_EQ(read.messages, c.messages);
   EXPECT_EQ(read.result.outcome, ReadOutcome::Read);
   EXPECT_EQ(read.result.section.questionCount, 2);
@@ -71,9 +73,7 @@ TEST_P(ChoiceFault, IsReportedAndTheQuestionKept) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ChoiceFault,
     ::testing::Values(
-        FaultCase{"MissingLetter",
-                  {"a. x", "b. y", "d. z", "a"},
-                  {"No answer c. for choice question 1 in the file."}},
+        FaultCase{"MissingLetter", {"a. x", "b. y", "d. z", "a"}, {"No answer c. for choice question 1 in the file."}},
         FaultCase{"OneAnswer", {"a. x", "a"}, {"Choice question 1 has fewer than two answers."}},
         FaultCase{"KeyWithoutAnswer",
                   {"a. x", "b. y", "a c"},
@@ -87,9 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChoiceReader, KeepsAttachmentsBlankLinesAndStopsAtTheEnd) {
-  const Read read = ReadLines({"|multiple choice|", "1. Not this", "|end|", "|choice|", "", "1. First", "a. One", "",
-                               "b. Two", "b", "url. pages/a.htm", "mm. sounds/a.wav", "2. Second", "a. x", "b. y",
-                               "c. z", "ac", "|end|", "3. After", "a. x", "b. y", "a"});
+  const Read read = ReadLines({"|multiple choice|",
+                               "1. Not this",
+                               "|end|",
+                               "|choice|",
+                               "",
+                               "1. First",
+                               "a. One",
+                               "",
+                               "b. Two",
+                               "b",
+                               "url. pages/a.htm",
+                               "mm. sounds/a.wav",
+                               "2. Second",
+                               "a. x",
+                               "b. y",
+                               "c. z",
+                               "ac",
+                               "|end|",
+                               "3. After",
+                               "a. x",
+                               "b. y",
+                               "a"});
   ASSERT_EQ(read.result.outcome, ReadOutcome::Read);
   EXPECT_TRUE(read.messages.isEmpty());
   EXPECT_EQ(read.result.section.questionCount, 2);
