@@ -22,6 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "timgm6mb-soundfont | fluid-soundfont-gm, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-urw-base35, xdg-utils")
 # Qt's own texts, the standard dialog buttons, in the user's language; without
-# them those buttons stay in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# them those buttons stay in English. GStreamer's tools convert videos and
+# tunes for an exported web page; without them a video is left out.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, gstreamer1.0-tools, gstreamer1.0-plugins-base-apps")
 include(CPack)

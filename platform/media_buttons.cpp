@@ -125,4 +125,11 @@ MediaControlFactory MediaControlsFrom(const QString& binaryFolder) {
   };
 }
 
+RenderedTune RenderTuneFrom(const QString& binaryFolder, const QString& midiFile) {
+  const LoadedModule<MediaModule> loaded = LoadMediaModule(binaryFolder);
+  if (loaded.module) return loaded.module->renderTune(midiFile);
+  return {QByteArray(),
+          QCoreApplication::translate("platform::MediaControl", "Tunes cannot be rendered here. %1").arg(loaded.error)};
+}
+
 }  // namespace platform

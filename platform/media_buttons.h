@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/media_control.h"
+#include "platform/modules.h"
 
 class QLabel;
 class QToolButton;
@@ -37,5 +38,11 @@ MediaControl* CreateUnavailableMediaControl(QWidget* parent, const QString& reas
 // The program's media factory for a program in `binaryFolder`: the media
 // module's control, or the unavailable one when the module cannot be loaded.
 MediaControlFactory MediaControlsFrom(const QString& binaryFolder);
+
+// The media module's rendering of the MIDI tune `midiFile` for a program in
+// `binaryFolder`, or why there is none. It lives beside the factory so that a
+// program asking only for tunes still holds the controls' base that the
+// module resolves in it.
+RenderedTune RenderTuneFrom(const QString& binaryFolder, const QString& midiFile);
 
 }  // namespace platform

@@ -19,10 +19,19 @@ namespace platform {
 class DialogService;
 class MediaControl;
 
+// A MIDI tune rendered to sound, or why it could not be.
+struct RenderedTune {
+  QByteArray wave;  // a WAV file of 16-bit stereo samples; empty on failure
+  QString error;    // for the user; empty on success
+};
+
 class MediaModule {
  public:
   virtual ~MediaModule() = default;
   virtual MediaControl* createMediaControl(QWidget* parent) = 0;
+  // The tune as the media control plays it, with the same SoundFont, rendered
+  // whole without an audio device: for places that play no MIDI.
+  virtual RenderedTune renderTune(const QString& midiFile) = 0;
 };
 
 class PrintModule {
@@ -61,7 +70,7 @@ LoadedModule<MetafileModule> LoadMetafileModule();
 
 }  // namespace platform
 
-#define BRIGHTQUILL_MEDIA_MODULE_IID "org.brightquill.MediaModule/1"
+#define BRIGHTQUILL_MEDIA_MODULE_IID "org.brightquill.MediaModule/2"
 #define BRIGHTQUILL_PRINT_MODULE_IID "org.brightquill.PrintModule/1"
 #define BRIGHTQUILL_METAFILE_MODULE_IID "org.brightquill.MetafileModule/1"
 Q_DECLARE_INTERFACE(platform::MediaModule, BRIGHTQUILL_MEDIA_MODULE_IID)

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <optional>
 
+#include "platform/attachment_type.h"
 #include "platform/file_save.h"
 #include "quizfile/text_rules.h"
 
@@ -30,24 +31,6 @@ constexpr char kCouldNotBrowse[] = QT_TRANSLATE_NOOP("player::Attachments", "Cou
 constexpr char kNoBrowserOpened[] = QT_TRANSLATE_NOOP("player::Attachments", "No web browser could open %1.");
 constexpr char kNotRemembered[] = QT_TRANSLATE_NOOP(
     "player::Attachments", "Your browser could not be remembered for the next time: %1 could not be written (%2).");
-
-enum class AttachmentKind { None, Picture, Clip };
-
-struct AttachmentType {
-  AttachmentKind kind = AttachmentKind::None;
-  const char* deviceType = nullptr;
-};
-
-// The last three characters of the name decide, with exact letter case.
-AttachmentType TypeOf(const QString& fullName) {
-  const QString ending = fullName.right(3);
-  for (const char* picture : {"bmp", "dib", "wmf", "emf", "ico"})
-    if (ending == QLatin1String(picture)) return {AttachmentKind::Picture, nullptr};
-  if (ending == u"wav") return {AttachmentKind::Clip, platform::kWaveAudio};
-  if (ending == u"mid") return {AttachmentKind::Clip, platform::kSequencer};
-  if (ending == u"avi") return {AttachmentKind::Clip, platform::kAviVideo};
-  return {};
-}
 
 const QString kBrowserSettingName = QStringLiteral("browser.inf");
 
@@ -178,11 +161,11 @@ void PrepareAttachment(PlayerServices& services, const AttachmentControls& contr
   const QString fullName = InQuizFolder(services.context, mediaFile);
   if (mediaFile.isEmpty() || !QFileInfo::exists(fullName)) return;
 
-  const AttachmentType type = TypeOf(fullName);
-  if (type.kind == AttachmentKind::Picture && controls.cmdPicture) {
+  const platform::AttachmentType type = platform::AttachmentTypeOf(fullName);
+  if (type.kind == platform::AttachmentKind::Picture && controls.cmdPicture) {
     controls.cmdPicture->show();
     services.context.pictureFile = mediaFile;
-  } else if (type.kind == AttachmentKind::Clip && controls.mmControl) {
+  } else if (type.kind == platform::AttachmentKind::Clip && controls.mmControl) {
     platform::MediaControl* media = controls.mmControl;
     media->show();
     media->setDeviceType(QLatin1String(type.deviceType));

@@ -16,7 +16,8 @@ PACKAGES=(
   libfluidsynth-dev libwmf-dev
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
-  gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video
+  gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video; WebM's encoders for the web export
+  gstreamer1.0-tools gstreamer1.0-plugins-base-apps  # the web export runs gst-launch-1.0 and gst-discoverer-1.0
   timgm6mb-soundfont                            # MIDI tunes
   fonts-urw-base35                              # the fonts libwmf draws text with
   xdg-utils                                     # xdg-open, the default browser

@@ -657,6 +657,54 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     </message>
 </context>
 <context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>No se pudo escribir la imagen como PNG: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>No se pudo leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>El archivo no es un sonido WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>El reproductor no muestra ni reproduce archivos cuyo nombre termina en «%1».</translation>
+    </message>
+    <message>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversión tardó más de %1 s y se detuvo.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Las herramientas de GStreamer, que convierten vídeos para páginas web, no están instaladas (paquetes gstreamer1.0-tools y gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>No hay instalado ningún codificador para un formato de vídeo que los navegadores reproduzcan: WebM necesita el paquete gstreamer1.0-plugins-good, MP4 el paquete gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>El archivo no es un vídeo que se pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>No hay instalado ningún codificador para el sonido del vídeo (Vorbis para WebM, AAC para MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>No se pudo convertir el vídeo: %1</translation>
+    </message>
+</context>
+<context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -799,6 +847,10 @@ Prueba «%1 --help» para más información.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Las melodías no se pueden convertir en sonido aquí. %1</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>

@@ -657,6 +657,54 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     </message>
 </context>
 <context>
+    <name>creator::WebMedia</name>
+    <message>
+        <source>The picture could not be written as PNG: %1.</source>
+        <translation>L’image n’a pas pu être écrite en PNG&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Le fichier n’a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a WAV sound.</source>
+        <translation>Le fichier n’est pas un son WAV.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The player neither shows nor plays files whose names end in &quot;%1&quot;.</source>
+        <translation>Le lecteur n’affiche ni ne lit les fichiers dont le nom se termine par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>encoding took longer than %1 s and was stopped.</source>
+        <extracomment>Follows &quot;The video could not be converted: &quot;.</extracomment>
+        <translation>la conversion a duré plus de %1&#xa0;s et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s tools, which convert videos for web pages, are not installed (packages gstreamer1.0-tools and gstreamer1.0-plugins-base-apps).</source>
+        <translation>Les outils de GStreamer, qui convertissent les vidéos pour les pages web, ne sont pas installés (paquets gstreamer1.0-tools et gstreamer1.0-plugins-base-apps).</translation>
+    </message>
+    <message>
+        <source>No encoder for a video format that browsers play is installed: WebM needs the package gstreamer1.0-plugins-good, MP4 the package gstreamer1.0-plugins-ugly.</source>
+        <translation>Aucun encodeur n’est installé pour un format vidéo que les navigateurs lisent&#xa0;: WebM demande le paquet gstreamer1.0-plugins-good, MP4 le paquet gstreamer1.0-plugins-ugly.</translation>
+    </message>
+    <message>
+        <source>The file is not a video that can be played.</source>
+        <translation>Le fichier n’est pas une vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>No encoder for the video&apos;s sound is installed (Vorbis for WebM, AAC for MP4).</source>
+        <translation>Aucun encodeur n’est installé pour le son de la vidéo (Vorbis pour WebM, AAC pour MP4).</translation>
+    </message>
+    <message>
+        <source>The video could not be converted: %1</source>
+        <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>platform::CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -799,6 +847,10 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>%1: %2</source>
         <extracomment>The status word, then what went wrong, in the status&apos;s tooltip.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Tunes cannot be rendered here. %1</source>
+        <translation>Les mélodies ne peuvent pas être rendues en son ici. %1</translation>
     </message>
     <message>
         <source>No General MIDI SoundFont was found in %1, so tunes cannot be played. Installing the package timgm6mb-soundfont or fluid-soundfont-gm brings one.</source>

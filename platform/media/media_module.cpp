@@ -11,6 +11,7 @@ class MediaPlugin : public QObject, public MediaModule {
   Q_INTERFACES(platform::MediaModule)
  public:
   MediaControl* createMediaControl(QWidget* parent) override { return new MediaPlayerControl(parent); }
+  RenderedTune renderTune(const QString& midiFile) override { return RenderTune(midiFile); }
 };
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
+#include <QtEndian>
+#include <array>
 
 namespace platform {
 
@@ -26,6 +28,12 @@ namespace {
 constexpr int kNotifySuccessful = 1;
 constexpr int kTuneWatchMs = 100;
 const QSize kSmallestVideoWindow(320, 240);
+// A tune rendered to a file: the frames written at a time, the longest tune
+// rendered (a file that never ends must not fill the memory) and the time the
+// last notes are given to fade.
+constexpr int kRenderBlock = 4096;
+constexpr int kLongestTuneSeconds = 10 * 60;
+constexpr double kFadeSeconds = 1.5;
 
 // The short texts stand beside the sign in the control's row, where a word
 // or two fit; the sentences are their tips.
@@ -51,6 +59,12 @@ QStringList FoldersOf(const QStringList& files) {
     if (!folders.contains(folder)) folders.append(folder);
   }
   return folders;
+}
+
+// Why no tune can be played, naming the folders that `soundFonts` lie in.
+QString NoSoundFontDetail(const QStringList& soundFonts) {
+  return QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)
+      .arg(FoldersOf(soundFonts).join(QStringLiteral(", ")));
 }
 
 // Whether a clip of any kind can be heard here, asked the same way for
@@ -80,6 +94,11 @@ class MidiTune {
   MidiTune& operator=(const MidiTune&) = delete;
 
   bool hasSoundFont() const { return hasSoundFont_; }
+  double sampleRate() const {
+    double rate = 0;
+    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    return rate;
+  }
 
   void loadFirstSoundFont(const QStringList& candidates) {
     if (hasSoundFont_ || !synth_) return;
@@ -138,6 +157,30 @@ class MidiTune {
   void ended() {
     stopDriver();
     paused_ = false;
+  }
+
+  // The opened tune from its start to its end, as 16-bit stereo frames, made
+  // as fast as the synthesiser renders: no driver runs, and the player, timed
+  // by the samples rendered, moves on with each block written.
+  QByteArray renderAll() {
+    QByteArray frames;
+    if (!player_ || !hasSoundFont_) return frames;
+    rewind();
+    fluid_player_play(player_);
+    std::array<qint16, 2 * kRenderBlock> block{};
+    const auto writeBlock = [&] {
+      fluid_synth_write_s16(synth_, kRenderBlock, block.data(), 0, 2, block.data(), 1, 2);
+      frames.append(reinterpret_cast<const char*>(block.data()), qsizetype(sizeof block));
+    };
+    const qsizetype longest = qsizetype(sampleRate() * kLongestTuneSeconds) * 4;
+    while (fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING && frames.size() < longest) writeBlock();
+    // A file with the MIDI mark but no track that loads has no length.
+    if (fluid_player_get_total_ticks(player_) <= 0) frames.clear();
+    // The last notes fade as they would in the room, not cut off at the end.
+    for (int tail = 0; !frames.isEmpty() && tail < int(sampleRate() * kFadeSeconds) / kRenderBlock; ++tail)
+      writeBlock();
+    rewind();
+    return frames;
   }
 
  private:
@@ -203,6 +246,47 @@ QStringList DefaultSoundFonts() {
     for (const char* name : {"default-GM.sf2", "default.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"})
       files.append(QDir(folder).filePath(QLatin1String(name)));
   return files;
+}
+
+namespace {
+
+// A WAV file around 16-bit stereo frames.
+QByteArray WaveFile(const QByteArray& frames, int sampleRate) {
+  constexpr int kChannels = 2, kBytesPerSample = 2;
+  QByteArray wave;
+  const auto put = [&wave](auto value) {
+    char bytes[sizeof value];
+    qToLittleEndian(value, bytes);
+    wave.append(bytes, sizeof value);
+  };
+  wave.append("RIFF");
+  put(quint32(36 + frames.size()));
+  wave.append("WAVEfmt ");
+  put(quint32(16));
+  put(quint16(1));  // PCM
+  put(quint16(kChannels));
+  put(quint32(sampleRate));
+  put(quint32(sampleRate * kChannels * kBytesPerSample));
+  put(quint16(kChannels * kBytesPerSample));
+  put(quint16(8 * kBytesPerSample));
+  wave.append("data");
+  put(quint32(frames.size()));
+  wave.append(frames);
+  return wave;
+}
+
+}  // namespace
+
+RenderedTune RenderTune(const QString& midiFile, const QStringList& soundFonts) {
+  MidiTune tune;
+  tune.loadFirstSoundFont(soundFonts);
+  if (!tune.hasSoundFont()) return {QByteArray(), NoSoundFontDetail(soundFonts)};
+  const QByteArray frames = tune.open(midiFile) ? tune.renderAll() : QByteArray();
+  if (frames.isEmpty())
+    return {QByteArray(),
+            QCoreApplication::translate("platform::MediaControl", "The file %1 is not a MIDI tune that can be played.")
+                .arg(midiFile)};
+  return {WaveFile(frames, int(tune.sampleRate())), QString()};
 }
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, QStringList soundFonts)
@@ -340,8 +424,7 @@ void MediaPlayerControl::openMidi() {
   hasSoundOutput_ = HasSoundOutput();
   if (!tune_->hasSoundFont())
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoSoundFontShort),
-               QCoreApplication::translate("platform::MediaControl", kNoSoundFontDetail)
-                   .arg(FoldersOf(soundFonts_).join(QStringLiteral(", "))));
+               NoSoundFontDetail(soundFonts_));
   else if (!hasSoundOutput_)
     showStatus(QCoreApplication::translate("platform::MediaControl", kNoAudioShort),
                QCoreApplication::translate("platform::MediaControl", kNoAudioDetail));

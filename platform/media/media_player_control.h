@@ -10,6 +10,7 @@
 
 #include "platform/media_buttons.h"
 #include "platform/media_control.h"
+#include "platform/modules.h"
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -27,6 +28,10 @@ QStringList SoundFontFolders();
 // The General MIDI SoundFonts those folders may hold, folder by folder, the
 // preferred name first in each.
 QStringList DefaultSoundFonts();
+
+// The MIDI tune in `midiFile` rendered to a WAV file with the first SoundFont
+// of `soundFonts` that loads, as the control would play it.
+RenderedTune RenderTune(const QString& midiFile, const QStringList& soundFonts = DefaultSoundFonts());
 
 class MediaPlayerControl : public MediaControl {
   Q_OBJECT

@@ -68,6 +68,15 @@ TEST(ModulesTest, TheBuiltMediaModuleIsFoundBesideTheProgram) {
   EXPECT_NE(control->findChild<QToolButton*>(QStringLiteral("cmdPlay")), nullptr);
 }
 
+TEST(ModulesTest, WithoutTheMediaModuleATuneIsNotRenderedAndTheReasonSaysSo) {
+  testing_doubles::TempQuizFolder empty;
+  const platform::RenderedTune tune =
+      platform::RenderTuneFrom(empty.folder(), QStringLiteral(SOURCE_DIR "/samples/tunes/scale.mid"));
+  EXPECT_TRUE(tune.wave.isEmpty());
+  EXPECT_TRUE(tune.error.startsWith("Tunes cannot be rendered here. The module brightquill-media.so is missing"))
+      << tune.error.toStdString();
+}
+
 // An installation keeps the modules in the library folder, found from the
 // binaries' folder wherever the prefix lies.
 TEST(ModulesTest, AnInstalledModuleIsFoundRelativeToTheBinariesFolder) {

@@ -153,6 +153,19 @@ TEST(MediaPlayerControlTest, WithoutASoundFontATuneOpensButSaysWhatIsMissing) {
   EXPECT_EQ(control.height(), 375 / 15);
 }
 
+// For places that play no MIDI, a tune is rendered with the SoundFont the
+// control would have played it with, or not at all, saying why as it does.
+TEST(MediaPlayerControlTest, ATuneIsRenderedWithTheControlsSoundFontOrSaysWhatIsMissing) {
+  const platform::RenderedTune none =
+      platform::RenderTune(Sample("tunes/scale.mid"), {QStringLiteral("/nonexistent/none.sf2")});
+  EXPECT_TRUE(none.wave.isEmpty());
+  EXPECT_TRUE(none.error.contains(QLatin1String("found in /nonexistent,"))) << none.error.toStdString();
+
+  const platform::RenderedTune tune = platform::RenderTune(Sample("tunes/scale.mid"));
+  ASSERT_FALSE(tune.wave.isEmpty()) << tune.error.toStdString();
+  EXPECT_TRUE(tune.wave.startsWith("RIFF") && tune.wave.mid(8, 4) == "WAVE");
+}
+
 // Other distributions keep SoundFonts in "soundfonts", a user or a moved
 // prefix elsewhere: every XDG data folder is looked through, the user's first.
 TEST(MediaPlayerControlTest, SoundFontsAreLookedForInEveryDataFolder) {
