@@ -1,8 +1,10 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
-// `--export-gift` convert between GIFT and a quiz.
+// `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
+// `--print-worksheet` write the quiz's pages as a PDF file.
 
 #include <QApplication>
+#include <QDate>
 #include <QIcon>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -19,11 +21,13 @@
 
 #include "creator/editor.h"
 #include "creator/main_window.h"
+#include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
 #include "platform/on_screen.h"
+#include "platform/print_service.h"
 #include "platform/program_launcher.h"
 #include "platform/program_data.h"
 #include "platform/program_start.h"
@@ -60,10 +64,21 @@ void SetUpCommandLine(QCommandLineParser& parser) {
        QCoreApplication::translate("quizmake::CommandLine",
                                    "Convert the quiz <quiz> into GIFT questions; the report goes to standard error."),
        QStringLiteral("quiz")});
+  parser.addOption({QStringLiteral("print-answer-key"),
+                    QCoreApplication::translate(
+                        "quizmake::CommandLine",
+                        "Write the answer key of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
+                    QStringLiteral("quiz")});
+  parser.addOption({QStringLiteral("print-worksheet"),
+                    QCoreApplication::translate(
+                        "quizmake::CommandLine",
+                        "Write a worksheet of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
+                    QStringLiteral("quiz")});
   parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
-                                   "With --import-gift or --export-gift: write to <out> instead of standard output."),
+                                   "With --import-gift or --export-gift: write to <out> instead of standard output. "
+                                   "With --print-answer-key or --print-worksheet: the PDF file to write."),
        QStringLiteral("out")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
@@ -203,6 +218,41 @@ int ExportGift(const QString& path, const QString& out) {
   return DeliverConversion(*exported.giftText, path, out, exported.exitCode());
 }
 
+// The pages of `sheet` for the quiz at `path`, written as the PDF file `out`.
+// The readers' messages go to standard error, and the status is 1 after
+// them, as after --check's.
+int PrintSheet(const QString& path, creator::Sheet sheet, const QString& out) {
+  if (out.isEmpty()) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 needs -o <out>, the PDF file to write")
+                   .arg(sheet == creator::Sheet::AnswerKey ? QStringLiteral("--print-answer-key")
+                                                           : QStringLiteral("--print-worksheet")));
+    return 2;
+  }
+  const quizfile::ScanResult scan = quizfile::ScanQuizSections(path);
+  if (scan.error) {
+    PrintError(
+        QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, scan.error->reason));
+    return 2;
+  }
+  quizfile::CollectingMessageSink sink;
+  const creator::PaperSections sections = creator::ReadPaperSections(path, sink);
+  for (const QString& message : sink.messages) PrintError(path + QStringLiteral(": ") + message);
+  if (creator::PaperQuestionCount(sections) == 0) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no question to print").arg(path));
+    return 1;
+  }
+  const QFileInfo quiz(path);
+  const QString error = platform::WriteDocumentPdf(
+      QCoreApplication::applicationDirPath(),
+      creator::PaperDocument(sheet, sections, {quiz.fileName(), QDate::currentDate(), QLocale::system()}), out,
+      quiz.completeBaseName());
+  if (!error.isEmpty()) {
+    PrintError(error);
+    return 2;
+  }
+  return sink.messages.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +273,16 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("import-gift")))
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
+  }
+  if (parser.isSet(QStringLiteral("print-answer-key")) || parser.isSet(QStringLiteral("print-worksheet"))) {
+    // Pages need fonts, not a display: without a window system chosen, none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    if (parser.isSet(QStringLiteral("print-answer-key")))
+      return PrintSheet(parser.value(QStringLiteral("print-answer-key")), creator::Sheet::AnswerKey, out);
+    return PrintSheet(parser.value(QStringLiteral("print-worksheet")), creator::Sheet::Worksheet, out);
   }
   if (parser.isSet(QStringLiteral("check"))) {
     // The check needs no display either. Its JSON report stays in English

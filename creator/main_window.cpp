@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -116,7 +117,9 @@ CreatorWindow::CreatorWindow(platform::DialogService& dialogs, platform::HelpSer
       playerFolder_(playerFolder.isEmpty() ? QCoreApplication::applicationDirPath() : playerFolder),
       helpFile_(platform::HelpFilePath(programFolder, QStringLiteral("quizmake.hlp"))),
       editor_(new QuizEditor(this)),
-      openFileWatch_(new OpenFileWatch(this)) {
+      openFileWatch_(new OpenFileWatch(this)),
+      printer_(std::make_unique<platform::ModulePrintService>(dialogs, kCreatorTitle,
+                                                              QCoreApplication::applicationDirPath())) {
   setObjectName(QStringLiteral("frmCreator"));
   // "[*]" shows as "*" while the text has unsaved changes.
   setWindowTitle(QStringLiteral("%1[*]").arg(kCreatorTitle));
@@ -186,6 +189,11 @@ void CreatorWindow::buildFileMenu() {
           &CreatorWindow::importGift);
   connect(AddItem(menu, "mnuExportGift", tr("Ex&port as GIFT\u2026", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::exportGift);
+  AddSeparator(menu, "mnuBarPrint");
+  connect(AddItem(menu, "mnuPrintAnswerKey", tr("Print answer &key\u2026", "quizmake File menu")), &QAction::triggered,
+          this, [this] { printSheet(Sheet::AnswerKey); });
+  connect(AddItem(menu, "mnuPrintWorksheet", tr("Print works&heet\u2026", "quizmake File menu")), &QAction::triggered,
+          this, [this] { printSheet(Sheet::Worksheet); });
   AddSeparator(menu, "mnuBar1");
   connect(AddItem(menu, "mnuExit", tr("E&xit", "quizmake File menu")), &QAction::triggered, this, &QWidget::close);
 }
@@ -438,17 +446,20 @@ void CreatorWindow::importGift() {
   showGiftReport(imported.report.lines(), imported.report.complete());
 }
 
-void CreatorWindow::exportGift() {
-  // The readers read files: they read the text as a save would write it.
-  const QTemporaryDir folder;
-  const QString copy = folder.filePath(QStringLiteral("export.thq"));
+std::optional<QString> CreatorWindow::writeTextCopy(const QTemporaryDir& folder, const QString& name) {
+  const QString copy = folder.filePath(name);
   const FileResult written = WriteQuizFile(copy, editor_->fileText());
-  if (!written.ok) {
-    dialogs_.showMessage(SaveFailureMessage(copy, written.reason), kCreatorTitle, MessageButtons::Ok,
-                         MessageIcon::Exclamation);
-    return;
-  }
-  const quizfile::GiftExport exported = quizfile::ExportGift(copy);
+  if (written.ok) return copy;
+  dialogs_.showMessage(SaveFailureMessage(copy, written.reason), kCreatorTitle, MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+  return std::nullopt;
+}
+
+void CreatorWindow::exportGift() {
+  const QTemporaryDir folder;
+  const std::optional<QString> copy = writeTextCopy(folder, QStringLiteral("export.thq"));
+  if (!copy) return;
+  const quizfile::GiftExport exported = quizfile::ExportGift(*copy);
   if (!exported.giftText) {
     dialogs_.showMessage(tr("This quiz holds no question to export as GIFT."), kCreatorTitle);
     return;
@@ -468,6 +479,31 @@ void CreatorWindow::exportGift() {
     return;
   }
   showGiftReport(exported.report.lines(), exported.report.complete());
+}
+
+void CreatorWindow::printSheet(Sheet sheet) {
+  const QTemporaryDir folder;
+  const std::optional<QString> copy = writeTextCopy(folder, QStringLiteral("print.thq"));
+  if (!copy) return;
+  quizfile::CollectingMessageSink sink;
+  const PaperSections sections = ReadPaperSections(*copy, sink);
+  if (PaperQuestionCount(sections) == 0) {
+    dialogs_.showMessage(tr("This quiz holds no question to print."), kCreatorTitle);
+    return;
+  }
+  // What the player cannot read is left out of the pages too; the teacher
+  // decides whether the rest is worth printing.
+  if (!sink.messages.isEmpty() &&
+      dialogs_.showMessage(tr("Some of this quiz cannot be read and is left out:\n\n%1\n\nPrint the rest?")
+                               .arg(sink.messages.mid(0, 5).join(u'\n')),
+                           kCreatorTitle, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    return;
+  const QFileInfo quiz(currentFile_);
+  const QString quizName = currentFile_.isEmpty() ? tr("quiz") : quiz.completeBaseName();
+  const QString documentName = sheet == Sheet::AnswerKey ? tr("%1 - answer key").arg(quizName)
+                                                         : tr("%1 - worksheet").arg(quizName);
+  printer_->printDocument(PaperDocument(sheet, sections, {quiz.fileName(), QDate::currentDate(), QLocale()}),
+                          documentName);
 }
 
 bool CreatorWindow::editorHoldsMarker(quizfile::SectionKind kind) {

@@ -3,17 +3,21 @@
 // commands.
 
 #include <QMainWindow>
+#include <memory>
 
 #include "creator/editor.h"
+#include "creator/paper_layout.h"
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
 #include "platform/help_service.h"
+#include "platform/print_service.h"
 #include "platform/program_launcher.h"
 #include "quizfile/message_sink.h"
 
 class QDialog;
 class QMenu;
 class QSettings;
+class QTemporaryDir;
 
 namespace creator {
 
@@ -55,6 +59,9 @@ class CreatorWindow : public QMainWindow {
   void importGift();
   // Saves the editor's quiz as GIFT questions.
   void exportGift();
+  // Prints the editor's quiz as an answer key or a worksheet: on the default
+  // printer, or as a PDF file when there is none.
+  void printSheet(Sheet sheet);
   void runTest();
   // Saves and checks as Test does, then opens the saved quiz in the player.
   void play();
@@ -87,6 +94,10 @@ class CreatorWindow : public QMainWindow {
   std::optional<QString> askSavePath();
   std::optional<QString> askSavePath(const platform::FileDialogRequest& request);
   void showGiftReport(const QStringList& lines, bool complete);
+  // The editor's text written as a save would write it, as `name` in
+  // `folder`, for the readers, which read files; nothing after telling why
+  // it could not be written.
+  std::optional<QString> writeTextCopy(const QTemporaryDir& folder, const QString& name);
   // Writes the editor's text to `path`; says why when it cannot.
   bool writeTo(const QString& path);
   // Asks before a save replaces what another program saved to the open file
@@ -118,6 +129,7 @@ class CreatorWindow : public QMainWindow {
   OpenFileWatch* openFileWatch_;
   bool askingReload_ = false;
   QuestionCounts questionCounts_;
+  std::unique_ptr<platform::PrintService> printer_;
 };
 
 // The start-up rule for the command line: double quotes become blanks, blanks

@@ -38,6 +38,8 @@ class PrintModule {
  public:
   virtual ~PrintModule() = default;
   virtual std::unique_ptr<PrintService> createPrintService(DialogService& dialogs, const QString& title) = 0;
+  // Writes the pages of `document` as a PDF file at `path`, asking nothing.
+  virtual bool writePdf(const PrintDocument& document, const QString& path, const QString& documentName) = 0;
 };
 
 class MetafileModule {
@@ -71,7 +73,7 @@ LoadedModule<MetafileModule> LoadMetafileModule();
 }  // namespace platform
 
 #define BRIGHTQUILL_MEDIA_MODULE_IID "org.brightquill.MediaModule/2"
-#define BRIGHTQUILL_PRINT_MODULE_IID "org.brightquill.PrintModule/1"
+#define BRIGHTQUILL_PRINT_MODULE_IID "org.brightquill.PrintModule/2"
 #define BRIGHTQUILL_METAFILE_MODULE_IID "org.brightquill.MetafileModule/1"
 Q_DECLARE_INTERFACE(platform::MediaModule, BRIGHTQUILL_MEDIA_MODULE_IID)
 Q_DECLARE_INTERFACE(platform::PrintModule, BRIGHTQUILL_PRINT_MODULE_IID)

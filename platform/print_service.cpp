@@ -12,19 +12,36 @@ ModulePrintService::ModulePrintService(DialogService& dialogs, QString title, QS
 
 ModulePrintService::~ModulePrintService() = default;
 
-PrintOutcome ModulePrintService::printLines(const QStringList& lines, const QString& documentName) {
-  if (!loaded_) {
-    const LoadedModule<PrintModule> loaded = LoadPrintModule(binaryFolder_);
-    if (!loaded.module) {
-      dialogs_.showMessage(QCoreApplication::translate("platform::PrintService",
-                                                       "Printing could not be started, so nothing was printed. %1")
-                               .arg(loaded.error),
-                           title_, MessageButtons::Ok, MessageIcon::Exclamation);
-      return PrintOutcome::Failed;
-    }
-    loaded_ = loaded.module->createPrintService(dialogs_, title_);
+PrintService* ModulePrintService::loaded() {
+  if (loaded_) return loaded_.get();
+  const LoadedModule<PrintModule> loaded = LoadPrintModule(binaryFolder_);
+  if (!loaded.module) {
+    dialogs_.showMessage(QCoreApplication::translate("platform::PrintService",
+                                                     "Printing could not be started, so nothing was printed. %1")
+                             .arg(loaded.error),
+                         title_, MessageButtons::Ok, MessageIcon::Exclamation);
+    return nullptr;
   }
-  return loaded_->printLines(lines, documentName);
+  loaded_ = loaded.module->createPrintService(dialogs_, title_);
+  return loaded_.get();
+}
+
+PrintOutcome ModulePrintService::printLines(const QStringList& lines, const QString& documentName) {
+  PrintService* service = loaded();
+  return service ? service->printLines(lines, documentName) : PrintOutcome::Failed;
+}
+
+PrintOutcome ModulePrintService::printDocument(const PrintDocument& document, const QString& documentName) {
+  PrintService* service = loaded();
+  return service ? service->printDocument(document, documentName) : PrintOutcome::Failed;
+}
+
+QString WriteDocumentPdf(const QString& binaryFolder, const PrintDocument& document, const QString& path,
+                         const QString& documentName) {
+  const LoadedModule<PrintModule> loaded = LoadPrintModule(binaryFolder);
+  if (!loaded.module) return loaded.error;
+  if (loaded.module->writePdf(document, path, documentName)) return QString();
+  return QCoreApplication::translate("platform::PrintService", "The PDF file %1 could not be written.").arg(path);
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
-// Printing lines of text on the default printer, with a PDF file offered in
-// its place when no printer is set up.
+// Printing lines of text, or pages of blocks, on the default printer, with a
+// PDF file offered in its place when no printer is set up.
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+#include "platform/print_document.h"
 
 namespace platform {
 
@@ -24,6 +26,9 @@ class PrintService {
   // new page only when one is full. A line break inside a line starts a new
   // printed line, as it would on a line printer.
   virtual PrintOutcome printLines(const QStringList& lines, const QString& documentName) = 0;
+  // One job on the document's paper: its blocks one after another, each on
+  // the page it starts on, a new page when the next block does not fit.
+  virtual PrintOutcome printDocument(const PrintDocument& document, const QString& documentName) = 0;
 };
 
 // Prints through the printing module of a program in `binaryFolder`, loaded
@@ -34,12 +39,23 @@ class ModulePrintService : public PrintService {
   ModulePrintService(DialogService& dialogs, QString title, QString binaryFolder);
   ~ModulePrintService() override;
   PrintOutcome printLines(const QStringList& lines, const QString& documentName) override;
+  PrintOutcome printDocument(const PrintDocument& document, const QString& documentName) override;
 
  private:
+  // The module's service, loaded at the first job; null after the user has
+  // been told why it could not be loaded.
+  PrintService* loaded();
+
   DialogService& dialogs_;
   QString title_;
   QString binaryFolder_;
   std::unique_ptr<PrintService> loaded_;
 };
+
+// Writes `document` as a PDF file at `path` through the printing module of a
+// program in `binaryFolder`, with no dialog: for the command line. Empty when
+// written; else why not, for the user.
+QString WriteDocumentPdf(const QString& binaryFolder, const PrintDocument& document, const QString& path,
+                         const QString& documentName);
 
 }  // namespace platform

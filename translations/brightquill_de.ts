@@ -368,6 +368,44 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Auswahlfragen</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Lösungsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>&amp;Arbeitsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Dieses Quiz enthält keine Frage, die sich drucken lässt.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Ein Teil dieses Quiz lässt sich nicht lesen und wird weggelassen:
+
+%1
+
+Den Rest drucken?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -560,6 +598,69 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Multiple-Choice-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Richtig oder falsch</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(Das Quiz gibt keine richtige Antwort an.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Schreib den Buchstaben der passenden Erklärung auf die Linie vor jedem Begriff.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
@@ -1954,16 +2055,32 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Macht aus dem Quiz &lt;quiz&gt; GIFT-Fragen; der Bericht geht auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>Das Quiz, das geladen werden soll (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt das Lösungsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Schreibt ein Arbeitsblatt des Quiz &lt;quiz&gt; als PDF-Datei, die -o angibt, im Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 braucht -o &lt;out&gt;, die PDF-Datei, die geschrieben wird</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
     </message>
 </context>
 <context>

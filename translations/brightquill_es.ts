@@ -368,6 +368,44 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <comment>quizmake Insert menu</comment>
         <translation>Preguntas de &amp;elección</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;plantilla de respuestas…</translation>
+    </message>
+    <message>
+        <source>Print works&amp;heet…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Imprimir &amp;hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>This quiz holds no question to print.</source>
+        <translation>Este cuestionario no contiene ninguna pregunta que imprimir.</translation>
+    </message>
+    <message>
+        <source>Some of this quiz cannot be read and is left out:
+
+%1
+
+Print the rest?</source>
+        <translation>Una parte de este cuestionario no se puede leer y se omite:
+
+%1
+
+¿Imprimir el resto?</translation>
+    </message>
+    <message>
+        <source>quiz</source>
+        <translation>cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>%1 - worksheet</source>
+        <translation>%1 - hoja de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -560,6 +598,69 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas de opción múltiple: esta y las siguientes nunca se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::Paper</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Relacionar</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Redacción</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Completar los espacios</translation>
+    </message>
+    <message>
+        <source>(The quiz gives no right answer.)</source>
+        <translation>(El cuestionario no indica ninguna respuesta correcta.)</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Respuesta: %1</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Write the letter of the right definition on the line before each term.</source>
+        <translation>Escribe la letra de la definición correcta en la línea delante de cada término.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Plantilla de respuestas</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
     </message>
 </context>
 <context>
@@ -1954,16 +2055,32 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>Convierte el cuestionario &lt;quiz&gt; en preguntas GIFT; el informe va a la salida de error estándar.</translation>
     </message>
     <message>
-        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output.</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar.</translation>
-    </message>
-    <message>
         <source>The quiz to load (.thq).</source>
         <translation>El cuestionario que se carga (.thq).</translation>
     </message>
     <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
+    </message>
+    <message>
+        <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe la plantilla de respuestas del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>
+        <translation>Escribe una hoja de trabajo del cuestionario &lt;quiz&gt; como archivo PDF, indicado con -o, en el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+    </message>
+    <message>
+        <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
+        <translation>%1 necesita -o &lt;out&gt;, el archivo PDF que se escribe</translation>
+    </message>
+    <message>
+        <source>%1 holds no question to print</source>
+        <translation>%1 no contiene ninguna pregunta que imprimir</translation>
     </message>
 </context>
 <context>

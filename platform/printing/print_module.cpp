@@ -14,6 +14,9 @@ class PrintPlugin : public QObject, public PrintModule {
   std::unique_ptr<PrintService> createPrintService(DialogService& dialogs, const QString& title) override {
     return std::make_unique<QtPrintService>(dialogs, title);
   }
+  bool writePdf(const PrintDocument& document, const QString& path, const QString& documentName) override {
+    return WriteDocumentAsPdf(document, path, documentName);
+  }
 };
 
 }  // namespace platform

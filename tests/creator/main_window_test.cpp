@@ -70,6 +70,9 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
+                                                     {"mnuBarPrint", "-", {}},
+                                                     {"mnuPrintAnswerKey", "Print answer &key\u2026", {}},
+                                                     {"mnuPrintWorksheet", "Print works&heet\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},

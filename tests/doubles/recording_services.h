@@ -13,14 +13,19 @@
 
 namespace testing_doubles {
 
-// Keeps every job's lines instead of printing them.
+// Keeps every job's lines, or its document, instead of printing them.
 class RecordingPrinter : public platform::PrintService {
  public:
   platform::PrintOutcome printLines(const QStringList& lines, const QString&) override {
     jobs.push_back(lines);
     return platform::PrintOutcome::Printed;
   }
+  platform::PrintOutcome printDocument(const platform::PrintDocument& document, const QString&) override {
+    documents.push_back(document);
+    return platform::PrintOutcome::Printed;
+  }
   std::vector<QStringList> jobs;
+  std::vector<platform::PrintDocument> documents;
 };
 
 class RecordingHelp : public platform::HelpService {
