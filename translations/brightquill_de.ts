@@ -662,6 +662,10 @@ Den Rest drucken?</translation>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Auswahlfragen</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>

@@ -662,6 +662,10 @@ Print the rest?</source>
         <source>Date:</source>
         <translation>Fecha:</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Preguntas de elección</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>

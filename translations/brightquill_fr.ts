@@ -662,6 +662,10 @@ Imprimer le reste&#xa0;?</translation>
         <source>Date:</source>
         <translation>Date&#xa0;:</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Questions à choix</translation>
+    </message>
 </context>
 <context>
     <name>creator::QuizEditor</name>
@@ -1065,7 +1069,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
-        <translation>Types de questions : choix multiple, association, rédaction, vrai / faux, texte à trous et questions à choix.</translation>
+        <translation>Types de questions&#xa0;: choix multiple, association, rédaction, vrai / faux, texte à trous et questions à choix.</translation>
     </message>
 </context>
 <context>
