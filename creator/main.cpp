@@ -1,7 +1,8 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
 // `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
-// `--print-worksheet` write the quiz's pages as a PDF file.
+// `--print-worksheet` write the quiz's pages as a PDF file; `--results` shows
+// the class results of students' results files.
 
 #include <QApplication>
 #include <QDate>
@@ -19,12 +20,14 @@
 #include <cstdio>
 #include <optional>
 
+#include "creator/class_results.h"
 #include "creator/editor.h"
 #include "creator/main_window.h"
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
 #include "platform/dialog_service.h"
+#include "platform/file_save.h"
 #include "platform/help_service.h"
 #include "platform/on_screen.h"
 #include "platform/print_service.h"
@@ -80,6 +83,14 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
                                    "With --print-answer-key or --print-worksheet: the PDF file to write."),
        QStringLiteral("out")});
+  parser.addOption({QStringLiteral("results"),
+                    QCoreApplication::translate("quizmake::CommandLine",
+                                                "Print the class results of the results files and folders given as "
+                                                "<file> arguments; the report goes to standard error.")});
+  parser.addOption({QStringLiteral("csv"),
+                    QCoreApplication::translate("quizmake::CommandLine",
+                                                "With --results: also write the class table to <out> as CSV."),
+                    QStringLiteral("out")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
@@ -218,6 +229,36 @@ int ExportGift(const QString& path, const QString& out) {
   return DeliverConversion(*exported.giftText, path, out, exported.exitCode());
 }
 
+// The table on standard output, the skipped files on standard error; 0 when
+// every file was read, 1 when some were skipped, 2 when none was read or the
+// CSV could not be written.
+int ShowClassResults(const QStringList& filesOrFolders, const QString& csvPath) {
+  quizfile::CollectingMessageSink sink;
+  const creator::ClassResults results = creator::ReadClassResults(filesOrFolders, sink);
+  for (const QString& message : sink.messages) PrintError(message);
+  if (results.groups.empty()) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "no results file was read"));
+    return 2;
+  }
+  QTextStream out(stdout);
+  for (const QString& line : creator::ClassTableLines(results)) out << line << '\n';
+  out.flush();
+  if (!csvPath.isEmpty()) {
+    const platform::SaveResult saved = platform::SaveWholeFile(csvPath, creator::ClassCsv(results.groups.front()));
+    if (!saved.ok) {
+      PrintError(
+          QCoreApplication::translate("quizmake::CommandLine", "cannot write %1: %2").arg(csvPath, saved.reason));
+      return 2;
+    }
+    if (results.groups.size() > 1)
+      PrintError(QCoreApplication::translate("quizmake::CommandLine",
+                                             "%1 holds the results of the quiz most files are of; "
+                                             "those of other versions are left out")
+                     .arg(csvPath));
+  }
+  return results.filesSkipped > 0 ? 1 : 0;
+}
+
 // The pages of `sheet` for the quiz at `path`, written as the PDF file `out`.
 // The readers' messages go to standard error, and the status is 1 after
 // them, as after --check's.
@@ -273,6 +314,16 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("import-gift")))
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
+  }
+  if (parser.isSet(QStringLiteral("results"))) {
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    if (files.isEmpty()) {
+      PrintError(QCoreApplication::translate("quizmake::CommandLine", "--results needs results files or folders"));
+      return 2;
+    }
+    return ShowClassResults(files, parser.value(QStringLiteral("csv")));
   }
   if (parser.isSet(QStringLiteral("print-answer-key")) || parser.isSet(QStringLiteral("print-worksheet"))) {
     // Pages need fonts, not a display: without a window system chosen, none.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include "creator/class_results_window.h"
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
@@ -166,6 +167,7 @@ void CreatorWindow::buildMenus() {
   play->setObjectName(QStringLiteral("mnuPlay"));
   play->setShortcut(QKeySequence(Qt::Key_F5));
   connect(play, &QAction::triggered, this, &CreatorWindow::play);
+  buildClassResultsMenu();
   buildHelpMenu();
 }
 
@@ -252,6 +254,28 @@ void CreatorWindow::buildInsertMenu() {
   }
 }
 
+void CreatorWindow::buildClassResultsMenu() {
+  QMenu* menu = menuBar()->addMenu(tr("&Results", "quizmake menu bar"));
+  menu->setObjectName(QStringLiteral("mnuResults"));
+  connect(AddItem(menu, "mnuOpenClassResults", tr("Open class &results\u2026", "quizmake Results menu")),
+          &QAction::triggered, this, &CreatorWindow::openClassResultsFiles);
+  connect(AddItem(menu, "mnuOpenResultsFolder", tr("Open results &folder\u2026", "quizmake Results menu")),
+          &QAction::triggered, this, &CreatorWindow::openClassResultsFolder);
+}
+
+void CreatorWindow::openClassResultsFiles() {
+  //: Keep "|*.bqresults.json": the part after "|" is the file pattern.
+  const std::optional<QStringList> files =
+      dialogs_.openFiles({tr("Open class results"), tr("Brightquill results|*.bqresults.json"), QString(),
+                          QStringLiteral("json"), QString()});
+  if (files && !files->isEmpty()) OpenClassResults(dialogs_, this, *files);
+}
+
+void CreatorWindow::openClassResultsFolder() {
+  const std::optional<QString> folder = dialogs_.chooseFolder(tr("Open results folder"), QString());
+  if (folder) OpenClassResults(dialogs_, this, {*folder});
+}
+
 void CreatorWindow::buildHelpMenu() {
   QMenu* menu = menuBar()->addMenu(tr("&Help", "quizmake menu bar"));
   menu->setObjectName(QStringLiteral("mnuHelp"));
@@ -263,6 +287,12 @@ void CreatorWindow::buildHelpMenu() {
 }
 
 void CreatorWindow::startUp(const QString& commandLine) {
+  // A results file opened from the desktop shows the class results.
+  const QString given = quizfile::TrimBlanks(commandLine);
+  if (given.endsWith(QLatin1String(quizfile::kResultsSuffix), Qt::CaseInsensitive)) {
+    OpenClassResults(dialogs_, this, {given});
+    return;
+  }
   const QString name = StartUpFileFromCommandLine(commandLine);
   // The file is shown but does not become the current file: Save asks for a
   // name, so a quiz opened from elsewhere is not overwritten unawares.

@@ -80,6 +80,9 @@ class CreatorWindow : public QMainWindow {
   void buildInsertMenu();
   void buildViewMenu();
   void buildHelpMenu();
+  void buildClassResultsMenu();
+  void openClassResultsFiles();
+  void openClassResultsFolder();
   void buildResultsPanel();
   // Moves the keyboard between the editor and the Test results list.
   void switchPane();

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -42,6 +43,19 @@ class DialogService {
   // std::nullopt when the user cancels; a confirmed empty name comes back as "".
   virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+  // Several existing files; a service without such a dialog gives the one
+  // file openFile gives.
+  virtual std::optional<QStringList> openFiles(const FileDialogRequest& request) {
+    const std::optional<QString> one = openFile(request);
+    if (!one) return std::nullopt;
+    return QStringList{*one};
+  }
+  // An existing folder; std::nullopt when the user cancels or the service has none to offer.
+  virtual std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) {
+    Q_UNUSED(title);
+    Q_UNUSED(initialFolder);
+    return std::nullopt;
+  }
 };
 
 // "Desc|*.thq" becomes "Desc (*.thq)"; several pairs become several entries.
@@ -61,6 +75,8 @@ class QtDialogService : public DialogService {
   void beep() override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
+  std::optional<QStringList> openFiles(const FileDialogRequest& request) override;
+  std::optional<QString> chooseFolder(const QString& title, const QString& initialFolder) override;
 
  private:
   QWidget* ownerOfBox();

@@ -168,4 +168,21 @@ std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& reques
   return RunFileDialog(ownerOfBox(), request, QFileDialog::AcceptSave);
 }
 
+std::optional<QStringList> QtDialogService::openFiles(const FileDialogRequest& request) {
+  QFileDialog dialog(ownerOfBox());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  SetUpFileDialog(dialog, request);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList files;
+  for (const QString& file : dialog.selectedFiles()) files.append(QDir::toNativeSeparators(file));
+  return files;
+}
+
+std::optional<QString> QtDialogService::chooseFolder(const QString& title, const QString& initialFolder) {
+  const QString folder = QFileDialog::getExistingDirectory(ownerOfBox(), title, initialFolder);
+  if (folder.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(folder);
+}
+
 }  // namespace platform

@@ -35,10 +35,13 @@ QString PrintDateLine(const QDate& date, const QLocale& locale) {
 }
 
 QStringList EssayPrintLines(const QString& quizName, const QStringList& questions, const QStringList& answers,
-                            const QDate& date, const QLocale& locale) {
+                            const QDate& date, const QLocale& locale, const QString& studentName) {
   QStringList lines{PrintDateLine(date, locale)};
   lines += WrapPrintText(quizName);
-  lines.append(kIndent + QCoreApplication::translate("player::EssayPrint", kStudentNameLine));
+  lines.append(kIndent + (studentName.isEmpty()
+                              ? QCoreApplication::translate("player::EssayPrint", kStudentNameLine)
+                              //: The printed essay answers' line with the student's name.
+                              : QCoreApplication::translate("player::EssayPrint", "Name: %1").arg(studentName)));
   lines.append(QString());
   for (qsizetype i = 0; i < questions.size(); ++i) {
     lines += WrapPrintText(questions[i]);

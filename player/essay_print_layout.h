@@ -18,11 +18,12 @@ QStringList WrapPrintText(const QString& text);
 // "     September 05, 1997" with the month name of `locale`.
 QString PrintDateLine(const QDate& date, const QLocale& locale = QLocale::system());
 
-// The date line; under it the quiz's name (wrapped) and "Name: ____" for the
-// student to write on; an empty line; then for every question its text and
+// The date line; under it the quiz's name (wrapped) and the student's name,
+// or "Name: ____" for the student to write on without one; an empty line; then for every question its text and
 // its answer, each wrapped and followed by an empty line. `answers` is read
 // alongside `questions`; a missing answer prints as an empty one.
 QStringList EssayPrintLines(const QString& quizName, const QStringList& questions, const QStringList& answers,
-                            const QDate& date, const QLocale& locale = QLocale::system());
+                            const QDate& date, const QLocale& locale = QLocale::system(),
+                            const QString& studentName = QString());
 
 }  // namespace player

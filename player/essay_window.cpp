@@ -22,6 +22,7 @@
 #include "player/essay_drafts.h"
 #include "player/essay_print_layout.h"
 #include "player/question_windows.h"
+#include "player/results_summary.h"
 #include "quizfile/text_rules.h"
 
 namespace player {
@@ -47,6 +48,14 @@ constexpr char kKeptDraftQuestion[] = QT_TRANSLATE_NOOP(
 constexpr char kDraftFailure[] = QT_TRANSLATE_NOOP(
     "player::EssayWindow",
     "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
+
+// An essay counts as answered while it holds more than blanks.
+void RecordEssay(ResultsRecord& results, int number, const QString& question, const QString& text) {
+  if (quizfile::TrimBlanks(text).isEmpty())
+    results.forget(quizfile::SectionKind::Essay, number);
+  else
+    results.take({quizfile::SectionKind::Essay, number, question, text, QString(), std::nullopt});
+}
 
 QString KeptDraftQuestion(const QDateTime& saved) {
   const QLocale locale;
@@ -192,7 +201,10 @@ void EssayWindow::offerKeptDraft() {
     drafts_->remove();
     return;
   }
-  for (int i = 0; i < section_.questionCount && i < draft->answers.size(); ++i) answers_[i] = draft->answers[i];
+  for (int i = 0; i < section_.questionCount && i < draft->answers.size(); ++i) {
+    answers_[i] = draft->answers[i];
+    RecordEssay(services().context.results, i + 1, section_.question(i + 1), answers_[i]);
+  }
 }
 
 void EssayWindow::keepTypedAnswer() {
@@ -211,7 +223,10 @@ void EssayWindow::showDraftFailure(const QString& reason) {
 }
 
 void EssayWindow::storeTypedAnswer() {
-  if (hasQuestions()) answers_[currentQuestion() - 1] = answerBox_->toPlainText();
+  if (!hasQuestions()) return;
+  answers_[currentQuestion() - 1] = answerBox_->toPlainText();
+  RecordEssay(services().context.results, currentQuestion(), section_.question(currentQuestion()),
+              answers_[currentQuestion() - 1]);
 }
 
 void EssayWindow::moveToQuestion(int number) {
@@ -266,8 +281,10 @@ void EssayWindow::pasteToClipboard() {
 
 void EssayWindow::printAnswers() {
   storeTypedAnswer();
-  const QStringList lines =
-      EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(), QDate::currentDate());
+  // The name is offered: without one the page keeps its line to write it on.
+  const QString student = AskStudentName(services()).value_or(QString());
+  const QStringList lines = EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(),
+                                            QDate::currentDate(), QLocale::system(), student);
   services().printer.printLines(lines, tr("Essay answers"));
 }
 

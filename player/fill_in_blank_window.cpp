@@ -202,7 +202,10 @@ void FillInBlankWindow::checkAnswer() {
   }
   verdictLabel_->show();
   const QString& answer = section_.slot(currentQuestion()).answer;
-  if (quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower()) {
+  const bool right = quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower();
+  services().context.results.take({quizfile::SectionKind::FillInBlank, currentQuestion(),
+                                   section_.slot(currentQuestion()).text, answerBox_->text(), answer, right});
+  if (right) {
     verdictLabel_->setText(tr("Correct!"));
     platform::Announce(verdictLabel_);
     return;

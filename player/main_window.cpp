@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "player/question_window_menus.h"
+#include "player/results_summary.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -77,6 +79,9 @@ void MainQuizWindow::buildMenus() {
   file->setObjectName(QStringLiteral("mnuFile"));
   QAction* open = file->addAction(tr("&Open", "quizplay File menu"), this, &MainQuizWindow::openQuiz);
   open->setObjectName(QStringLiteral("mnuOpen"));
+  QAction* results =
+      file->addAction(tr("&Results…", "quizplay File menu"), this, [this] { ShowResultsSummary(services_, this); });
+  results->setObjectName(QStringLiteral("mnuResults"));
   QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -114,8 +119,10 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
     // The number for those who know it, the reason (as --dump gives it) for everyone.
     const QString number = tr("Error number %1 in form load").arg(quizfile::MessageNumber(scan.error->number));
     services_.dialogs.showMessage(QStringLiteral("%1\n%2.").arg(number, scan.error->reason), kPlayerTitle);
+    context.results = ResultsRecord();  // nothing of the quiz before counts for this one
     return;
   }
+  context.results.startAttempt(path, QDateTime::currentDateTime());
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
   focusFirstKind();
 }

@@ -488,6 +488,22 @@ void MatchingWindow::checkCompleteness() {
 void MatchingWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(wrongCount_));
   platform::Announce(scoreLabel_);
+  recordAnswers();
+}
+
+// Each term with the lettered definition in its box, "b. …" as the window shows them.
+void MatchingWindow::recordAnswers() const {
+  const auto lettered = [this](const QString& letter) {
+    const int row = letter.isEmpty() ? -1 : letter[0].unicode() - u'a';
+    if (row < 0 || row >= termCount_) return letter;
+    return QStringLiteral("%1. %2").arg(letter, definitionLabels_[static_cast<size_t>(row)]->text().trimmed());
+  };
+  for (int row = 0; row < termCount_; ++row) {
+    const auto r = static_cast<size_t>(row);
+    services().context.results.take({quizfile::SectionKind::Matching, row + 1, termLabels_[r]->text().trimmed(),
+                                     lettered(answerBoxes_[r]->text()), lettered(correctLetters_[r]),
+                                     answerBoxes_[r]->text() == correctLetters_[r]});
+  }
 }
 
 void MatchingWindow::clearBoxes() {

@@ -83,6 +83,7 @@ class MatchingWindow : public QuestionWindow {
   QString pickedName(const QLabel* label, const QString& name) const;
 
   void showScore();
+  void recordAnswers() const;
   void clearBoxes();
   void startDrag(QLabel* source);
 

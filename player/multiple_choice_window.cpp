@@ -190,6 +190,23 @@ void MultipleChoiceWindow::highlightChoice() {
   }
 }
 
+// The choices as the quiz writes them, "b. The Sun".
+quizfile::AnswerRecord MultipleChoiceWindow::answerRecord(int number) const {
+  const quizfile::MultipleChoiceQuestion& question = section_.slot(number);
+  const auto choiceLine = [&question](const QString& letter) {
+    if (letter == u'a') return quizfile::TrimBlanks(question.choiceA);
+    if (letter == u'b') return quizfile::TrimBlanks(question.choiceB);
+    if (letter == u'c') return quizfile::TrimBlanks(question.choiceC);
+    return QString();
+  };
+  return {quizfile::SectionKind::MultipleChoice,
+          number,
+          question.text,
+          choiceLine(chosen(number)),
+          choiceLine(question.rightLetter),
+          isRight(number, chosen(number))};
+}
+
 bool MultipleChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!IsLeftClickInside(watched, event)) return false;
   if (watched == questionLabel_) hintLine_->clear();

@@ -255,6 +255,7 @@ int ChoiceQuestionWindow::countWrong() const {
 void ChoiceQuestionWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
   platform::Announce(scoreLabel_);
+  for (int number = 1; number <= questionCount(); ++number) services().context.results.take(answerRecord(number));
 }
 
 }  // namespace player

@@ -16,6 +16,7 @@
 #include "platform/scrolling_label.h"
 #include "player/attachments.h"
 #include "player/player_services.h"
+#include "quizfile/quiz_results.h"
 
 class QMouseEvent;
 class QPushButton;
@@ -164,6 +165,8 @@ class ChoiceQuestionWindow : public QuestionWindow {
   virtual bool reaches(int number) const = 0;
   virtual bool isRight(int number, const QString& choice) const = 0;
   virtual QString infoTarget(int number) const = 0;
+  // Question `number` and its choice, for the results when the score is shown.
+  virtual quizfile::AnswerRecord answerRecord(int number) const = 0;
   // Shows currentQuestion(), its choice highlighted.
   virtual void showQuestion() = 0;
   virtual void highlightChoice() = 0;

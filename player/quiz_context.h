@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "player/results_record.h"
+
 namespace player {
 
 struct QuizContext {
@@ -14,6 +16,7 @@ struct QuizContext {
   QString infoTarget;            // the more-information target resolved last
   qint64 browserTask = 0;        // the browser started last; 0 while none
   bool browserDeclined = false;  // the user would not locate a browser
+  ResultsRecord results;         // the answers of the attempt at the chosen quiz
 };
 
 struct QuizPathParts {

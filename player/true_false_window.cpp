@@ -176,6 +176,12 @@ bool TrueFalseWindow::isRight(int number, const QString& choice) const {
   return !answer.isEmpty() && answer == choice;
 }
 
+quizfile::AnswerRecord TrueFalseWindow::answerRecord(int number) const {
+  const quizfile::TrueFalseQuestion& question = section_.slot(number);
+  return {quizfile::SectionKind::TrueFalse, number, question.text, chosen(number), question.answer,
+          isRight(number, chosen(number))};
+}
+
 QWidget* CreateTrueFalseWindow(PlayerServices& services) { return new TrueFalseWindow(services); }
 
 }  // namespace player

@@ -63,4 +63,10 @@ check "xdg-mime query default application/x-brightquill-quiz" org.brightquill.qu
 check "the creator among the quiz type's programs" yes \
   "$(grep -q '^application/x-brightquill-quiz=.*org.brightquill.quizmake.desktop' "$SHARE/applications/mimeinfo.cache" && echo yes || echo no)"
 
+printf '{"format": "brightquill-results", "version": 1}\n' >"$PREFIX/ana.bqresults.json"
+check "xdg-mime query filetype ana.bqresults.json" application/x-brightquill-results \
+  "$(xdg-mime query filetype "$PREFIX/ana.bqresults.json")"
+check "xdg-mime query default application/x-brightquill-results" org.brightquill.quizmake.desktop \
+  "$(xdg-mime query default application/x-brightquill-results)"
+
 [ $failed -eq 0 ] && echo "check-install: PASSED" || { echo "check-install: FAILED"; exit 1; }

@@ -13,6 +13,7 @@ PACKAGES=(
   # building; clang and its runtime for the fuzz harnesses
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev              # the class results chart (its CMake package needs Qt OpenGL)
   libfluidsynth-dev libwmf-dev
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
@@ -25,6 +26,7 @@ PACKAGES=(
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
+  python3-jsonschema                            # the results files are validated against their schema
   clang-format                                  # make format, make format-check
 )
 CHECK_PACKAGES=(

@@ -85,6 +85,169 @@
     </message>
 </context>
 <context>
+    <name>creator::ClassResults</name>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz: %1 (SHA-256 %2…)</source>
+        <translation>Eine andere Fassung des Quiz: %1 (SHA-256 %2…)</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>%1 wurde übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>unanswered</source>
+        <translation>nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right, %4 % %5</source>
+        <translation>%1: %2 von %3 richtig, %4 % %5</translation>
+    </message>
+    <message>
+        <source>Share of right answers:</source>
+        <translation>Anteil richtiger Antworten:</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ClassResultsWindow</name>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Class results - %1</source>
+        <translation>Klassenergebnisse - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Essays</source>
+        <translation>&amp;Aufsätze</translation>
+    </message>
+    <message>
+        <source>Export as &amp;CSV…</source>
+        <translation>Als &amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print class results…</source>
+        <translation>Klassenergebnisse d&amp;rucken…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz (SHA-256 %1…): %2</source>
+        <translation>Eine andere Fassung des Quiz (SHA-256 %1…): %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+    <message>
+        <source>Share of right answers (%)</source>
+        <translation>Anteil richtiger Antworten (%)</translation>
+    </message>
+    <message>
+        <source>Share of right answers per question</source>
+        <translation>Anteil richtiger Antworten je Frage</translation>
+    </message>
+    <message>
+        <source>No student wrote an essay.</source>
+        <translation>Kein Schüler hat einen Freitext geschrieben.</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <extracomment>Keep &quot;|*.csv&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files|*.csv</source>
+        <translation>CSV-Dateien|*.csv</translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written: %1</source>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The CSV file holds the results of this quiz; those of other versions are left out.</source>
+        <translation>Die CSV-Datei enthält die Ergebnisse dieses Quiz; die anderer Fassungen fehlen darin.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>No results file was read.</source>
+        <translation>Es wurde keine Ergebnisdatei gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>creator::CreatorWindow</name>
     <message>
         <source>THQ Files |*.thq</source>
@@ -367,6 +530,34 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <source>&amp;Choice questions</source>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Auswahlfragen</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>quizmake menu bar</comment>
+        <translation>E&amp;rgebnisse</translation>
+    </message>
+    <message>
+        <source>Open class &amp;results…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Klassen&amp;ergebnisse öffnen…</translation>
+    </message>
+    <message>
+        <source>Open results &amp;folder…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Ergebnis&amp;ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Klassenergebnisse öffnen</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Brightquill-Ergebnisse|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>Open results folder</source>
+        <translation>Ergebnisordner öffnen</translation>
     </message>
     <message>
         <source>Print answer &amp;key…</source>
@@ -1194,6 +1385,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
         <translation>d. MMMM yyyy</translation>
     </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
@@ -1388,6 +1583,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <comment>buttons</comment>
         <translation>&amp;Auswahlfragen</translation>
     </message>
+    <message>
+        <source>&amp;Results…</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Ergebnisse…</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1529,6 +1729,102 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>player::ResultsSummary</name>
+    <message>
+        <source>No answer has been scored yet.</source>
+        <translation>Noch keine Antwort wurde bewertet.</translation>
+    </message>
+    <message>
+        <source>Overall: %1 of %2 scored answers right (%3 %)</source>
+        <translation>Insgesamt: %1 von %2 bewerteten Antworten richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>This quiz sets no pass mark.</source>
+        <translation>Dieses Quiz legt keine Bestehensgrenze fest.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Brightquill-Ergebnisse|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Deine Ergebnisse konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answered, %3 right, %4 wrong</source>
+        <translation>%1: %2 beantwortet, %3 richtig, %4 falsch</translation>
+    </message>
+    <message>
+        <source>Answer: %1 (%2)</source>
+        <translation>Antwort: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Richtige Antwort: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save results…</source>
+        <translation>Ergebnisse s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print results…</source>
+        <translation>Ergebnisse &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
 </context>
@@ -2005,6 +2301,49 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizResults</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Richtig oder falsch</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>it is not a Brightquill results file</source>
+        <translation>sie ist keine Brightquill-Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>it was written in a results format this program does not know</source>
+        <translation>sie ist in einem Ergebnisformat geschrieben, das dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>its quiz or its answers are missing</source>
+        <translation>ihr Quiz oder ihre Antworten fehlen</translation>
+    </message>
+    <message>
+        <source>one of its answers is damaged</source>
+        <translation>eine ihrer Antworten ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>%1 wurde übersprungen: %2.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2065,6 +2404,26 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
+        <translation>Die Klassenergebnisse der als &lt;file&gt; angegebenen Ergebnisdateien und -ordner ausgeben; der Bericht geht auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>With --results: also write the class table to &lt;out&gt; as CSV.</source>
+        <translation>Mit --results: die Klassentabelle auch als CSV nach &lt;out&gt; schreiben.</translation>
+    </message>
+    <message>
+        <source>no results file was read</source>
+        <translation>es wurde keine Ergebnisdatei gelesen</translation>
+    </message>
+    <message>
+        <source>%1 holds the results of the quiz most files are of; those of other versions are left out</source>
+        <translation>%1 enthält die Ergebnisse des Quiz, zu dem die meisten Dateien gehören; die anderer Fassungen fehlen darin</translation>
+    </message>
+    <message>
+        <source>--results needs results files or folders</source>
+        <translation>--results braucht Ergebnisdateien oder -ordner</translation>
     </message>
     <message>
         <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>

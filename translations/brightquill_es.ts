@@ -85,6 +85,169 @@
     </message>
 </context>
 <context>
+    <name>creator::ClassResults</name>
+    <message>
+        <source>passed</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no aprobado</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz: %1 (SHA-256 %2…)</source>
+        <translation>Otra versión del cuestionario: %1 (SHA-256 %2…)</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>Se omitió %1: %2.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecta</translation>
+    </message>
+    <message>
+        <source>unanswered</source>
+        <translation>sin responder</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Porcentaje de aciertos</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right, %4 % %5</source>
+        <translation>%1: %2 de %3 correctas, %4 % %5</translation>
+    </message>
+    <message>
+        <source>Share of right answers:</source>
+        <translation>Porcentaje de respuestas correctas:</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ClassResultsWindow</name>
+    <message>
+        <source>passed</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no aprobado</translation>
+    </message>
+    <message>
+        <source>Class results - %1</source>
+        <translation>Resultados de la clase - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Essays</source>
+        <translation>&amp;Redacciones</translation>
+    </message>
+    <message>
+        <source>Export as &amp;CSV…</source>
+        <translation>Exportar como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print class results…</source>
+        <translation>&amp;Imprimir resultados de la clase…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz (SHA-256 %1…): %2</source>
+        <translation>Otra versión del cuestionario (SHA-256 %1…): %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Porcentaje de aciertos</translation>
+    </message>
+    <message>
+        <source>Share of right answers (%)</source>
+        <translation>Porcentaje de respuestas correctas (%)</translation>
+    </message>
+    <message>
+        <source>Share of right answers per question</source>
+        <translation>Porcentaje de respuestas correctas por pregunta</translation>
+    </message>
+    <message>
+        <source>No student wrote an essay.</source>
+        <translation>Ningún alumno escribió una respuesta abierta.</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <extracomment>Keep &quot;|*.csv&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files|*.csv</source>
+        <translation>Archivos CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>The CSV file holds the results of this quiz; those of other versions are left out.</source>
+        <translation>El archivo CSV contiene los resultados de este cuestionario; los de otras versiones quedan fuera.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>No results file was read.</source>
+        <translation>No se leyó ningún archivo de resultados.</translation>
+    </message>
+</context>
+<context>
     <name>creator::CreatorWindow</name>
     <message>
         <source>THQ Files |*.thq</source>
@@ -367,6 +530,34 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <source>&amp;Choice questions</source>
         <comment>quizmake Insert menu</comment>
         <translation>Preguntas de &amp;elección</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>quizmake menu bar</comment>
+        <translation>&amp;Resultados</translation>
+    </message>
+    <message>
+        <source>Open class &amp;results…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Abrir &amp;resultados de la clase…</translation>
+    </message>
+    <message>
+        <source>Open results &amp;folder…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Abrir &amp;carpeta de resultados…</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Abrir resultados de la clase</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Resultados de Brightquill|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>Open results folder</source>
+        <translation>Abrir carpeta de resultados</translation>
     </message>
     <message>
         <source>Print answer &amp;key…</source>
@@ -1194,6 +1385,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
@@ -1388,6 +1583,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <comment>buttons</comment>
         <translation>Preguntas de &amp;elección</translation>
     </message>
+    <message>
+        <source>&amp;Results…</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Resultados…</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1530,6 +1730,102 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>player::ResultsSummary</name>
+    <message>
+        <source>No answer has been scored yet.</source>
+        <translation>Todavía no se ha puntuado ninguna respuesta.</translation>
+    </message>
+    <message>
+        <source>Overall: %1 of %2 scored answers right (%3 %)</source>
+        <translation>En total: %1 de %2 respuestas puntuadas correctas (%3 %)</translation>
+    </message>
+    <message>
+        <source>This quiz sets no pass mark.</source>
+        <translation>Este cuestionario no fija una nota para aprobar.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>No aprobado</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecta</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Guardar resultados</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Resultados de Brightquill|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>No se pudieron guardar tus resultados: %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answered, %3 right, %4 wrong</source>
+        <translation>%1: %2 respondidas, %3 correctas, %4 incorrectas</translation>
+    </message>
+    <message>
+        <source>Answer: %1 (%2)</source>
+        <translation>Respuesta: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Respuesta correcta: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save results…</source>
+        <translation>&amp;Guardar resultados…</translation>
+    </message>
+    <message>
+        <source>&amp;Print results…</source>
+        <translation>&amp;Imprimir resultados…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2301,49 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizResults</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Relacionar</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Pregunta abierta</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Completar espacios</translation>
+    </message>
+    <message>
+        <source>it is not a Brightquill results file</source>
+        <translation>no es un archivo de resultados de Brightquill</translation>
+    </message>
+    <message>
+        <source>it was written in a results format this program does not know</source>
+        <translation>está escrito en un formato de resultados que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>its quiz or its answers are missing</source>
+        <translation>faltan su cuestionario o sus respuestas</translation>
+    </message>
+    <message>
+        <source>one of its answers is damaged</source>
+        <translation>una de sus respuestas está dañada</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>Se omitió %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2065,6 +2404,26 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
+    </message>
+    <message>
+        <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
+        <translation>Mostrar los resultados de la clase de los archivos y carpetas de resultados dados como argumentos &lt;file&gt;; el informe va a la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>With --results: also write the class table to &lt;out&gt; as CSV.</source>
+        <translation>Con --results: escribir también la tabla de la clase en &lt;out&gt; como CSV.</translation>
+    </message>
+    <message>
+        <source>no results file was read</source>
+        <translation>no se leyó ningún archivo de resultados</translation>
+    </message>
+    <message>
+        <source>%1 holds the results of the quiz most files are of; those of other versions are left out</source>
+        <translation>%1 contiene los resultados del cuestionario al que pertenecen la mayoría de los archivos; los de otras versiones quedan fuera</translation>
+    </message>
+    <message>
+        <source>--results needs results files or folders</source>
+        <translation>--results necesita archivos o carpetas de resultados</translation>
     </message>
     <message>
         <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>

@@ -85,6 +85,169 @@
     </message>
 </context>
 <context>
+    <name>creator::ClassResults</name>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz: %1 (SHA-256 %2…)</source>
+        <translation>Une autre version du quiz&#xa0;: %1 (SHA-256 %2…)</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>%1 a été ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>unanswered</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>rédigée</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Part de justes</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right, %4 % %5</source>
+        <translation>%1&#xa0;: %2 sur %3 justes, %4&#xa0;% %5</translation>
+    </message>
+    <message>
+        <source>Share of right answers:</source>
+        <translation>Part de réponses justes&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ClassResultsWindow</name>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
+    </message>
+    <message>
+        <source>Class results - %1</source>
+        <translation>Résultats de la classe - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tableau</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Essays</source>
+        <translation>&amp;Rédactions</translation>
+    </message>
+    <message>
+        <source>Export as &amp;CSV…</source>
+        <translation>Exporter en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print class results…</source>
+        <translation>&amp;Imprimer les résultats de la classe…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Another version of the quiz (SHA-256 %1…): %2</source>
+        <translation>Une autre version du quiz (SHA-256 %1…)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Part de justes</translation>
+    </message>
+    <message>
+        <source>Share of right answers (%)</source>
+        <translation>Part de réponses justes (%)</translation>
+    </message>
+    <message>
+        <source>Share of right answers per question</source>
+        <translation>Part de réponses justes par question</translation>
+    </message>
+    <message>
+        <source>No student wrote an essay.</source>
+        <translation>Aucun élève n’a écrit de rédaction.</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <extracomment>Keep &quot;|*.csv&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files|*.csv</source>
+        <translation>Fichiers CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written: %1</source>
+        <translation>Le fichier CSV n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The CSV file holds the results of this quiz; those of other versions are left out.</source>
+        <translation>Le fichier CSV contient les résultats de ce quiz&#xa0;; ceux des autres versions n’y figurent pas.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>No results file was read.</source>
+        <translation>Aucun fichier de résultats n’a été lu.</translation>
+    </message>
+</context>
+<context>
     <name>creator::CreatorWindow</name>
     <message>
         <source>THQ Files |*.thq</source>
@@ -367,6 +530,34 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <source>&amp;Choice questions</source>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Questions à choix</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>quizmake menu bar</comment>
+        <translation>&amp;Résultats</translation>
+    </message>
+    <message>
+        <source>Open class &amp;results…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Ouvrir les &amp;résultats de la classe…</translation>
+    </message>
+    <message>
+        <source>Open results &amp;folder…</source>
+        <comment>quizmake Results menu</comment>
+        <translation>Ouvrir un &amp;dossier de résultats…</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Ouvrir les résultats de la classe</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Résultats Brightquill|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>Open results folder</source>
+        <translation>Ouvrir un dossier de résultats</translation>
     </message>
     <message>
         <source>Print answer &amp;key…</source>
@@ -1194,6 +1385,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <extracomment>The printed date&apos;s pattern (QLocale::toString): put day, month name and year in your language&apos;s order, e.g. &quot;d. MMMM yyyy&quot;. MMMM is the month&apos;s name in your language.</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayWindow</name>
@@ -1388,6 +1583,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <comment>buttons</comment>
         <translation>&amp;Questions à choix</translation>
     </message>
+    <message>
+        <source>&amp;Results…</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Résultats…</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1529,6 +1729,102 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>player::ResultsSummary</name>
+    <message>
+        <source>No answer has been scored yet.</source>
+        <translation>Aucune réponse n’a encore été notée.</translation>
+    </message>
+    <message>
+        <source>Overall: %1 of %2 scored answers right (%3 %)</source>
+        <translation>Au total&#xa0;: %1 réponses notées justes sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>This quiz sets no pass mark.</source>
+        <translation>Ce quiz ne fixe pas de note de réussite.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Non réussi</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>rédigée</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondues</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <extracomment>Keep &quot;|*.bqresults.json&quot;: the part after &quot;|&quot; is the file pattern.</extracomment>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Brightquill results|*.bqresults.json</source>
+        <translation>Résultats Brightquill|*.bqresults.json</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Tes résultats n’ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answered, %3 right, %4 wrong</source>
+        <translation>%1&#xa0;: %2 répondues, %3 justes, %4 fausses</translation>
+    </message>
+    <message>
+        <source>Answer: %1 (%2)</source>
+        <translation>Réponse&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>Bonne réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save results…</source>
+        <translation>&amp;Enregistrer les résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Print results…</source>
+        <translation>&amp;Imprimer les résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
 </context>
@@ -2005,6 +2301,49 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizResults</name>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Essay</source>
+        <translation>Rédaction</translation>
+    </message>
+    <message>
+        <source>True or false</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Fill in the blank</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>it is not a Brightquill results file</source>
+        <translation>ce n’est pas un fichier de résultats Brightquill</translation>
+    </message>
+    <message>
+        <source>it was written in a results format this program does not know</source>
+        <translation>il est écrit dans un format de résultats que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its quiz or its answers are missing</source>
+        <translation>son quiz ou ses réponses manquent</translation>
+    </message>
+    <message>
+        <source>one of its answers is damaged</source>
+        <translation>une de ses réponses est abîmée</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2.</source>
+        <translation>%1 a été ignoré&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2065,6 +2404,26 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
+        <translation>Afficher les résultats de la classe des fichiers et dossiers de résultats donnés comme arguments &lt;file&gt;&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --results: also write the class table to &lt;out&gt; as CSV.</source>
+        <translation>Avec --results&#xa0;: écrire aussi le tableau de la classe dans &lt;out&gt; en CSV.</translation>
+    </message>
+    <message>
+        <source>no results file was read</source>
+        <translation>aucun fichier de résultats n’a été lu</translation>
+    </message>
+    <message>
+        <source>%1 holds the results of the quiz most files are of; those of other versions are left out</source>
+        <translation>%1 contient les résultats du quiz dont sont la plupart des fichiers&#xa0;; ceux des autres versions n’y figurent pas</translation>
+    </message>
+    <message>
+        <source>--results needs results files or folders</source>
+        <translation>--results demande des fichiers ou dossiers de résultats</translation>
     </message>
     <message>
         <source>Write the answer key of the quiz &lt;quiz&gt; as a PDF file, given with -o, on the locale&apos;s paper.</source>

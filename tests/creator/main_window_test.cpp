@@ -56,8 +56,9 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
     titles.append(top->text());
     names.append(top->menu() ? top->menu()->objectName() : top->objectName());
   }
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Insert", "&Test", "&Play", "&Help"}));
-  EXPECT_EQ(names, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuInsertQ", "mnuTest", "mnuPlay", "mnuHelp"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Insert", "&Test", "&Play", "&Results", "&Help"}));
+  EXPECT_EQ(names, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuInsertQ", "mnuTest", "mnuPlay", "mnuResults",
+                                "mnuHelp"}));
   EXPECT_EQ(action("mnuTest")->menu(), nullptr);
   EXPECT_EQ(action("mnuPlay")->menu(), nullptr);
   EXPECT_EQ(action("mnuPlay")->shortcut(), QKeySequence("F5"));
@@ -75,6 +76,8 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuPrintWorksheet", "Print works&heet\u2026", {}},
                                                      {"mnuBar1", "-", {}},
                                                      {"mnuExit", "E&xit", {}}});
+  ExpectItems(window->findChild<QMenu*>("mnuResults"), {{"mnuOpenClassResults", "Open class &results\u2026", {}},
+                                                        {"mnuOpenResultsFolder", "Open results &folder\u2026", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuEdit"), {{"mnuCut", "&Cut", {}},
                                                      {"mnuCopy", "C&opy", {}},
                                                      {"mnuPaste", "&Paste", {}},

@@ -168,9 +168,10 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake File menu"), 10},
                                         {QStringLiteral("quizmake Help menu"), 2},
                                         {QStringLiteral("quizmake Insert menu"), 6},
+                                        {QStringLiteral("quizmake Results menu"), 2},
                                         {QStringLiteral("quizmake View menu"), 3},
-                                        {QStringLiteral("quizmake menu bar"), 7},
-                                        {QStringLiteral("quizplay File menu"), 2},
+                                        {QStringLiteral("quizmake menu bar"), 8},
+                                        {QStringLiteral("quizplay File menu"), 3},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
                                         {QStringLiteral("quizplay question window menu bar"), 4}};

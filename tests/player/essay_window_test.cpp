@@ -117,12 +117,13 @@ TEST_F(EssayWindowTest, PasteIncludesTheAnswerBeingTypedAndUnansweredQuestions) 
 TEST_F(EssayWindowTest, PrintSendsTheDateAndEveryQuestionWithItsAnswer) {
   open(kThreeQuestions);
   type("First");
+  dialogs.expectInput(std::nullopt);  // the name is offered; without one the line stays to write it on
   trigger("mnuPrint");
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0],
             EssayPrintLines("quiz.thq", {" One?", " Two?", " Three?"}, {"First", "", ""}, QDate::currentDate()));
   EXPECT_EQ(printer.jobs[0].value(1), "     quiz.thq") << "the quiz's name under the date";
-  EXPECT_TRUE(dialogs.records.empty());
+  EXPECT_EQ(dialogs.records.size(), 1u) << "only the name was asked";
 }
 
 TEST_F(EssayWindowTest, ClosingAsksAndNoKeepsTheWindowAndItsAnswers) {

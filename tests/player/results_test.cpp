@@ -1,0 +1,185 @@
+// The results of an attempt: what the windows hand to the record, the File >
+// Results summary, and the file it saves, validated against the schema.
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "player/main_window.h"
+#include "player/question_window.h"
+#include "player/player_fixture.h"
+#include "player/essay_print_layout.h"
+#include "player/results_summary.h"
+
+using namespace player;
+using quizfile::SectionKind;
+
+namespace {
+
+const QString kSample = QStringLiteral(SOURCE_DIR "/samples/solar_system.thq");
+
+class ResultsTest : public player_testing::PlayerWindowTest {
+ protected:
+  ResultsTest() { window.startUp(kSample); }
+
+  QWidget* open(SectionKind kind) {
+    window.sectionButton(kind)->click();
+    return window.openQuestionWindow(kind);
+  }
+
+  // Chooses answer `index` (1 to 3) of every question, then shows the score:
+  // the number the score label gives.
+  int answerAllWith(SectionKind kind, int index) {
+    QWidget* questions = open(kind);
+    for (int i = 0; i < static_cast<ChoiceQuestionWindow*>(questions)->questionCount(); ++i)
+      QMetaObject::invokeMethod(controlOf<QLabel>(questions, QStringLiteral("lblanswer%1").arg(index)), "press");
+    controlOf<QPushButton>(questions, "cmdScore")->click();
+    return controlOf<QLabel>(questions, "lblScore")->text().section(u' ', 0, 0).toInt();
+  }
+
+  // Runs File > Results; `inDialog` acts on it while it is up.
+  void withSummary(const std::function<void(QDialog&)>& inDialog) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->objectName(), "frmResults");
+      inDialog(*dialog);
+      dialog->reject();
+    });
+    window.findChild<QAction*>("mnuResults")->trigger();
+  }
+
+  static QString cell(QDialog& dialog, SectionKind kind, int column) {
+    return controlOf<QTableWidget>(&dialog, "tblResults")->item(int(quizfile::KindIndex(kind)), column)->text();
+  }
+
+  MainQuizWindow window{services};
+};
+
+TEST_F(ResultsTest, OnlyAnswersWhoseScoreWasShownCount) {
+  QWidget* questions = open(SectionKind::TrueFalse);
+  for (int i = 0; i < 5; ++i) QMetaObject::invokeMethod(controlOf<QLabel>(questions, "lblanswer1"), "press");
+  withSummary([](QDialog& dialog) {
+    EXPECT_EQ(cell(dialog, SectionKind::TrueFalse, 0), "0") << "every statement chosen, no score shown yet";
+    EXPECT_EQ(controlOf<QLabel>(&dialog, "lblOverall")->text(), "No answer has been scored yet.");
+    EXPECT_EQ(controlOf<QLabel>(&dialog, "lblPassed")->text(), "This quiz sets no pass mark.");
+  });
+  controlOf<QPushButton>(questions, "cmdScore")->click();
+  const int wrong = controlOf<QLabel>(questions, "lblScore")->text().section(u' ', 0, 0).toInt();
+  withSummary([wrong](QDialog& dialog) {
+    EXPECT_EQ(cell(dialog, SectionKind::TrueFalse, 0), "5");
+    EXPECT_EQ(cell(dialog, SectionKind::TrueFalse, 1), QString::number(5 - wrong));
+    EXPECT_EQ(cell(dialog, SectionKind::TrueFalse, 2), QString::number(wrong));
+  });
+}
+
+// A whole play of the sample, the answers chosen here; the saved file holds
+// what the windows scored and passes the schema.
+TEST_F(ResultsTest, TheSavedFileHoldsTheWindowsScoresAndPassesTheSchema) {
+  const int choiceWrong = answerAllWith(SectionKind::MultipleChoice, 1);
+  const int statementWrong = answerAllWith(SectionKind::TrueFalse, 2);
+
+  QWidget* blanks = open(SectionKind::FillInBlank);
+  for (const char* typed : {"Earth", "not it"}) {
+    controlOf<QLineEdit>(blanks, "txtAnswer")->setText(QString::fromUtf8(typed));
+    controlOf<QPushButton>(blanks, "cmdCheck")->click();
+    controlOf<QPushButton>(blanks, "cmdNext")->click();
+  }
+  QWidget* essays = open(SectionKind::Essay);
+  controlOf<QPlainTextEdit>(essays, "txtAnswer")->insertPlainText(QStringLiteral("It has no air, «so» no sound."));
+
+  const QString path = folder.path(QStringLiteral("out.bqresults.json"));
+  dialogs.expectInput(QStringLiteral("Zoë Ünal")).expectSave(path);
+  withSummary([&](QDialog& dialog) {
+    EXPECT_EQ(cell(dialog, SectionKind::MultipleChoice, 2), QString::number(choiceWrong));
+    EXPECT_EQ(cell(dialog, SectionKind::Essay, 0), "1");
+    controlOf<QPushButton>(&dialog, "cmdSaveResults")->click();
+  });
+  const QString proposed = dialogs.last().request.fileName;
+  EXPECT_TRUE(
+      proposed.endsWith("/solar_system - Zoë Ünal - " + QDate::currentDate().toString(Qt::ISODate) + ".bqresults.json"))
+      << proposed.toStdString();
+
+  QProcess validator;
+  validator.start("python3",
+                  {SOURCE_DIR "/tests/scripts/validate_json.py", SOURCE_DIR "/docs/results-format.schema.json", path});
+  ASSERT_TRUE(validator.waitForFinished(60000));
+  EXPECT_EQ(validator.exitCode(), 0) << validator.readAllStandardError().toStdString();
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  EXPECT_EQ(root["student"].toString(), "Zoë Ünal");
+  EXPECT_EQ(root["quiz"]["file"].toString(), "solar_system.thq");
+  EXPECT_EQ(root["quiz"]["title"].toString(), "Brightquill sample quiz: Our Solar System");
+  QFile quiz(kSample);
+  ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
+  EXPECT_EQ(root["quiz"]["sha256"].toString(), quizfile::Sha256Hex(quiz.readAll()));
+  const QJsonObject totals = root["totals"].toObject();
+  EXPECT_EQ(totals["multipleChoice"]["answered"].toInt(), 6);
+  EXPECT_EQ(totals["multipleChoice"]["wrong"].toInt(), choiceWrong);
+  EXPECT_EQ(totals["trueFalse"]["wrong"].toInt(), statementWrong);
+  EXPECT_EQ(totals["fillInBlank"]["right"].toInt(), 1);
+  EXPECT_EQ(totals["fillInBlank"]["wrong"].toInt(), 1);
+  EXPECT_EQ(totals["essay"]["written"].toInt(), 1);
+  EXPECT_EQ(totals["matching"]["answered"].toInt(), 0);
+  const int right = 6 - choiceWrong + 5 - statementWrong + 1;
+  EXPECT_DOUBLE_EQ(totals["percent"].toDouble(), 100.0 * right / (6 + 5 + 2));
+  EXPECT_TRUE(totals["passed"].isNull()) << "no pass mark, no verdict";
+  EXPECT_TRUE(root["settings"]["passMarkPercent"].isNull());
+  const QJsonArray answers = root["answers"].toArray();
+  ASSERT_EQ(answers.size(), 6 + 5 + 2 + 1);
+  EXPECT_EQ(answers[0]["given"].toString(), "a. Mercury");
+  EXPECT_EQ(answers[0]["correct"].toBool(), true);
+}
+
+TEST_F(ResultsTest, TheNameIsAskedOncePerAttemptAndGoesOnTheEssayPrint) {
+  dialogs.expectInput(QStringLiteral("Ada")).expectSave(std::nullopt).expectSave(std::nullopt);
+  EXPECT_FALSE(SaveResults(services));
+  EXPECT_FALSE(SaveResults(services)) << "the second save asks no name";
+  EXPECT_EQ(*AskStudentName(services), "Ada");
+  const QStringList lines = EssayPrintLines("q.thq", {}, {}, QDate(2024, 1, 31), QLocale(QLocale::English), "Ada");
+  EXPECT_EQ(lines.value(2), "     Name: Ada");
+  window.startUp(kSample);
+  dialogs.expectInput(std::nullopt);
+  EXPECT_FALSE(AskStudentName(services)) << "a new attempt asks again";
+}
+
+TEST_F(ResultsTest, PrintResultsGivesTheSummaryAndEachAnswerWithItsVerdict) {
+  const int wrong = answerAllWith(SectionKind::TrueFalse, 2);
+  dialogs.expectInput(QStringLiteral("Ada"));
+  withSummary([](QDialog& dialog) { controlOf<QPushButton>(&dialog, "cmdPrintResults")->click(); });
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  const QStringList& lines = printer.jobs[0];
+  EXPECT_EQ(lines.value(1), "     Brightquill sample quiz: Our Solar System");
+  EXPECT_EQ(lines.value(2), "     Name: Ada");
+  EXPECT_TRUE(
+      lines.contains(QStringLiteral("     True or false: 5 answered, %1 right, %2 wrong").arg(5 - wrong).arg(wrong)))
+      << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.contains("     True or false 1: The Sun is a star."));
+  EXPECT_TRUE(lines.contains("     Answer: false (wrong)"));
+  EXPECT_TRUE(lines.contains("     Right answer: true"));
+}
+
+TEST(DefaultResultsFileName, QuizStudentAndDateWithoutCharactersNoFileNameMayHold) {
+  EXPECT_EQ(DefaultResultsFileName("moon.THQ", "Ana/Bé", QDate(2024, 3, 9)),
+            "moon - Ana_Bé - 2024-03-09.bqresults.json");
+  EXPECT_EQ(DefaultResultsFileName("moon.thq", "", QDate(2024, 3, 9)), "moon - 2024-03-09.bqresults.json");
+}
+
+}  // namespace
