@@ -259,6 +259,27 @@ bool ChoiceWindow::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// The answers of a set of letters as the quiz writes them, "a. Saturn; c. Uranus".
+QString AnswersOf(const quizfile::ChoiceQuestion& question, const QString& letters) {
+  QStringList answers;
+  for (const QChar letter : letters) {
+    const qsizetype index = letter.unicode() - u'a';
+    if (index >= 0 && index < question.answers.size())
+      answers.append(QStringLiteral("%1. %2").arg(letter).arg(question.answers.at(index)));
+  }
+  return answers.join(QStringLiteral("; "));
+}
+
+quizfile::AnswerRecord ChoiceWindow::answerRecord(int number) const {
+  const quizfile::ChoiceQuestion& question = section_.slot(number);
+  return {quizfile::SectionKind::Choice,
+          number,
+          question.text,
+          AnswersOf(question, chosen(number)),
+          AnswersOf(question, question.key),
+          isRight(number, chosen(number))};
+}
+
 QWidget* CreateChoiceWindow(PlayerServices& services) { return new ChoiceWindow(services); }
 
 }  // namespace player

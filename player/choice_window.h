@@ -44,6 +44,7 @@ class ChoiceWindow : public ChoiceQuestionWindow {
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
   void showQuestion() override;
   void highlightChoice() override;
+  quizfile::AnswerRecord answerRecord(int number) const override;
 
   const quizfile::ChoiceQuestion& question() const { return section_.slot(currentQuestion()); }
   // The answer buttons the current question uses: radio buttons for one

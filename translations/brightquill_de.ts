@@ -2342,6 +2342,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 was skipped: %2.</source>
         <translation>%1 wurde übersprungen: %2.</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Auswahlfragen</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>

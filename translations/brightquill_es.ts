@@ -2342,6 +2342,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 was skipped: %2.</source>
         <translation>Se omitió %1: %2.</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Preguntas de elección</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>

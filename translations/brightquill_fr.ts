@@ -2342,6 +2342,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 was skipped: %2.</source>
         <translation>%1 a été ignoré&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Questions à choix</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::TrueFalseSection</name>

@@ -104,6 +104,13 @@ TEST_F(ChoiceWindowTest, OneRightAnswerIsARadioChoiceThatMovesOnSeveralAreCheckB
   ASSERT_TRUE(scoreShown());
   // The set a, c misses d: one wrong.
   EXPECT_EQ(score(), "1 Wrong!");
+  const std::vector<quizfile::AnswerRecord>& answers = context.results.answers();
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[1].kind, quizfile::SectionKind::Choice);
+  EXPECT_EQ(answers[1].given, "a. Saturn; c. Uranus");
+  EXPECT_EQ(answers[1].right, "a. Saturn; c. Uranus; d. Neptune");
+  EXPECT_EQ(answers[1].correct, false);
+  EXPECT_EQ(answers[0].correct, true);
 
   find<QScrollBar>("HScroll1")->setValue(2);
   EXPECT_TRUE(box(1)->isChecked());
