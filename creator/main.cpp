@@ -128,7 +128,8 @@ QString FindingPrefix(const QString& path, const quizfile::Finding& finding) {
 }
 
 void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
-                 const std::optional<creator::QuestionCounts>& counts, bool json) {
+                 const std::optional<creator::QuestionCounts>& counts, bool json,
+                 const quizfile::QuizSettings& settings = {}) {
   QTextStream out(stdout);
   if (json) {
     QStringList messages;
@@ -140,7 +141,8 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
         {QStringLiteral("findings"), FindingsAsJson(findings)},
         {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
-        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
+        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()},
+        {QStringLiteral("settings"), quizfile::SettingsJson(settings)}};
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }
@@ -175,8 +177,9 @@ int CheckQuiz(const QString& path, bool json) {
   const creator::MarkerFinder holdsMarker = creator::MarkerFinderForText(saved);
   saved.clear();
   quizfile::CollectingMessageSink sink;
-  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, holdsMarker, sink);
-  PrintReport(path, sink.findings, counts, json);
+  quizfile::QuizSettings settings;
+  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, holdsMarker, sink, &settings);
+  PrintReport(path, sink.findings, counts, json, settings);
   return sink.messages.isEmpty() ? 0 : 1;
 }
 

@@ -22,6 +22,7 @@
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
 #include "creator/insert_command.h"
+#include "creator/settings_section.h"
 #include "creator/open_file_watch.h"
 #include "creator/quiz_file_io.h"
 #include "creator/section_definition.h"
@@ -252,6 +253,9 @@ void CreatorWindow::buildInsertMenu() {
     action->setObjectName(section.menuItemName);
     connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
   }
+  menu->addSeparator();
+  connect(AddItem(menu, "mnuSettings", tr("&Settings", "quizmake Insert menu")), &QAction::triggered, this,
+          [this] { RunInsertSettings(*editor_, dialogs_); });
 }
 
 void CreatorWindow::buildClassResultsMenu() {

@@ -597,6 +597,11 @@ Den Rest drucken?</translation>
         <source>%1 - worksheet</source>
         <translation>%1 - Arbeitsblatt</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -870,6 +875,17 @@ Den Rest drucken?</translation>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Die Quiz-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Einstellungen: time limit 1 bis 600 Minuten, shuffle yes oder no, pass mark 0 bis 100 Prozent; löschen Sie eine Zeile, um die Einstellung wegzulassen.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Dieses Quiz enthält bereits einen Einstellungsabschnitt.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1604,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Ergebnisse…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Neu beginnen</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1826,6 +1847,45 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Dieses Quiz hat ein Zeitlimit von 1 Minute. Beginnen?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Dieses Quiz hat ein Zeitlimit von %1 Minuten. Beginnen?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>Dieses Quiz neu beginnen? Die Zeit läuft wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Noch 1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Noch 5 Minuten</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Die Zeit ist um. Deine Antworten bleiben sichtbar, aber du kannst keine weiteren Antworten geben.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2275,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 choice</source>
         <translation>%1 Auswahl</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>Der Einstellungsabschnitt (Zeitlimit, Mischen, Bestehensgrenze) wird weggelassen: GIFT hat keinen Platz dafür.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2348,6 +2412,45 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Im Einstellungsabschnitt steht ein Strich; der Abschnitt gilt hier als beendet: Beenden Sie ihn mit einer Zeile „|end|“.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>Die Datei endet im Einstellungsabschnitt: Beenden Sie ihn mit „|end|“.</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Diese Zeile ist keine Einstellung: Schreiben Sie einen Schlüssel, einen Doppelpunkt und einen Wert, etwa „time limit: 20“.</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Unbekannte Einstellung „%1“: Die Einstellungen sind time limit, shuffle questions, shuffle choices und pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>Die Einstellung „%1“ steht noch einmal da; es gilt die in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>Das Zeitlimit ist eine ganze Zahl von Minuten von 1 bis 600, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>Die Bestehensgrenze ist ein ganzer Prozentsatz von 0 bis 100, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>Die Einstellung „%1“ nimmt yes oder no, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Dies ist ein zweiter Einstellungsabschnitt: Nur der in Zeile %1 gilt, dieser wird nie gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2464,6 +2567,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>Das Quiz, das geöffnet werden soll (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>&lt;percent&gt; mehr Zeit bei einem Quiz mit Zeitlimit geben, oder &quot;unlimited&quot; (unbegrenzt); gilt vor extra-time in ~/.config/Brightquill/quizplay.conf, das vor /etc/xdg/Brightquill/quizplay.conf gilt.</translation>
     </message>
 </context>
 </TS>

@@ -597,6 +597,11 @@ Print the rest?</source>
         <source>%1 - worksheet</source>
         <translation>%1 - hoja de trabajo</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Configuración</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -870,6 +875,17 @@ Print the rest?</source>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Configuración: time limit de 1 a 600 minutos, shuffle yes o no, pass mark de 0 a 100 por ciento; borre una línea para omitir su ajuste.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Este cuestionario ya contiene una sección de configuración.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1604,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Resultados…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Empezar de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1826,6 +1847,45 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de 1 minuto. ¿Empezar?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de %1 minutos. ¿Empezar?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>¿Empezar de nuevo este cuestionario? El tiempo vuelve a contar desde el principio.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Queda 1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Quedan 5 minutos</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Se acabó el tiempo. Tus respuestas siguen en pantalla, pero ya no puedes responder.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2275,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 choice</source>
         <translation>%1 de elección</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La sección de configuración (límite de tiempo, orden aleatorio, nota de aprobado) se omite: GIFT no tiene lugar para ella.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2348,6 +2412,45 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Hay una barra dentro de la sección de configuración, que se da por terminada aquí: termínela con una línea «|end|».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>El archivo termina dentro de la sección de configuración: termínela con «|end|».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Esta línea no es un ajuste: escriba una clave, dos puntos y un valor, como en «time limit: 20».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Ajuste desconocido «%1»: los ajustes son time limit, shuffle questions, shuffle choices y pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>El ajuste «%1» aparece otra vez; cuenta el de la línea %2.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>El límite de tiempo es un número entero de minutos de 1 a 600, no «%1».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>La nota de aprobado es un porcentaje entero de 0 a 100, no «%1».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>El ajuste «%1» admite yes o no, no «%2».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Esta es una segunda sección de configuración: solo cuenta la de la línea %1, y esta no se lee nunca.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2464,6 +2567,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>El cuestionario que se abre (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Dar &lt;percent&gt; más de tiempo en un cuestionario con límite de tiempo, o &quot;unlimited&quot; (ilimitado); tiene prioridad sobre extra-time en ~/.config/Brightquill/quizplay.conf, que a su vez la tiene sobre /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

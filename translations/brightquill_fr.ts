@@ -597,6 +597,11 @@ Imprimer le reste&#xa0;?</translation>
         <source>%1 - worksheet</source>
         <translation>%1 - fiche d’exercices</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Paramètres</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -870,6 +875,17 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Impossible d’enregistrer le fichier de quiz %1&#xa0;: %2. Le fichier n’a pas été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Paramètres : time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent ; supprimez une ligne pour omettre son paramètre.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Ce quiz contient déjà une section de paramètres.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1604,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Résultats…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>Re&amp;commencer</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1826,6 +1847,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer ?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>Recommencer ce quiz ? Le temps repart du début.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Plus qu’une minute</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Plus que 5 minutes</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Le temps est écoulé. Tes réponses restent à l’écran, mais tu ne peux plus répondre.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2275,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 choice</source>
         <translation>%1 à choix</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise : GIFT n’a pas de place pour elle.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2348,6 +2412,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici : terminez-la par une ligne « |end| ».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>Le fichier se termine dans la section de paramètres : terminez-la par « |end| ».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Cette ligne n’est pas un paramètre : écrivez une clé, deux-points et une valeur, par exemple « time limit: 20 ».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Paramètre inconnu « %1 » : les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>Le paramètre « %1 » est donné une seconde fois ; celui de la ligne %2 compte.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>Le paramètre « %1 » prend yes ou no, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Ceci est une deuxième section de paramètres : seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2464,6 +2567,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>Le quiz à ouvrir (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité) ; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -171,7 +171,7 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake Results menu"), 2},
                                         {QStringLiteral("quizmake View menu"), 3},
                                         {QStringLiteral("quizmake menu bar"), 8},
-                                        {QStringLiteral("quizplay File menu"), 3},
+                                        {QStringLiteral("quizplay File menu"), 4},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
                                         {QStringLiteral("quizplay question window menu bar"), 4}};
