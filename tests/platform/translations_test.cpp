@@ -167,7 +167,7 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
                                         {QStringLiteral("quizmake Edit menu"), 10},
                                         {QStringLiteral("quizmake File menu"), 10},
                                         {QStringLiteral("quizmake Help menu"), 2},
-                                        {QStringLiteral("quizmake Insert menu"), 6},
+                                        {QStringLiteral("quizmake Insert menu"), 7},
                                         {QStringLiteral("quizmake Results menu"), 2},
                                         {QStringLiteral("quizmake View menu"), 3},
                                         {QStringLiteral("quizmake menu bar"), 8},
