@@ -3,6 +3,7 @@
 // choice where one answer is right and by a set where several are.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "player/question_window.h"
@@ -42,6 +43,13 @@ class ChoiceWindow : public ChoiceQuestionWindow {
   // Right only when the chosen set is the key: "ac" for a and c.
   bool isRight(int number, const QString& choice) const override { return choice == section_.slot(number).key; }
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
+  QString rightChoice(int number) const override { return section_.slot(number).key; }
+  // A set of letters as the student reads it: "ac" is "a, c".
+  QString choiceName(const QString& choice) const override {
+    QStringList letters;
+    for (const QChar letter : choice) letters << QString(letter);
+    return letters.join(QStringLiteral(", "));
+  }
   void showQuestion() override;
   void highlightChoice() override;
   quizfile::AnswerRecord answerRecord(int number) const override;
