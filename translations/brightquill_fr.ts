@@ -729,6 +729,10 @@ Imprimer le reste&#xa0;?</translation>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
     </message>
+    <message>
+        <source>Answer %1 of multiple choice question %2 is empty</source>
+        <translation>La réponse %1 de la question à choix multiple %2 est vide</translation>
+    </message>
 </context>
 <context>
     <name>creator::Paper</name>
@@ -1805,6 +1809,23 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>its answer block is never closed</source>
         <translation>son bloc de réponses n’est jamais fermé</translation>
     </message>
+    <message>
+        <source>its answers are embedded in the text (a cloze question), which a quiz cannot keep</source>
+        <translation>ses réponses sont intégrées au texte (une question cloze), ce qu’un quiz ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; before its first answer was dropped</source>
+        <extracomment>%1 is the text that stood before the first &quot;~&quot; or &quot;=&quot; of the answer block.</extracomment>
+        <translation>le texte «&#xa0;%1&#xa0;» avant sa première réponse a été abandonné</translation>
+    </message>
+    <message>
+        <source>questions seem to run together here; a blank line ends each question</source>
+        <translation>des questions semblent se suivre sans séparation ici&#xa0;; une ligne vide termine chaque question</translation>
+    </message>
+    <message>
+        <source>it holds more than one answer block, which a quiz cannot keep</source>
+        <translation>elle contient plus d’un bloc de réponses, ce qu’un quiz ne peut pas garder</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
@@ -2038,6 +2059,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 true/false</source>
         <translation>%1 vrai/faux</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
 </context>
 <context>

@@ -209,7 +209,7 @@ class Importer {
 
 }  // namespace
 
-QStringList GiftReport::lines() const { return leftOut + dropped + QStringList{summary}; }
+QStringList GiftReport::lines() const { return leftOut + noticed + dropped + QStringList{summary}; }
 
 int GiftImport::exitCode() const {
   if (!quizText) return kConvertedNothing;
@@ -223,6 +223,10 @@ GiftImport ImportGift(const GiftDocument& document) {
   importer.drops.categories = document.categories;
   GiftImport result;
   for (const auto& line : importer.leftOut) result.report.leftOut.append(line.second);
+  for (const GiftProblem& note : document.notes)
+    //: %1 is the line, %2 the question's title or first words, %3 what was passed over.
+    result.report.noticed.append(QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\": %3.")
+                                     .arg(QString::number(note.line), note.name, note.reason));
   result.report.dropped = importer.drops.lines();
   result.report.summary = CarriedSummary(importer.carried());
   if (!document.questions.empty()) result.quizText = importer.quizText();

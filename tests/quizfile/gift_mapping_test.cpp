@@ -170,11 +170,86 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"TwentyOneEssays",
                     Repeated(QStringLiteral("E%1 {}"), 21),
                     {"Line 41: \"E21\" left out: the quiz already holds 20 essay questions, the most it can hold."}},
+        LeftOutCase{"EmptyTextBeforeTheFirstTildeIsNoAnswer",
+                    "Pick {~ =right ~wrong}",
+                    {"Line 1: \"Pick\" left out: a multiple-choice question here has exactly three answers, "
+                     "this one has 2."}},
+        LeftOutCase{"TwoBlocks",
+                    "Pick {=a ~b ~c} and {=d ~e ~f}",
+                    {"Line 1: \"Pick\" left out: it holds more than one answer block, which a quiz cannot keep."}},
+        LeftOutCase{"Cloze",
+                    "Capital: {1:MC:=Paris~Rome~Bern} and {1:SA:=Seine}",
+                    {"Line 1: \"Capital:\" left out: it holds more than one answer block, which a quiz cannot "
+                     "keep."}},
+        LeftOutCase{"ClozeOneBlock",
+                    "Capital: {1:MULTICHOICE:=Paris~Rome~Bern}",
+                    {"Line 1: \"Capital:\" left out: its answers are embedded in the text (a cloze question), which "
+                     "a quiz cannot keep."}},
         LeftOutCase{"ReaderProblemsInLineOrder",
                     "Bad {=}\n\nGood {T}\n\nWorse {=a",
                     {"Line 1: \"Bad\" left out: its answer block holds no answer.",
                      "Line 5: \"Worse\" left out: its answer block is never closed."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NoticedCase {
+  const char* name;
+  QString gift;
+  QStringList noticed;
+  int carried;  // questions in the quiz
+};
+
+void PrintTo(const NoticedCase& c, std::ostream* os) { *os << c.name; }
+
+class GiftNoticedTest : public ::testing::TestWithParam<NoticedCase> {};
+
+TEST_P(GiftNoticedTest, ReportsWhatWasPassedOverWithStatusOne) {
+  const GiftImport imported = Import(GetParam().gift);
+  EXPECT_EQ(imported.report.noticed, GetParam().noticed);
+  EXPECT_EQ(imported.exitCode(), kConvertedPart);
+  const QStringList lines = imported.report.lines();
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.size() < 200; }))
+      << lines.join(u'\n').left(1000).toStdString();
+  EXPECT_EQ(imported.quizText ? imported.quizText->count(QStringLiteral("\r\n1. ")) +
+                                    imported.quizText->count(QStringLiteral("\r\n2. "))
+                              : 0,
+            GetParam().carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GiftNoticedTest,
+    ::testing::Values(NoticedCase{"TextBeforeTheFirstAnswer",
+                                  "Pick {junk ~a =b ~c}",
+                                  {"Line 1: \"Pick\": the text \"junk\" before its first answer was dropped."},
+                                  1},
+                      NoticedCase{
+                          "SecondTitleWithoutABlankLine",
+                          "::One::Sun? {T}\n::Two::Moon? {F}\n\nEarth? {T}",
+                          {"Line 1: \"One\": questions seem to run together here; a blank line ends each question."},
+                          1},
+                      NoticedCase{"SecondBlockOnALaterLine",
+                                  "Sun? {T}\nMoon? {F}\n\nEarth? {T}",
+                                  {"Line 1: \"Sun?\": questions seem to run together here; a blank line ends each "
+                                   "question."},
+                                  1},
+                      NoticedCase{"LongTextQuotedShort",
+                                  QStringLiteral("Pick {") + QString(100000, u'x') + QStringLiteral(" ~a =b ~c}"),
+                                  {QStringLiteral("Line 1: \"Pick\": the text \"") + QString(80, u'x') +
+                                   QStringLiteral("...\" before its first answer was dropped.")},
+                                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GiftImport, ALongQuestionIsNamedByAtMostEightyCharacters) {
+  const QString word(1000000, u'w');
+  const GiftImport imported = Import(word + QStringLiteral(" {#4}\n\n::") + word + QStringLiteral("::x {#4}"));
+  const QString quoted = QStringLiteral("\"") + QString(80, u'w') + QStringLiteral("...\"");
+  ASSERT_EQ(imported.report.leftOut.size(), 2);
+  for (const QString& line : imported.report.leftOut) {
+    EXPECT_TRUE(line.contains(quoted)) << line.left(200).toStdString();
+    EXPECT_LT(line.size(), 200);
+  }
+  EXPECT_EQ(FirstWords(QStringLiteral("one two three four five six seven")),
+            QStringLiteral("one two three four five six..."));
+}
 
 TEST(GiftImport, HtmlTextBecomesPlainText) {
   const GiftImport imported = Import(QStringLiteral("[html]<p>The <b>Sun</b> &amp; the Moon<br>shine.</p>{T}"));
@@ -321,6 +396,34 @@ TEST(GiftRoundTrip, GiftsSpecialCharactersComeBackAsWritten) {
                    CrLfLines({"|multiple choice|", "1. Which is {a} set: ~, = or #?", "a. ~x", "b. a=b", "c. \\ and #",
                               "c", "|end|", "|fill in the blank|", "1. [         ] = 4 : 2 {exactly}", "[2#]", "|end|",
                               "|matching|", "1. C:\\", "2. x = y", "a. {root}", "b. ~equal", "|end|"})));
+}
+
+TEST(GiftRoundTrip, TextsThatLookLikeWeightsPairsCommentsOrFormatsComeBackAsWritten) {
+  TempQuizFolder folder;
+  ExpectRoundTrip(folder.write(QStringLiteral("lookalikes.thq"), CrLfLines({"|multiple choice|",
+                                                                            "1. // not a comment",
+                                                                            "a. %50% off",
+                                                                            "b. %0%",
+                                                                            "c. x -> y",
+                                                                            "b",
+                                                                            "2. [html]<b>kept</b> as written",
+                                                                            "a. [html]<i>a</i>",
+                                                                            "b. [plain]b",
+                                                                            "c. c",
+                                                                            "a",
+                                                                            "|end|",
+                                                                            "|fill in the blank|",
+                                                                            "1. // [         ]",
+                                                                            "[%25%]",
+                                                                            "2. Arrow? [         ]",
+                                                                            "[a->b]",
+                                                                            "|end|",
+                                                                            "|matching|",
+                                                                            "1. [markdown]*one*",
+                                                                            "2. a -> b",
+                                                                            "a. %10% first",
+                                                                            "b. // second",
+                                                                            "|end|"})));
 }
 
 }  // namespace
