@@ -84,7 +84,7 @@ QString SectionFullReason(const GiftKindMapping& kind, int most) {
 std::optional<QString> ImportedSection::take(const GiftKindMapping& kind, int most, const QStringList& item) {
   if (carried == most) return SectionFullReason(kind, most);
   items.append(item);
-  ++carried;
+  lastTaken = ++carried;
   return std::nullopt;
 }
 
@@ -96,6 +96,22 @@ QString TextWithGap(const GiftQuestion& question, bool gapAtEnd) {
 }
 
 bool FullyRight(const GiftAnswer& answer) { return answer.right && (!answer.weight || *answer.weight == 100); }
+
+namespace {
+
+const GiftAnswer* FirstFullyRight(const GiftQuestion& question) {
+  const auto right = std::find_if(question.answers.begin(), question.answers.end(), FullyRight);
+  return right == question.answers.end() ? nullptr : &*right;
+}
+
+}  // namespace
+
+QString ExplanationOf(const GiftQuestion& question) {
+  if (!question.generalFeedback.isEmpty()) return question.generalFeedback;
+  // A matching pair's feedback is about the pair, not the section.
+  const GiftAnswer* right = FirstFullyRight(question);
+  return right && right->matchTarget.isEmpty() ? right->feedback : QString();
+}
 
 GiftAnswer RightOrWrongAnswer(const QString& text, bool right, const QString& target) {
   GiftAnswer answer;
@@ -120,7 +136,7 @@ QString CarriedSummary(const KindCounts& carried) {
 
 // Every text the question would put into the quiz.
 QStringList QuizTexts(const GiftQuestion& question) {
-  QStringList texts{question.text};
+  QStringList texts{question.text, question.generalFeedback};
   for (const GiftAnswer& answer : question.answers) texts << answer.text << answer.matchTarget;
   return texts;
 }
@@ -152,6 +168,50 @@ QString NoFormReason(GiftKind kind) {
   }
 }
 
+QString FeedbackLines(const QString& explanation, const QStringList& extraAnswers) {
+  QString lines;
+  if (!explanation.isEmpty()) lines += QStringLiteral("why. ") + explanation + kCrLf;
+  for (const QString& answer : extraAnswers) lines += QStringLiteral("also. ") + answer + kCrLf;
+  return lines;
+}
+
+// The section as laid out with each item's "why." and "also." lines closing
+// its question, before the blank lines that part the questions; the whole
+// section's before its "|end|".
+QString WithFeedbackLines(const QString& section, const SectionFeedback& feedback) {
+  if (feedback.isEmpty()) return section;
+  QString text;
+  QString blanks;
+  int open = kWholeSection;
+  const auto close = [&] {
+    if (open != kWholeSection) text += FeedbackLines(feedback.explanation(open), feedback.extraAnswers(open));
+  };
+  for (const QStringView line : QStringView(section).split(u"\r\n")) {
+    const QStringView trimmed = TrimBlanksView(line);
+    const std::optional<int> number = HeadNumber(HeadBeforeFirstPointView(trimmed));
+    if (HoldsEnd(trimmed)) {
+      close();
+      text += FeedbackLines(feedback.explanation(kWholeSection), {});
+      open = kWholeSection;
+    } else if (number) {
+      close();
+      open = *number;
+    }
+    if (trimmed.isEmpty()) {
+      blanks += line;
+      blanks += kCrLf;
+      continue;
+    }
+    text += blanks;
+    text += line;
+    text += kCrLf;
+    blanks.clear();
+  }
+  // The last line end was split off as an empty line.
+  if (blanks.size() >= kCrLf.size()) blanks.chop(kCrLf.size());
+  return text + blanks;
+}
+
 class Importer {
  public:
   void take(const GiftQuestion& question) {
@@ -167,8 +227,8 @@ class Importer {
       return;
     }
     if (!question.title.isEmpty()) ++drops.titles;
-    if (!question.generalFeedback.isEmpty()) ++drops.feedback;
     drops.feedback += static_cast<int>(question.truthFeedback.size());
+    explain(question);
   }
 
   void leaveOut(int line, const QString& name, const QString& reason) {
@@ -181,7 +241,7 @@ class Importer {
     QStringList texts;
     for (const SectionKindInfo* info : KindsInReportOrder())
       if (const SectionItems& items = sections[KindIndex(info->kind)].items; !items.isEmpty())
-        texts.append(info->layout(items));
+        texts.append(WithFeedbackLines(info->layout(items), sections[KindIndex(info->kind)].feedback));
     return texts.join(kCrLf);
   }
 
@@ -198,6 +258,20 @@ class Importer {
  private:
   void leaveOut(const GiftQuestion& question, const QString& reason) {
     leaveOut(question.line, question.name(), reason);
+  }
+  ImportedSection& sectionOf(GiftKind kind) {
+    for (const SectionKindInfo& info : AllSectionKinds())
+      if (info.gift->giftKind == kind) return sections[KindIndex(info.kind)];
+    return sections.front();
+  }
+  // The explanation goes into the quiz; a right answer's feedback that gave
+  // it was counted as dropped by the kind.
+  void explain(const GiftQuestion& question) {
+    const QString explanation = ExplanationOf(question);
+    if (explanation.isEmpty()) return;
+    ImportedSection& section = sectionOf(question.kind);
+    section.feedback.addExplanation(section.lastTaken, explanation);
+    if (question.generalFeedback.isEmpty()) --drops.feedback;
   }
   std::optional<QString> carry(const GiftQuestion& question) {
     for (const SectionKindInfo& info : AllSectionKinds())
@@ -298,10 +372,11 @@ void GiftExporter::sectionUnread(const GiftKindMapping& kind, const QStringList&
                                               : messages.last()));
 }
 
-GiftQuestion& GiftExporter::add(SectionKind from, GiftKind kind, const QString& text) {
+GiftQuestion& GiftExporter::add(SectionKind from, GiftKind kind, const QString& text, int number) {
   ++carried_[from];
   GiftQuestion& question = questions_.emplace_back();
   question.kind = kind;
+  question.generalFeedback = feedback_.of(from).explanation(number);
   if (kind == GiftKind::ShortAnswer || kind == GiftKind::MultipleChoice)
     SetTextAroundGap(question, text);
   else
@@ -321,7 +396,7 @@ GiftExport ExportGift(const QString& quizPath) {
     result.failure = CannotOpenQuizMessage(quizPath, scan.error->reason);
     return result;
   }
-  GiftExporter exporter(quizPath);
+  GiftExporter exporter(quizPath, ReadQuizFeedback(quizPath));
   for (const SectionKindInfo* info : KindsInReportOrder())
     if (scan.contains(info->kind)) info->gift->exportSection(exporter);
   result.report.leftOut = exporter.leftOut();

@@ -36,19 +36,28 @@ QString Entry(const GiftAnswer& answer) {
   return entry;
 }
 
+// "####" and the general feedback, or nothing.
+QString GeneralFeedback(const GiftQuestion& question) {
+  return question.generalFeedback.isEmpty() ? QString()
+                                            : QStringLiteral("####") + EscapedText(question.generalFeedback);
+}
+
 QString Block(const GiftQuestion& question) {
   switch (question.kind) {
-    case GiftKind::Essay: return QStringLiteral("{}");
-    case GiftKind::TrueFalse: return question.truth ? QStringLiteral("{T}") : QStringLiteral("{F}");
+    case GiftKind::Essay: return u'{' + GeneralFeedback(question) + u'}';
+    case GiftKind::TrueFalse:
+      return (question.truth ? QStringLiteral("{T") : QStringLiteral("{F")) + GeneralFeedback(question) + u'}';
     case GiftKind::Matching: {
       // One pair a line reads as a table in the file.
       QString block = QStringLiteral("{\n");
       for (const GiftAnswer& answer : question.answers) block += Entry(answer) + u'\n';
+      if (!question.generalFeedback.isEmpty()) block += GeneralFeedback(question) + u'\n';
       return block + u'}';
     }
     default: {
       QStringList entries;
       for (const GiftAnswer& answer : question.answers) entries.append(Entry(answer));
+      if (!question.generalFeedback.isEmpty()) entries.append(GeneralFeedback(question));
       return u'{' + entries.join(u' ') + u'}';
     }
   }

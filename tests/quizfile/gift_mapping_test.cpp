@@ -7,7 +7,9 @@
 #include <QJsonObject>
 
 #include "doubles/temp_quiz.h"
+#include "quizfile/explanations.h"
 #include "quizfile/quiz_dump.h"
+#include "quizfile/section_kind.h"
 
 using namespace quizfile;
 using testing_doubles::CrLfLines;
@@ -50,6 +52,7 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "   a",
                                            "url. ",
                                            "mm. ",
+                                           "why. Yes",
                                            "",
                                            "",
                                            "|end|",
@@ -66,6 +69,7 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "|fill in the blank|",
                                            "1. The planet we live on is called [         ].",
                                            "[Earth]",
+                                           "also. earth",
                                            "",
                                            "2. Which planet is the largest? [         ]",
                                            "[Jupiter]",
@@ -87,12 +91,12 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "",
                                            "url. ",
                                            "|end|"}));
-  EXPECT_EQ(imported.report.lines(),
-            QStringList(
-                {"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
-                 "Dropped: 1 title.", "Dropped: 2 feedback texts.", "Dropped: 1 answer weight.",
-                 "Dropped: 1 further accepted answer.", "Dropped: 1 matching distractor.", "Dropped: 1 category line.",
-                 "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
+  EXPECT_EQ(
+      imported.report.lines(),
+      QStringList({"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
+                   "Dropped: 1 title.", "Dropped: 1 feedback text.", "Dropped: 1 answer weight.",
+                   "Dropped: 1 matching distractor.", "Dropped: 1 category line.",
+                   "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
   EXPECT_EQ(imported.exitCode(), kConvertedPart);
 }
 
@@ -367,6 +371,21 @@ QJsonValue DumpWithoutAttachments(const QString& path) {
   return WithoutAttachments(DumpQuiz(path, ScanQuizSections(path)));
 }
 
+// Every explanation and extra answer of the quiz, one line each.
+QStringList FeedbackLines(const QString& quizPath) {
+  const QuizFeedback feedback = ReadQuizFeedback(quizPath);
+  QStringList lines;
+  for (const SectionKindInfo& info : AllSectionKinds())
+    for (int n = kWholeSection; n <= info.slotCount; ++n) {
+      const SectionFeedback& section = feedback.of(info.kind);
+      if (!section.explanation(n).isEmpty())
+        lines.append(QStringLiteral("%1 %2 why: %3").arg(info.name).arg(n).arg(section.explanation(n)));
+      for (const QString& extra : section.extraAnswers(n))
+        lines.append(QStringLiteral("%1 %2 also: %3").arg(info.name).arg(n).arg(extra));
+    }
+  return lines;
+}
+
 void ExpectRoundTrip(const QString& quizPath) {
   const GiftExport exported = ExportGift(quizPath);
   ASSERT_TRUE(exported.giftText) << exported.failure.toStdString();
@@ -377,6 +396,7 @@ void ExpectRoundTrip(const QString& quizPath) {
   TempQuizFolder folder;
   const QString back = folder.write(QStringLiteral("back.thq"), *imported.quizText);
   EXPECT_EQ(DumpWithoutAttachments(back), DumpWithoutAttachments(quizPath)) << exported.giftText->toStdString();
+  EXPECT_EQ(FeedbackLines(back), FeedbackLines(quizPath)) << exported.giftText->toStdString();
 }
 
 TEST(GiftRoundTrip, EverySampleQuizComesBackWithTheSameQuestions) {
@@ -424,6 +444,73 @@ TEST(GiftRoundTrip, TextsThatLookLikeWeightsPairsCommentsOrFormatsComeBackAsWrit
                                                                             "a. %10% first",
                                                                             "b. // second",
                                                                             "|end|"})));
+}
+
+TEST(GiftImport, FeedbackBecomesTheExplanationAndRightShortAnswersAcceptedAnswers) {
+  const GiftImport imported = Import(Lines({
+      "Pick {=a#Because a. ~b#No ~c}",
+      "",
+      "Sun? {T#wrong#right####The Sun is a star.}",
+      "",
+      "Colour? {=colour#UK =color =%50%colr =[x] =c1 =c2 =c3 =c4 =c5 =c6 =c7 =c8 =c9}",
+      "",
+      "Match {=A -> 1#pair =B -> 2 ####Both.}",
+      "",
+      "Tell. {####A good answer says why.}",
+  }));
+  ASSERT_TRUE(imported.quizText);
+  TempQuizFolder folder;
+  const QString quiz = folder.write(QStringLiteral("fed.thq"), *imported.quizText);
+  EXPECT_EQ(
+      FeedbackLines(quiz),
+      QStringList({"MultipleChoice 1 why: Because a.", "Matching 0 why: Both.", "Essay 1 why: A good answer says why.",
+                   "TrueFalse 1 why: The Sun is a star.", "FillInBlank 1 why: UK", "FillInBlank 1 also: color",
+                   "FillInBlank 1 also: c1", "FillInBlank 1 also: c2", "FillInBlank 1 also: c3",
+                   "FillInBlank 1 also: c4", "FillInBlank 1 also: c5", "FillInBlank 1 also: c6",
+                   "FillInBlank 1 also: c7", "FillInBlank 1 also: c8"}))
+      << FeedbackLines(quiz).join(u"|").toStdString();
+  EXPECT_EQ(imported.report.dropped,
+            QStringList({"Dropped: 4 feedback texts.", "Dropped: 1 answer weight.",
+                         "Dropped: 3 further accepted answers.", "Dropped: 1 matching question text."}))
+      << imported.report.dropped.join(u"|").toStdString();
+}
+
+TEST(GiftRoundTrip, ExplanationsAndExtraAnswersComeBack) {
+  TempQuizFolder folder;
+  ExpectRoundTrip(folder.write(QStringLiteral("explained.thq"), CrLfLines({"|multiple choice|",
+                                                                           "1. Sky?",
+                                                                           "a. red",
+                                                                           "b. blue",
+                                                                           "c. green",
+                                                                           "b",
+                                                                           "why. Light # scatters {so}.",
+                                                                           "why. // And more.",
+                                                                           "|end|",
+                                                                           "|true false|",
+                                                                           "1. Sun?",
+                                                                           "true",
+                                                                           "why. [html] a star",
+                                                                           "|end|",
+                                                                           "|fill in the blank|",
+                                                                           "1. Colour: [         ]",
+                                                                           "[colour]",
+                                                                           "why. Both spellings.",
+                                                                           "also. color",
+                                                                           "also. %5% off",
+                                                                           "2. Plain? [         ]",
+                                                                           "[yes]",
+                                                                           "|end|",
+                                                                           "|essay|",
+                                                                           "1. Tell.",
+                                                                           "why. Say why.",
+                                                                           "|end|",
+                                                                           "|matching|",
+                                                                           "1. A",
+                                                                           "2. B",
+                                                                           "a. one",
+                                                                           "b. two",
+                                                                           "why. Pairs.",
+                                                                           "|end|"})));
 }
 
 }  // namespace
