@@ -2065,6 +2065,22 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
         <translation>Zeile %1: „%2“: %3.</translation>
     </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Verworfen: %1 Bild aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Verworfen: %1 Bilder aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Verworfen: %1 Link aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Verworfen: %1 Links aus HTML-Text.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>

@@ -2065,6 +2065,22 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
         <translation>Línea %1: «%2»: %3.</translation>
     </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Descartada: %1 imagen de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Descartadas: %1 imágenes de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Descartado: %1 enlace de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Descartados: %1 enlaces de texto HTML.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>

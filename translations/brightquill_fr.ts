@@ -2065,6 +2065,22 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
         <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Abandonné&#xa0;: %1 image de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Abandonnées&#xa0;: %1 images de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Abandonné&#xa0;: %1 lien de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Abandonnés&#xa0;: %1 liens de texte HTML.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>

@@ -27,6 +27,8 @@ struct DropCounts {
   int categories = 0;
   int infoPages = 0;
   int mediaFiles = 0;
+  int images = 0;
+  int links = 0;
 
   // One line per kind of thing dropped, with its count.
   QStringList lines() const;

@@ -53,6 +53,12 @@ QStringList DropCounts::lines() const {
       {mediaFiles,
        {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media file."),
         QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media files.")}},
+      {images,
+       {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 image of HTML text."),
+        QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 images of HTML text.")}},
+      {links,
+       {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 link of HTML text."),
+        QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 links of HTML text.")}},
   };
   QStringList lines;
   for (const auto& [count, words] : things)
@@ -228,6 +234,8 @@ class Importer {
     }
     if (!question.title.isEmpty()) ++drops.titles;
     drops.feedback += static_cast<int>(question.truthFeedback.size());
+    drops.images += question.images;
+    drops.links += question.links;
     explain(question);
   }
 

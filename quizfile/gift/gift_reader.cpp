@@ -304,6 +304,19 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
   return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
 }
 
+// "<img" and "<a " tags in a question that holds [html] text, which the
+// plain text loses.
+void CountHtmlMedia(QStringView raw, GiftQuestion& question) {
+  if (!raw.contains(u"[html]", Qt::CaseInsensitive)) return;
+  for (qsizetype i = raw.indexOf(u'<'); i >= 0; i = raw.indexOf(u'<', i + 1)) {
+    const QStringView tag = raw.sliced(i + 1, std::min<qsizetype>(4, raw.size() - i - 1));
+    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber()))
+      ++question.images;
+    else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace())
+      ++question.links;
+  }
+}
+
 bool IsComment(QStringView line) { return line.trimmed().startsWith(u"//"); }
 
 // The text's questions, each the run of lines between blank lines.
@@ -369,6 +382,7 @@ GiftDocument ReadGift(const QString& text) {
     GiftQuestion question;
     if (raw.laterTitle) question.notes.append(RunTogetherNote());
     const std::optional<QString> problem = ReadQuestion(raw, question);
+    CountHtmlMedia(raw.text, question);
     question.notes.removeDuplicates();
     for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
     if (problem)
@@ -413,9 +427,11 @@ QStringView TagName(QStringView tag) {
   return tag.first(end);
 }
 
+// White space at the start is kept as one blank too: the text after a block
+// keeps its distance from the gap.
 void AppendCollapsed(QString& plain, QChar c) {
   if (c.isSpace()) {
-    if (!plain.isEmpty() && plain.back() != u' ') plain += u' ';
+    if (plain.isEmpty() || plain.back() != u' ') plain += u' ';
     return;
   }
   plain += c;

@@ -44,6 +44,8 @@ struct GiftQuestion {
   bool truth = false;         // true/false: the statement's answer
   QStringList truthFeedback;  // true/false: the "#" parts
   QString generalFeedback;    // after "####"
+  int images = 0;             // <img> tags of [html] text, lost in plain text
+  int links = 0;              // <a> tags of [html] text
   // What the reader passed over in a question it could still read, e.g. text
   // before a block's first answer; each a reason for the report.
   QStringList notes;

@@ -255,6 +255,16 @@ TEST(GiftImport, ALongQuestionIsNamedByAtMostEightyCharacters) {
             QStringLiteral("one two three four five six..."));
 }
 
+TEST(GiftImport, HtmlTextKeepsTheBlankAfterItsBlockAndCountsItsImagesAndLinks) {
+  const GiftImport imported =
+      Import(QStringLiteral("[html]The <b>Sun</b> {=is} a <a href=\"s.html\">star</a>.<IMG src=\"sun.png\"><img/>"));
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\n1. The Sun [         ] a star.\r\n")))
+      << imported.quizText->toStdString();
+  EXPECT_EQ(imported.report.dropped, QStringList({"Dropped: 2 images of HTML text.", "Dropped: 1 link of HTML text."}));
+  EXPECT_EQ(imported.exitCode(), kConvertedPart);
+}
+
 TEST(GiftImport, HtmlTextBecomesPlainText) {
   const GiftImport imported = Import(QStringLiteral("[html]<p>The <b>Sun</b> &amp; the Moon<br>shine.</p>{T}"));
   ASSERT_TRUE(imported.quizText);
