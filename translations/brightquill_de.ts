@@ -597,6 +597,33 @@ Den Rest drucken?</translation>
     </message>
 </context>
 <context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Eine also.-Zeile gibt nur beim Lückentext eine weitere Antwort: Der Player überspringt sie hier.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Diese why.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Diese also.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>Frage%1 hat mehr als %2 also.-Zeilen: Der Player nimmt nur die ersten %2 an.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>Die Erklärung des Abschnitts ist länger als %1 Zeichen: Der Player zeigt nur die ersten %1.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>Die Erklärung von Frage%1 ist länger als %2 Zeichen: Der Player zeigt nur die ersten %2.</translation>
+    </message>
+</context>
+<context>
     <name>creator::FillInBlankSection</name>
     <message>
         <source>No answer for a question in the file.</source>

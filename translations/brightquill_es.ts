@@ -597,6 +597,33 @@ Print the rest?</source>
     </message>
 </context>
 <context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Una línea also. da otra respuesta solo en completar huecos: el reproductor la omite aquí.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea why. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea also. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La pregunta%1 tiene más de %2 líneas also.: el reproductor acepta solo las %2 primeras.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>La explicación de la sección tiene más de %1 caracteres: el reproductor muestra solo los %1 primeros.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>La explicación de la pregunta%1 tiene más de %2 caracteres: el reproductor muestra solo los %2 primeros.</translation>
+    </message>
+</context>
+<context>
     <name>creator::FillInBlankSection</name>
     <message>
         <source>No answer for a question in the file.</source>
