@@ -319,16 +319,21 @@ void CountHtmlMedia(QStringView raw, GiftQuestion& question) {
 
 bool IsComment(QStringView line) { return line.trimmed().startsWith(u"//"); }
 
-// The text's questions, each the run of lines between blank lines.
-std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
-  std::vector<RawQuestion> questions;
+// Gives `take` the text's questions one by one, each the run of lines between
+// blank lines: only one question's lines are held at a time.
+template <typename Take>
+void SplitQuestions(const QString& text, int& categories, Take take) {
   RawQuestion current;
   int number = 0;
   const auto finish = [&] {
-    if (!current.text.isEmpty()) questions.push_back(current);
+    if (!current.text.isEmpty()) take(current);
     current = RawQuestion();
   };
-  for (QStringView line : QStringView(text).split(u'\n')) {
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) end = text.size();
+    QStringView line = QStringView(text).sliced(start, end - start);
+    start = end + 1;
     ++number;
     if (line.endsWith(u'\r')) line.chop(1);
     if (line.trimmed().isEmpty()) {
@@ -350,7 +355,6 @@ std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
     }
   }
   finish();
-  return questions;
 }
 
 }  // namespace
@@ -378,7 +382,7 @@ QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) :
 
 GiftDocument ReadGift(const QString& text) {
   GiftDocument document;
-  for (const RawQuestion& raw : SplitQuestions(text, document.categories)) {
+  SplitQuestions(text, document.categories, [&document](const RawQuestion& raw) {
     GiftQuestion question;
     if (raw.laterTitle) question.notes.append(RunTogetherNote());
     const std::optional<QString> problem = ReadQuestion(raw, question);
@@ -389,7 +393,7 @@ GiftDocument ReadGift(const QString& text) {
       document.problems.push_back({question.line, question.name(), *problem});
     else
       document.questions.push_back(std::move(question));
-  }
+  });
   return document;
 }
 
