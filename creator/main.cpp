@@ -1,8 +1,9 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
 // `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
-// `--print-worksheet` write the quiz's pages as a PDF file; `--results` shows
-// the class results of students' results files.
+// `--print-worksheet` write the quiz's pages as a PDF file, `--export-web`
+// writes the quiz as one web page, `--export-scorm` as a package for learning
+// platforms; `--results` shows the class results of students' results files.
 
 #include <QApplication>
 #include <QDate>
@@ -26,6 +27,8 @@
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
+#include "creator/scorm_package.h"
+#include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/file_save.h"
 #include "platform/help_service.h"
@@ -78,11 +81,43 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                         "Write a worksheet of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
                     QStringLiteral("quiz")});
   parser.addOption(
+      {QStringLiteral("export-web"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as one web page that plays it in any browser; the report "
+                                   "goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
+      {QStringLiteral("export-scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as a SCORM package for learning platforms (Moodle and the "
+                                   "rest); the report goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
+      {QStringLiteral("scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the SCORM version, 1.2 (the default, which every platform "
+                                   "imports) or 2004 (4th Edition)."),
+       QStringLiteral("version"), QStringLiteral("1.2")});
+  parser.addOption(
+      {QStringLiteral("title"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the title the platform shows (the quiz's file name by "
+                                   "default)."),
+       QStringLiteral("text")});
+  parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
-                                   "With --print-answer-key or --print-worksheet: the PDF file to write."),
+                                   "With --print-answer-key or --print-worksheet: the PDF file to write. "
+                                   "With --export-web: the page's file (the quiz's name with .html by default). "
+                                   "With --export-scorm: the package's file (the quiz's name with .zip by default)."),
        QStringLiteral("out")});
+  parser.addOption(
+      {QStringLiteral("language"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-web or --export-scorm: the page speaks <lang> (en, de, fr or es) "
+                                   "only, instead of the browser's language."),
+       QStringLiteral("lang")});
   parser.addOption({QStringLiteral("results"),
                     QCoreApplication::translate("quizmake::CommandLine",
                                                 "Print the class results of the results files and folders given as "
@@ -127,7 +162,8 @@ QString FindingPrefix(const QString& path, const quizfile::Finding& finding) {
 }
 
 void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
-                 const std::optional<creator::QuestionCounts>& counts, bool json) {
+                 const std::optional<creator::QuestionCounts>& counts, bool json,
+                 const quizfile::QuizSettings& settings = {}) {
   QTextStream out(stdout);
   if (json) {
     QStringList messages;
@@ -139,7 +175,8 @@ void PrintReport(const QString& path, const QList<quizfile::Finding>& findings,
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
         {QStringLiteral("findings"), FindingsAsJson(findings)},
         {QStringLiteral("questionCounts"), counts ? QJsonValue(CountsAsJson(*counts)) : QJsonValue()},
-        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()}};
+        {QStringLiteral("summary"), counts ? QJsonValue(summary) : QJsonValue()},
+        {QStringLiteral("settings"), quizfile::SettingsJson(settings)}};
     out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     return;
   }
@@ -174,8 +211,9 @@ int CheckQuiz(const QString& path, bool json) {
   const creator::MarkerFinder holdsMarker = creator::MarkerFinderForText(saved);
   saved.clear();
   quizfile::CollectingMessageSink sink;
-  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, holdsMarker, sink);
-  PrintReport(path, sink.findings, counts, json);
+  quizfile::QuizSettings settings;
+  const creator::QuestionCounts counts = creator::RunSectionChecks(copy, holdsMarker, sink, &settings);
+  PrintReport(path, sink.findings, counts, json, settings);
   return sink.messages.isEmpty() ? 0 : 1;
 }
 
@@ -226,6 +264,51 @@ int ExportGift(const QString& path, const QString& out) {
   }
   PrintConversionReport(exported.report);
   return DeliverConversion(*exported.giftText, path, out, exported.exitCode());
+}
+
+// The page beside the quiz by default: "week1.thq" gives "week1.html".
+QString DefaultWebPagePath(const QString& quizPath, const QString& suffix = QStringLiteral(".html")) {
+  const QFileInfo quiz(quizPath);
+  return quiz.dir().filePath(quiz.completeBaseName() + suffix);
+}
+
+bool KnownLanguage(const QString& language) {
+  if (language.isEmpty() || creator::WebPageLanguages().contains(language)) return true;
+  PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
+                 .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
+  return false;
+}
+
+void PrintLeftOut(const QStringList& leftOut) {
+  QTextStream err(stderr);
+  for (const QString& line : leftOut) err << line << '\n';
+  err.flush();
+}
+
+int ExportScorm(const QString& path, const QString& out, const QCommandLineParser& parser) {
+  const QString language = parser.value(QStringLiteral("language"));
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
+  const std::optional<creator::ScormVersion> version =
+      creator::ScormVersionNamed(parser.value(QStringLiteral("scorm")));
+  if (!version) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--scorm must be 1.2 or 2004"));
+    return quizfile::kConvertedNothing;
+  }
+  const creator::ScormExport exported = creator::ExportScormPackage(
+      path, out.isEmpty() ? DefaultWebPagePath(path, QStringLiteral(".zip")) : out,
+      {*version, parser.value(QStringLiteral("title")), language}, platform::ProgramDataFolder());
+  PrintLeftOut(exported.leftOut);
+  if (!exported.package) PrintError(exported.failure);
+  return exported.exitCode();
+}
+
+int ExportWeb(const QString& path, const QString& out, const QString& language) {
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
+  const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
+                                                             language, platform::ProgramDataFolder());
+  PrintLeftOut(exported.leftOut);
+  if (!exported.page) PrintError(exported.failure);
+  return exported.exitCode();
 }
 
 // The table on standard output, the skipped files on standard error; 0 when
@@ -313,6 +396,16 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("import-gift")))
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
+  }
+  if (parser.isSet(QStringLiteral("export-web")) || parser.isSet(QStringLiteral("export-scorm"))) {
+    // The page's texts come from every translation, whatever the teacher's
+    // language; the report speaks the teacher's.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    if (parser.isSet(QStringLiteral("export-scorm")))
+      return ExportScorm(parser.value(QStringLiteral("export-scorm")), out, parser);
+    return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
   }
   if (parser.isSet(QStringLiteral("results"))) {
     QCoreApplication app(argc, argv);

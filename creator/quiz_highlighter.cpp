@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/design.h"
+#include "quizfile/quiz_settings.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -15,6 +16,8 @@ namespace {
 // line after a question can be told from any other line.
 constexpr int kLinesField = 64;
 constexpr int kNoQuestionYet = kLinesField - 1;
+// A line inside the settings section: beyond every state of a kind's section.
+constexpr int kSettingsState = (quizfile::kKindCount + 2) * kLinesField;
 
 struct LinePlace {
   std::optional<quizfile::SectionKind> section;
@@ -99,7 +102,27 @@ void QuizHighlighter::setPalette(const QPalette& palette) {
   rehighlight();
 }
 
+bool QuizHighlighter::highlightSetting(const QString& text) {
+  const bool opens = text.contains(QString::fromUtf16(quizfile::kSettingsMarker), Qt::CaseInsensitive);
+  if (!opens && previousBlockState() != kSettingsState) return false;
+  if (quizfile::HoldsChar(text, u'|')) {
+    apply(QuizFormat::Marker, 0, text.size());
+    // Any other bar ends the settings, as it ends them for the reader.
+    setCurrentBlockState(opens ? kSettingsState : LinePlace{SectionOpenedBy(text), kNoQuestionYet}.state());
+    return true;
+  }
+  const qsizetype colon = text.indexOf(u':');
+  const qsizetype start = FirstNonBlank(text);
+  if (colon > start) {
+    apply(QuizFormat::QuestionHead, start, colon + 1 - start);
+    apply(QuizFormat::Answer, colon + 1, text.size() - colon - 1);
+  }
+  setCurrentBlockState(kSettingsState);
+  return true;
+}
+
 void QuizHighlighter::highlightBlock(const QString& text) {
+  if (highlightSetting(text)) return;
   LinePlace place = LinePlace::fromState(previousBlockState());
   place.nextLine();
   const qsizetype start = FirstNonBlank(text);

@@ -33,6 +33,9 @@ class QuizHighlighter : public QSyntaxHighlighter {
 
  private:
   void highlightGaps(const QString& text);
+  // A line of the settings section, or its marker: the key as a question's
+  // head, the value as an answer. False for every other line.
+  bool highlightSetting(const QString& text);
   void apply(QuizFormat kind, qsizetype start, qsizetype length) {
     setFormat(static_cast<int>(start), static_cast<int>(length), format(kind));
   }

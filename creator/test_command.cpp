@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "creator/section_definition.h"
+#include "creator/settings_section.h"
 #include "quizfile/line_reader.h"
 #include "quizfile/text_rules.h"
 
@@ -48,14 +49,16 @@ void WarnAboutUnreadSections(const QString& savedPath, quizfile::MessageSink& si
 
 }  // namespace
 
-QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker,
-                                quizfile::MessageSink& sink) {
+QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink,
+                                quizfile::QuizSettings* settings) {
   QuestionCounts counts;
   for (const SectionDefinition& section : SectionsInTestOrder()) {
     if (!holdsMarker(section.kind)) continue;
     sink.beginSection();
     if (const std::optional<int> count = section.check(savedPath, sink)) counts[section.kind] = *count;
   }
+  const quizfile::QuizSettings inForce = CheckQuizSettings(savedPath, sink);
+  if (settings) *settings = inForce;
   WarnAboutUnreadSections(savedPath, sink);
   return counts;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "quizfile/message_sink.h"
+#include "quizfile/quiz_settings.h"
 #include "quizfile/section_kind.h"
 
 namespace creator {
@@ -20,8 +21,10 @@ using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
 // `holdsMarker` finds, over the quiz saved at `savedPath`. Starts from zero
 // counts; a kind whose check gives up counts 0. Then warns of what the player
 // never reads: questions past its tables, a second section of a kind, a quiz
-// without any section.
-QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink);
+// without any section. The settings section is checked last; `settings`,
+// when given, receives the values in force.
+QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink,
+                                quizfile::QuizSettings* settings = nullptr);
 
 // Five lines, "There were " + count + the kind's tail, each ended by CR LF.
 QString TestSummary(const QuestionCounts& counts);

@@ -22,6 +22,7 @@
 #include "platform/program_launcher.h"
 #include "platform/svg_icon.h"
 #include "platform/translations.h"
+#include "player/extra_time.h"
 #include "player/main_window.h"
 #include "quizfile/quiz_dump.h"
 
@@ -36,6 +37,14 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                     QCoreApplication::translate("quizplay::CommandLine",
                                                 "Print what the player reads from <file> as JSON, and exit."),
                     QStringLiteral("file")});
+  //: Keep <percent> and "unlimited": they are what the option takes.
+  parser.addOption({QStringLiteral("extra-time"),
+                    QCoreApplication::translate("quizplay::CommandLine",
+                                                "Give <percent> more time on a quiz with a time limit, or "
+                                                "\"unlimited\"; this comes before extra-time in "
+                                                "~/.config/Brightquill/quizplay.conf, which comes before "
+                                                "/etc/xdg/Brightquill/quizplay.conf."),
+                    QStringLiteral("percent")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizplay::CommandLine", "The quiz to open (.thq)."),
                                QStringLiteral("[file]"));
@@ -69,6 +78,15 @@ int main(int argc, char** argv) {
     platform::SetApplicationNames("org.brightquill.quizplay");
     return DumpQuiz(parser.value(QStringLiteral("dump")));
   }
+  std::optional<QString> extraTime;
+  if (parser.isSet(QStringLiteral("extra-time"))) {
+    extraTime = parser.value(QStringLiteral("extra-time"));
+    if (!player::ParseExtraTime(*extraTime)) {
+      std::fprintf(stderr, "quizplay: --extra-time takes a percentage from 0 to %d or \"unlimited\", not \"%s\"\n",
+                   player::kMaxExtraTimePercent, qPrintable(*extraTime));
+      return 2;
+    }
+  }
   QApplication app(argc, argv);
   platform::SetApplicationNames("org.brightquill.quizplay");
   platform::LoadTranslations();
@@ -82,15 +100,19 @@ int main(int argc, char** argv) {
   platform::HelpWindowService help;
   platform::ProcessLauncher launcher;
   platform::ModulePrintService printer(dialogs, player::kPlayerTitle, QCoreApplication::applicationDirPath());
-  player::PlayerServices services{context,
-                                  dialogs,
-                                  help,
-                                  launcher,
-                                  printer,
-                                  platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
-                                  platform::ProgramDataFolder(),
-                                  QString(),
-                                  {}};
+  player::PlayerServices services{
+      context,
+      dialogs,
+      help,
+      launcher,
+      printer,
+      platform::MediaControlsFrom(QCoreApplication::applicationDirPath()),
+      platform::ProgramDataFolder(),
+      QString(),
+      {},
+      nullptr,
+      player::ResolveExtraTime({extraTime, player::UserConfigFile(), player::SystemConfigFile()}),
+      QString()};
 
   player::MainQuizWindow window(services);
   dialogs.setParent(&window);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "platform/on_screen.h"
 #include "platform/program_data.h"
 #include "platform/svg_icon.h"
+#include "player/essay_drafts.h"
 #include "player/question_window_menus.h"
 #include "player/results_summary.h"
 #include "player/question_windows.h"
@@ -53,6 +55,7 @@ MainQuizWindow::MainQuizWindow(PlayerServices& services) : services_(services) {
   new platform::FocusRing(this);
   buildMenus();
   buildButtons();
+  buildTimeLimit();
   // The designed size is the outer size; the menu bar takes its share of it.
   setFixedSize(Twips(5985), Twips(4725));
   move(Twips(2565), Twips(2505));
@@ -74,6 +77,18 @@ void MainQuizWindow::buildButtons() {
   }
 }
 
+void MainQuizWindow::buildTimeLimit() {
+  auto* label = new QLabel(centralWidget());
+  label->setObjectName(QStringLiteral("lblTimeLeft"));
+  label->setAutoFillBackground(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(platform::DesignFont(9.75, true));
+  platform::PlaceAt(label, 3240, 3600, 2535, 330);
+  QuizClock* clock = services_.clock ? services_.clock : new SystemClock(this);
+  const QString folder = services_.attemptFolder.isEmpty() ? EssayDrafts::DefaultFolder() : services_.attemptFolder;
+  timeLimit_ = new TimeLimit(services_, *clock, services_.extraTime, label, this, folder);
+}
+
 void MainQuizWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File", "quizplay main window menu bar"));
   file->setObjectName(QStringLiteral("mnuFile"));
@@ -82,6 +97,8 @@ void MainQuizWindow::buildMenus() {
   QAction* results =
       file->addAction(tr("&Results…", "quizplay File menu"), this, [this] { ShowResultsSummary(services_, this); });
   results->setObjectName(QStringLiteral("mnuResults"));
+  QAction* again = file->addAction(tr("&Start again", "quizplay File menu"), this, &MainQuizWindow::startAgain);
+  again->setObjectName(QStringLiteral("mnuStartAgain"));
   QAction* exit = file->addAction(tr("E&xit", "quizplay File menu"), this, &QWidget::close);
   exit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -122,9 +139,23 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
     context.results = ResultsRecord();  // nothing of the quiz before counts for this one
     return;
   }
+  // A timed quiz opens only once the student has agreed to start the clock.
+  if (!timeLimit_->openQuiz(context.quizPath)) return;
+  context.attemptSeed = timeLimit_->seed();
+  context.shuffleChoices = timeLimit_->shufflesChoices();
   context.results.startAttempt(path, QDateTime::currentDateTime());
   for (SectionKind kind : scan.kinds) buttons_[quizfile::KindIndex(kind)]->setEnabled(true);
   focusFirstKind();
+}
+
+void MainQuizWindow::startAgain() {
+  if (services_.context.quizPath.isEmpty() || !timeLimit_->startAgain()) return;
+  for (QPointer<QWidget>& window : questionWindows_)
+    if (window) {
+      window->close();
+      window = nullptr;  // a new attempt opens new windows
+    }
+  openChosenQuiz(services_.context.quizPath);
 }
 
 // While the open dialog was up every button was off, so none kept the focus
@@ -143,7 +174,10 @@ void MainQuizWindow::setAllButtonsEnabled(bool enabled) {
 
 void MainQuizWindow::showQuestionWindow(SectionKind kind) {
   QPointer<QWidget>& window = questionWindows_[quizfile::KindIndex(kind)];
-  if (!window) window = CreateQuestionWindow(kind, services_);
+  if (!window) {
+    window = CreateQuestionWindow(kind, services_);
+    if (auto* questions = qobject_cast<QMainWindow*>(window.data())) timeLimit_->attach(questions);
+  }
   platform::KeepOnScreen(window);
   window->show();
   window->raise();

@@ -8,8 +8,10 @@
 #include <array>
 
 #include "player/player_services.h"
+#include "player/time_limit.h"
 #include "quizfile/section_kind.h"
 
+class QLabel;
 class QPushButton;
 
 namespace player {
@@ -25,6 +27,7 @@ class MainQuizWindow : public QMainWindow {
 
   QPushButton* sectionButton(quizfile::SectionKind kind) const;
   QWidget* openQuestionWindow(quizfile::SectionKind kind) const;
+  TimeLimit& timeLimit() const { return *timeLimit_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -33,17 +36,20 @@ class MainQuizWindow : public QMainWindow {
  private:
   void buildButtons();
   void buildMenus();
+  void buildTimeLimit();
   void openQuiz();
   void openChosenQuiz(const QString& path);
   void setAllButtonsEnabled(bool enabled);
   void focusFirstKind();
   void showQuestionWindow(quizfile::SectionKind kind);
   void showAbout();
+  void startAgain();
 
   PlayerServices& services_;
   QSvgRenderer background_{QStringLiteral(":/pictures/main_background.svg")};
   std::array<QPushButton*, quizfile::kKindCount> buttons_{};
   std::array<QPointer<QWidget>, quizfile::kKindCount> questionWindows_{};
+  TimeLimit* timeLimit_ = nullptr;
 };
 
 // frmAbout.

@@ -1,5 +1,7 @@
 #include "player/multiple_choice_window.h"
 
+#include "player/choice_shuffle.h"
+
 #include <algorithm>
 
 #include <QLabel>
@@ -149,6 +151,7 @@ void MultipleChoiceWindow::load() {
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
   quizfile::SectionRead<Section> reading = quizfile::ReadMultipleChoiceSection(quizPath(), sink);
   section_ = std::move(reading.section);
+  if (services().context.shuffleChoices) ShuffleChoices(section_, services().context.attemptSeed);
 
   // Nothing that was not read can be reached: the scroll bar and the choices
   // only work while at least one question is offered.

@@ -9,6 +9,8 @@
 #include "platform/media_control.h"
 #include "platform/print_service.h"
 #include "platform/program_launcher.h"
+#include "player/extra_time.h"
+#include "player/quiz_clock.h"
 #include "player/quiz_context.h"
 
 namespace player {
@@ -25,6 +27,11 @@ struct PlayerServices {
   // Tests fix the matching window's shuffle with this; empty, the window seeds
   // its own generator from the time of day.
   std::function<double()> randomOverride;
+  // The time limit's clock; without one the main window keeps the system's.
+  QuizClock* clock = nullptr;
+  ExtraTime extraTime;  // granted by the command line or the configuration
+  // Where attempts of timed quizzes are kept; empty, beside the essay drafts.
+  QString attemptFolder;
 };
 
 // The program's title, used on message boxes without a title of their own.

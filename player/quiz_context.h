@@ -16,6 +16,8 @@ struct QuizContext {
   QString infoTarget;            // the more-information target resolved last
   qint64 browserTask = 0;        // the browser started last; 0 while none
   bool browserDeclined = false;  // the user would not locate a browser
+  quint64 attemptSeed = 0;       // the seed of the attempt's drawn order
+  bool shuffleChoices = false;   // the quiz shows its choices in a drawn order
   ResultsRecord results;         // the answers of the attempt at the chosen quiz
 };
 

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include "quizfile/quiz_settings.h"
+
 namespace quizfile {
 
 QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan) {
@@ -12,6 +14,14 @@ QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan) {
 
   // Every reader runs, whatever the scan found, exactly as its window would.
   for (const SectionKindInfo& info : AllSectionKinds()) dump.insert(QLatin1String(info.jsonKey), info.dump(quizPath));
+  // Only a quiz with settings has the key, so every other dump keeps its bytes.
+  CollectingMessageSink sink;
+  const QuizSettings settings = ReadQuizSettings(quizPath, sink);
+  if (settings.present()) {
+    QJsonObject json = SettingsJson(settings);
+    json.insert(QStringLiteral("messages"), QJsonArray::fromStringList(sink.messages));
+    dump.insert(QStringLiteral("settings"), json);
+  }
   return dump;
 }
 

@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   qt6-charts-dev libqt6opengl6-dev              # the class results chart (its CMake package needs Qt OpenGL)
   libfluidsynth-dev libwmf-dev
+  libzip-dev                                    # the LMS package's zip
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
   gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video; WebM's encoders for the web export
@@ -26,6 +27,8 @@ PACKAGES=(
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
+  unzip                                         # the LMS package's tests unpack it
+  chromium firefox-esr nodejs                   # the web page's tests in real browsers (npm below)
   python3-jsonschema                            # the results files are validated against their schema
   clang-format                                  # make format, make format-check
 )
@@ -37,7 +40,22 @@ CHECK_PACKAGES=(
   xvfb xauth openbox xdotool imagemagick         # the screenshots of the real windows
 )
 
+# The web tests' npm packages, as pinned in their lock file; again whenever
+# the lock file is newer than what is installed. Browsers come from Debian
+# alone: puppeteer-core never downloads one.
+install_web_test_modules() {
+  local folder
+  folder="$(dirname "$0")/../web/tests"
+  if [ ! -f "$folder/node_modules/.package-lock.json" ] ||
+     [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    echo "Installing the web tests' npm packages"
+    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
 wanted=("${PACKAGES[@]}")
+# Debian's npm, unless the node installed brings its own.
+command -v npm >/dev/null || wanted+=(npm)
 [ "${1:-}" = "--checks" ] && wanted+=("${CHECK_PACKAGES[@]}")
 
 missing=()
@@ -46,10 +64,14 @@ for pkg in "${wanted[@]}"; do
     missing+=("$pkg")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_web_test_modules
+  exit 0
+fi
 
 SUDO=()
 [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
 echo "Installing: ${missing[*]}"
 "${SUDO[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_web_test_modules

@@ -462,6 +462,27 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <translation>Lückentextfragen</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Webseiten|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Als &amp;Webseite exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Als Webseite exportieren</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>Die Webseite %1 wurde geschrieben. Sie spielt das Quiz in jedem Browser ab.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>Die Webseite %1 wurde geschrieben, ohne:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Zuletzt geöffnet</translation>
@@ -473,6 +494,37 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
     <message>
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>SCORM-Pakete|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Als &amp;Lernplattform-Paket exportieren (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>Welcher SCORM-Version soll das Paket folgen?
+
+Ja: SCORM 1.2, das jede Lernplattform importiert.
+Nein: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Als Lernplattform-Paket exportieren</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Das Lernplattform-Paket %1 wurde geschrieben. Laden Sie es als SCORM-Paket auf Ihre Lernplattform hoch.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Das Lernplattform-Paket %1 wurde geschrieben, ohne:</translation>
     </message>
     <message>
         <source>&amp;Results</source>
@@ -539,6 +591,11 @@ Den Rest drucken?</translation>
     <message>
         <source>%1 - worksheet</source>
         <translation>%1 - Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -839,6 +896,51 @@ Den Rest drucken?</translation>
     </message>
 </context>
 <context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>das Paket lässt sich nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Abgeben</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Deine Antworten und deine Punktzahl sind bei deiner Lernplattform angekommen.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Deine Lernplattform hat deine Antworten gerade nicht angenommen. Dieser Browser bewahrt sie auf, und die Seite schickt sie mit deiner nächsten Antwort noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Deine Aufsätze sind zu lang, als dass deine Lernplattform sie für deinen nächsten Besuch aufbewahren könnte. Dieser Browser bewahrt sie als Entwurf auf; drucke sie aus oder kopiere sie in die Zwischenablage, um sicherzugehen.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Noch nicht beantwortete Fragen: %1. Willst du trotzdem abgeben?</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Einstellungen: time limit 1 bis 600 Minuten, shuffle yes oder no, pass mark 0 bis 100 Prozent; löschen Sie eine Zeile, um die Einstellung wegzulassen.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Dieses Quiz enthält bereits einen Einstellungsabschnitt.</translation>
+    </message>
+</context>
+<context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
@@ -919,6 +1021,50 @@ Den Rest drucken?</translation>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Multiple-Choice-Frage %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Richtig-Falsch-Frage %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Freitextfrage %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Die Zuordnungsfragen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1: %2 fehlt: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>die Seite ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>die Seite liegt außerhalb des Quiz-Ordners</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 enthält keine Frage</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -964,6 +1110,61 @@ Den Rest drucken?</translation>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>Das Video konnte nicht umgewandelt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Seite schließen</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>Das Bild zu dieser Frage</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Fragearten</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Setze jeden Buchstaben in das Kästchen seines Begriffs: Klicke auf den Buchstaben und dann auf das Kästchen, oder ziehe den Buchstaben auf das Kästchen. Entf leert ein Kästchen.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Deine Antworten sind in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>Der Browser lässt die Seite nicht kopieren. Deine Antworten sind hier markiert: Drücke Strg+C, um sie zu kopieren.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>dieser Browser speichert für diese Seite keine Daten</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1699,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Ergebnisse…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Neu beginnen</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1736,6 +1942,45 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Dieses Quiz hat ein Zeitlimit von 1 Minute. Beginnen?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Dieses Quiz hat ein Zeitlimit von %1 Minuten. Beginnen?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>Dieses Quiz neu beginnen? Die Zeit läuft wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Noch 1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Noch 5 Minuten</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Die Zeit ist um. Deine Antworten bleiben sichtbar, aber du kannst keine weiteren Antworten geben.</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2353,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Dropped: %1 links of HTML text.</source>
         <translation>Verworfen: %1 Links aus HTML-Text.</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>Der Einstellungsabschnitt (Zeitlimit, Mischen, Bestehensgrenze) wird weggelassen: GIFT hat keinen Platz dafür.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2237,6 +2486,45 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Im Einstellungsabschnitt steht ein Strich; der Abschnitt gilt hier als beendet: Beenden Sie ihn mit einer Zeile „|end|“.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>Die Datei endet im Einstellungsabschnitt: Beenden Sie ihn mit „|end|“.</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Diese Zeile ist keine Einstellung: Schreiben Sie einen Schlüssel, einen Doppelpunkt und einen Wert, etwa „time limit: 20“.</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Unbekannte Einstellung „%1“: Die Einstellungen sind time limit, shuffle questions, shuffle choices und pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>Die Einstellung „%1“ steht noch einmal da; es gilt die in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>Das Zeitlimit ist eine ganze Zahl von Minuten von 1 bis 600, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>Die Bestehensgrenze ist ein ganzer Prozentsatz von 0 bis 100, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>Die Einstellung „%1“ nimmt yes oder no, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Dies ist ein zweiter Einstellungsabschnitt: Nur der in Zeile %1 gilt, dieser wird nie gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2295,8 +2583,48 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Das Quiz, das geladen werden soll (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Schreibt das Quiz &lt;quiz&gt; als eine Webseite, die es in jedem Browser abspielt; der Bericht geht auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation type="vanished">Mit --export-web: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language muss eines davon sein: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Schreibt das Quiz &lt;quiz&gt; als SCORM-Paket für Lernplattformen (Moodle und die übrigen); der Bericht geht auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Mit --export-scorm: die SCORM-Version, 1.2 (die Vorgabe, die jede Plattform importiert) oder 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Mit --export-scorm: der Titel, den die Plattform zeigt (standardmäßig der Dateiname des Quiz).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Mit --export-web oder --export-scorm: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm muss 1.2 oder 2004 sein</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2328,7 +2656,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2337,6 +2665,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2689,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>Das Quiz, das geöffnet werden soll (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>&lt;percent&gt; mehr Zeit bei einem Quiz mit Zeitlimit geben, oder &quot;unlimited&quot; (unbegrenzt); gilt vor extra-time in ~/.config/Brightquill/quizplay.conf, das vor /etc/xdg/Brightquill/quizplay.conf gilt.</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,27 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <translation>Preguntas de completar espacios</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Páginas web|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exportar como página &amp;web…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Exportar como página web</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>Se ha escrito la página web %1. Reproduce el cuestionario en cualquier navegador.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>Se ha escrito la página web %1 sin:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>Archivos &amp;recientes</translation>
@@ -473,6 +494,37 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
     <message>
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>Paquetes SCORM|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exportar como paquete &amp;LMS (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>¿Qué versión de SCORM debe seguir el paquete?
+
+Sí: SCORM 1.2, que toda plataforma de aprendizaje importa.
+No: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Exportar como paquete LMS</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Se escribió el paquete LMS %1. Súbalo a su plataforma de aprendizaje como paquete SCORM.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Se escribió el paquete LMS %1 sin:</translation>
     </message>
     <message>
         <source>&amp;Results</source>
@@ -539,6 +591,11 @@ Print the rest?</source>
     <message>
         <source>%1 - worksheet</source>
         <translation>%1 - hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Configuración</translation>
     </message>
 </context>
 <context>
@@ -839,6 +896,51 @@ Print the rest?</source>
     </message>
 </context>
 <context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>no se puede crear el paquete: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Tus respuestas y tu puntuación se enviaron a tu plataforma de aprendizaje.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Tu plataforma de aprendizaje no aceptó tus respuestas en este momento. Este navegador las guarda y la página las vuelve a enviar con tu próxima respuesta.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Tus redacciones son demasiado largas para que tu plataforma de aprendizaje las guarde hasta tu próxima visita. Este navegador las guarda como borrador; imprímelas o cópialas al portapapeles para estar seguro.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Preguntas aún sin responder: %1. ¿Quieres terminar de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Configuración: time limit de 1 a 600 minutos, shuffle yes o no, pass mark de 0 a 100 por ciento; borre una línea para omitir su ajuste.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Este cuestionario ya contiene una sección de configuración.</translation>
+    </message>
+</context>
+<context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
@@ -919,6 +1021,50 @@ Print the rest?</source>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Pregunta de opción múltiple %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Pregunta de verdadero o falso %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Pregunta abierta %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Las preguntas de relacionar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1: %2 se deja fuera: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>el archivo no está</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>la página no está</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>la página está fuera de la carpeta del cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 no contiene ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -964,6 +1110,61 @@ Print the rest?</source>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>No se pudo convertir el vídeo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Cerrar la página</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>La imagen de esta pregunta</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Tipos de pregunta</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Pon cada letra en la casilla de su término: haz clic en la letra y luego en la casilla, o arrastra la letra a la casilla. Supr vacía una casilla.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Tus respuestas están en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>El navegador no ha dejado copiar a la página. Tus respuestas están seleccionadas aquí: pulsa Ctrl+C para copiarlas.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>este navegador no guarda datos para esta página</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1699,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Resultados…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>&amp;Empezar de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1736,6 +1942,45 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de 1 minuto. ¿Empezar?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Este cuestionario tiene un límite de tiempo de %1 minutos. ¿Empezar?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>¿Empezar de nuevo este cuestionario? El tiempo vuelve a contar desde el principio.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Queda 1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Quedan 5 minutos</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Se acabó el tiempo. Tus respuestas siguen en pantalla, pero ya no puedes responder.</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2353,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Dropped: %1 links of HTML text.</source>
         <translation>Descartados: %1 enlaces de texto HTML.</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La sección de configuración (límite de tiempo, orden aleatorio, nota de aprobado) se omite: GIFT no tiene lugar para ella.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2237,6 +2486,45 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Hay una barra dentro de la sección de configuración, que se da por terminada aquí: termínela con una línea «|end|».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>El archivo termina dentro de la sección de configuración: termínela con «|end|».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Esta línea no es un ajuste: escriba una clave, dos puntos y un valor, como en «time limit: 20».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Ajuste desconocido «%1»: los ajustes son time limit, shuffle questions, shuffle choices y pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>El ajuste «%1» aparece otra vez; cuenta el de la línea %2.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>El límite de tiempo es un número entero de minutos de 1 a 600, no «%1».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>La nota de aprobado es un porcentaje entero de 0 a 100, no «%1».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>El ajuste «%1» admite yes o no, no «%2».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Esta es una segunda sección de configuración: solo cuenta la de la línea %1, y esta no se lee nunca.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2295,8 +2583,48 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>El cuestionario que se carga (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Escribe el cuestionario &lt;quiz&gt; como una página web que lo reproduce en cualquier navegador; el informe va a la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation type="vanished">Con --export-web: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language debe ser uno de: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Escribe el cuestionario &lt;quiz&gt; como paquete SCORM para plataformas de aprendizaje (Moodle y las demás); el informe va a la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Con --export-scorm: la versión de SCORM, 1.2 (la predeterminada, que toda plataforma importa) o 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Con --export-scorm: el título que muestra la plataforma (de forma predeterminada, el nombre de archivo del cuestionario).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Con --export-web o --export-scorm: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm debe ser 1.2 o 2004</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2328,7 +2656,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2337,6 +2665,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 no contiene ninguna pregunta que imprimir</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2689,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>El cuestionario que se abre (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Dar &lt;percent&gt; más de tiempo en un cuestionario con límite de tiempo, o &quot;unlimited&quot; (ilimitado); tiene prioridad sobre extra-time en ~/.config/Brightquill/quizplay.conf, que a su vez la tiene sobre /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,27 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Questions de texte à trous</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Pages web|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en page &amp;web…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Exporter en page web</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>La page web %1 a été écrite. Elle fait jouer le quiz dans n’importe quel navigateur.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>La page web %1 a été écrite sans&#xa0;:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>Fichiers &amp;récents</translation>
@@ -473,6 +494,37 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
     <message>
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>Paquets SCORM|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en paquet &amp;LMS (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>Quelle version de SCORM le paquet doit-il suivre&#xa0;?
+
+Oui&#xa0;: SCORM 1.2, que toute plateforme d’apprentissage importe.
+Non&#xa0;: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Exporter en paquet LMS</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Le paquet LMS %1 a été écrit. Déposez-le sur votre plateforme d’apprentissage comme paquet SCORM.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Le paquet LMS %1 a été écrit sans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Results</source>
@@ -539,6 +591,11 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>%1 - worksheet</source>
         <translation>%1 - fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Paramètres</translation>
     </message>
 </context>
 <context>
@@ -839,6 +896,51 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>impossible de créer le paquet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Tes réponses et ton score ont été transmis à ta plateforme d’apprentissage.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Ta plateforme d’apprentissage n’a pas pris tes réponses à l’instant. Ce navigateur les garde, et la page les renvoie avec ta prochaine réponse.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Tes rédactions sont trop longues pour que ta plateforme d’apprentissage les garde jusqu’à ta prochaine visite. Ce navigateur les garde comme brouillon&#xa0;; imprime-les ou copie-les dans le presse-papiers par précaution.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Questions sans réponse&#xa0;: %1. Veux-tu terminer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>creator::SettingsSection</name>
+    <message>
+        <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
+        <translation>Paramètres : time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent ; supprimez une ligne pour omettre son paramètre.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a settings section.</source>
+        <translation>Ce quiz contient déjà une section de paramètres.</translation>
+    </message>
+</context>
+<context>
     <name>creator::TestCommand</name>
     <message>
         <source>You have not entered any questions.</source>
@@ -919,6 +1021,50 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Question à choix multiple %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Question vrai / faux %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Question de rédaction %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Les questions d’association</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1&#xa0;: %2 est laissé de côté&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>la page est absente</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>la page se trouve hors du dossier du quiz</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 ne contient aucune question</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -964,6 +1110,61 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Fermer la page</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>L’image de cette question</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Types de questions</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Place chaque lettre dans la case de son terme&#xa0;: clique sur la lettre, puis sur la case, ou fais glisser la lettre sur la case. Suppr vide une case.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Tes réponses sont dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>Le navigateur n’a pas laissé la page copier. Tes réponses sont sélectionnées ici&#xa0;: appuie sur Ctrl+C pour les copier.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>ce navigateur ne garde aucune donnée pour cette page</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1699,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <comment>quizplay File menu</comment>
         <translation>&amp;Résultats…</translation>
     </message>
+    <message>
+        <source>&amp;Start again</source>
+        <comment>quizplay File menu</comment>
+        <translation>Re&amp;commencer</translation>
+    </message>
 </context>
 <context>
     <name>player::MatchingWindow</name>
@@ -1736,6 +1942,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>player::TimeLimit</name>
+    <message>
+        <source>This quiz has a time limit of 1 minute. Start?</source>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
+    </message>
+    <message>
+        <source>This quiz has a time limit of %1 minutes. Start?</source>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer ?</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Start this quiz again? The clock starts again from the beginning.</source>
+        <translation>Recommencer ce quiz ? Le temps repart du début.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Plus qu’une minute</translation>
+    </message>
+    <message>
+        <source>5 minutes left</source>
+        <translation>Plus que 5 minutes</translation>
+    </message>
+    <message>
+        <source>The time is up. Your answers stay on screen, but no more answers can be given.</source>
+        <translation>Le temps est écoulé. Tes réponses restent à l’écran, mais tu ne peux plus répondre.</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2353,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Dropped: %1 links of HTML text.</source>
         <translation>Abandonnés&#xa0;: %1 liens de texte HTML.</translation>
     </message>
+    <message>
+        <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise : GIFT n’a pas de place pour elle.</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::LineReader</name>
@@ -2237,6 +2486,45 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::QuizSettings</name>
+    <message>
+        <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici : terminez-la par une ligne « |end| ».</translation>
+    </message>
+    <message>
+        <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
+        <translation>Le fichier se termine dans la section de paramètres : terminez-la par « |end| ».</translation>
+    </message>
+    <message>
+        <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
+        <translation>Cette ligne n’est pas un paramètre : écrivez une clé, deux-points et une valeur, par exemple « time limit: 20 ».</translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
+        <translation>Paramètre inconnu « %1 » : les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
+        <translation>Le paramètre « %1 » est donné une seconde fois ; celui de la ligne %2 compte.</translation>
+    </message>
+    <message>
+        <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
+        <translation>Le paramètre « %1 » prend yes ou no, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
+        <translation>Ceci est une deuxième section de paramètres : seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::TrueFalseSection</name>
     <message>
         <source>no . where one expected</source>
@@ -2295,8 +2583,48 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Le quiz à charger (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation type="vanished">Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; comme paquet SCORM pour les plateformes d’apprentissage (Moodle et les autres)&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Avec --export-scorm&#xa0;: la version de SCORM, 1.2 (par défaut, que toute plateforme importe) ou 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Avec --export-scorm&#xa0;: le titre que la plateforme affiche (par défaut le nom de fichier du quiz).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Avec --export-web ou --export-scorm&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm doit valoir 1.2 ou 2004</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2328,7 +2656,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2337,6 +2665,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 ne contient aucune question à imprimer</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2689,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>The quiz to open (.thq).</source>
         <translation>Le quiz à ouvrir (.thq).</translation>
+    </message>
+    <message>
+        <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
+        <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité) ; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "quizfile/gift/gift_kind.h"
 #include "quizfile/gift/gift_writer.h"
+#include "quizfile/quiz_settings.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -409,6 +410,11 @@ GiftExport ExportGift(const QString& quizPath) {
     if (scan.contains(info->kind)) info->gift->exportSection(exporter);
   result.report.leftOut = exporter.leftOut();
   result.report.dropped = exporter.drops().lines();
+  if (QuizSettingsPresent(quizPath))
+    result.report.dropped.append(
+        QCoreApplication::translate("quizfile::GiftReport",
+                                    "The settings section (time limit, shuffling, pass mark) is left out: GIFT "
+                                    "has no place for it."));
   result.report.summary = CarriedSummary(exporter.carried());
   if (exporter.quizQuestions() == 0 && exporter.leftOut().isEmpty()) {
     result.failure =

@@ -71,6 +71,8 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
+                                                     {"mnuExportWeb", "Export as &web page\u2026", {}},
+                                                     {"mnuExportScorm", "Export as &LMS package (SCORM)\u2026", {}},
                                                      {"mnuBarPrint", "-", {}},
                                                      {"mnuPrintAnswerKey", "Print answer &key\u2026", {}},
                                                      {"mnuPrintWorksheet", "Print works&heet\u2026", {}},
@@ -97,7 +99,9 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                         {"mnuTrue", "&True False questions", {}},
                                                         {"mnuMatching", "M&atching questions", {}},
                                                         {"mnuEssay", "&Essay questions", {}},
-                                                        {"mnuBlank", "Fill-in-the-Blank questions", {}}});
+                                                        {"mnuBlank", "Fill-in-the-Blank questions", {}},
+                                                        {"", "-", {}},
+                                                        {"mnuSettings", "&Settings", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuHelp"), {{"mnuContents", "&Contents", {}}, {"mnuAbout", "&About", {}}});
 }
 

@@ -48,6 +48,8 @@ TEST_P(HighlighterFormats, EachLineKindHasItsOwnFormat) {
 const char* const kMultipleChoice =
     "|multiple choice|\n1. Sky?\n     a. red\n     b. blue\n     c. green\n   b\nurl. x\nmm. y\n|end|";
 
+const char* const kSettings = "|settings|\ntime limit: 20\n1. pass mark: 5\n|end|\n|true false|\n1. Blue?\nT\n|end|";
+
 INSTANTIATE_TEST_SUITE_P(
     LineKinds, HighlighterFormats,
     ::testing::Values(FormatCase{"Marker", kMultipleChoice, 0, 3, QuizFormat::Marker},
@@ -71,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  1, 20, std::nullopt},
                       FormatCase{"GapOnTheAnswerLine", "|fill in the blank|\n1. The [ ] is blue.\n[sky]\n|end|", 2, 2,
                                  QuizFormat::Gap},
-                      FormatCase{"EssayQuestion", "|essay|\n1. Why?\nurl. \n\n|end|", 1, 0, QuizFormat::QuestionHead}),
+                      FormatCase{"EssayQuestion", "|essay|\n1. Why?\nurl. \n\n|end|", 1, 0, QuizFormat::QuestionHead},
+                      FormatCase{"SettingsMarker", kSettings, 0, 2, QuizFormat::Marker},
+                      FormatCase{"SettingKey", kSettings, 1, 2, QuizFormat::QuestionHead},
+                      FormatCase{"SettingValue", kSettings, 1, 13, QuizFormat::Answer},
+                      FormatCase{"SettingsEnd", kSettings, 3, 1, QuizFormat::Marker},
+                      FormatCase{"TrueFalseAnswerAfterSettings", kSettings, 6, 0, QuizFormat::Answer},
+                      FormatCase{"AColonOutsideSettingsIsPlain", "time limit: 20", 0, 13, std::nullopt}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(HighlighterFormats, EveryKindDiffersAndAGapSetsItsTextColourWithItsBackground) {

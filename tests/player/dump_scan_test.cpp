@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -30,6 +31,27 @@ TEST(QuizplayDump, AnUnreadableFileGivesOneLineOnStandardErrorAndStatus2) {
 TEST(QuizplayDump, TheSampleQuizHoldsAllFiveKinds) {
   EXPECT_EQ(QuizplayDump(QStringLiteral(BIN_DIR "/samples/solar_system.thq")).value("scan").toArray(),
             (QJsonArray{"MultipleChoice", "Matching", "Essay", "TrueFalse", "FillInBlank"}));
+}
+
+TEST(QuizplayDump, ASettingsSectionChangesNothingButItsOwnKey) {
+  QFile sample(QStringLiteral(BIN_DIR "/samples/solar_system.thq"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray text = sample.readAll();
+  const QByteArray settings = "|settings|\r\ntime limit: 20\r\nshuffle questions: yes\r\npass mark: 60\r\n|end|\r\n";
+  testing_doubles::TempQuizFolder folder;
+  const QJsonObject plain = QuizplayDump(folder.writeBytes("plain.thq", text));
+  QJsonObject first = QuizplayDump(folder.writeBytes("first.thq", settings + text));
+  QJsonObject last = QuizplayDump(folder.writeBytes("last.thq", text + settings));
+  EXPECT_FALSE(plain.contains("settings")) << "a quiz without settings keeps its dump";
+  const QJsonObject expected{{"timeLimitMinutes", 20},
+                             {"shuffleQuestions", true},
+                             {"shuffleChoices", false},
+                             {"passMarkPercent", 60},
+                             {"messages", QJsonArray{}}};
+  EXPECT_EQ(first.take("settings").toObject(), expected);
+  EXPECT_EQ(last.take("settings").toObject(), expected);
+  EXPECT_EQ(first, plain);
+  EXPECT_EQ(last, plain);
 }
 
 }  // namespace

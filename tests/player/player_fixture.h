@@ -41,8 +41,8 @@ class PlayerWindowTest : public ::testing::Test {
   testing_doubles::RecordingMediaFactory media;
   // The program folder is the quiz folder unless a test says otherwise.
   testing_doubles::RecordingPrinter printer;
-  player::PlayerServices services{context,         dialogs,         help,      launcher, printer,
-                                  media.factory(), folder.folder(), QString(), {}};
+  player::PlayerServices services{context,         dialogs,   help, launcher, printer, media.factory(),
+                                  folder.folder(), QString(), {},   nullptr,  {},      QString()};
 };
 
 }  // namespace player_testing
