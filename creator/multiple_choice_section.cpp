@@ -19,13 +19,17 @@ enum class BlockEnd { Complete, AnswerHoldsEnd, FileEndedInside };
 // The four lines that follow a question line, read as they come, blank or not.
 BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfile::MessageSink& sink) {
   const QString n = MessageNumber(number);
+  QStringList emptyChoices;
   for (const QChar letter : {u'a', u'b', u'c'}) {
     if (reader.atEnd()) return BlockEnd::FileEndedInside;
     const QString label = letter + QStringLiteral(".");
-    if (!quizfile::TrimBlanksView(reader.readLineView()).startsWith(label))
+    const QStringView choice = quizfile::TrimBlanksView(reader.readLineView());
+    if (!choice.startsWith(label))
       sink.showMessage(
           QCoreApplication::translate("creator::MultipleChoiceSection", "No answer %1 for multiple choice question %2")
               .arg(label, n));
+    else if (quizfile::TrimBlanksView(choice.sliced(label.size())).isEmpty())
+      emptyChoices.append(label);
   }
   if (reader.atEnd()) return BlockEnd::FileEndedInside;
   const QStringView answerLine = quizfile::TrimBlanksView(reader.readLineView());
@@ -35,6 +39,13 @@ BlockEnd CheckQuestionBlock(quizfile::QuizLineReader& reader, int number, quizfi
     sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection",
                                                  "No right answer indicated for multiple choice question %1")
                          .arg(n));
+  else
+    // An untouched skeleton is told once, by its missing right answer; a
+    // question given its answer shows a choice with nothing to choose.
+    for (const QString& label : emptyChoices)
+      sink.showMessage(QCoreApplication::translate("creator::MultipleChoiceSection",
+                                                   "Answer %1 of multiple choice question %2 is empty")
+                           .arg(label, n));
   return quizfile::HoldsEnd(answerLine) ? BlockEnd::AnswerHoldsEnd : BlockEnd::Complete;
 }
 

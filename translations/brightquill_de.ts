@@ -879,6 +879,10 @@ Den Rest drucken?</translation>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Multiple-Choice-Fragen: Diese und alle folgenden werden nie gezeigt.</translation>
     </message>
+    <message>
+        <source>Answer %1 of multiple choice question %2 is empty</source>
+        <translation>Antwort %1 der Multiple-Choice-Frage %2 ist leer</translation>
+    </message>
 </context>
 <context>
     <name>creator::Paper</name>
@@ -2256,6 +2260,23 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>its answer block is never closed</source>
         <translation>ihr Antwortblock wird nie geschlossen</translation>
     </message>
+    <message>
+        <source>its answers are embedded in the text (a cloze question), which a quiz cannot keep</source>
+        <translation>ihre Antworten stehen im Text (ein Lückentext mit eingebetteten Antworten), was ein Quiz nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; before its first answer was dropped</source>
+        <extracomment>%1 is the text that stood before the first &quot;~&quot; or &quot;=&quot; of the answer block.</extracomment>
+        <translation>der Text „%1“ vor ihrer ersten Antwort wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>questions seem to run together here; a blank line ends each question</source>
+        <translation>hier scheinen Fragen ineinander überzugehen; eine Leerzeile beendet jede Frage</translation>
+    </message>
+    <message>
+        <source>it holds more than one answer block, which a quiz cannot keep</source>
+        <translation>sie enthält mehr als einen Antwortblock, was ein Quiz nicht aufnehmen kann</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
@@ -2509,6 +2530,27 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>%1 choice</source>
         <translation>%1 Auswahl</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
+        <translation>Zeile %1: „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Verworfen: %1 Bild aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Verworfen: %1 Bilder aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Verworfen: %1 Link aus HTML-Text.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Verworfen: %1 Links aus HTML-Text.</translation>
     </message>
     <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>

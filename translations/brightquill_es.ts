@@ -879,6 +879,10 @@ Print the rest?</source>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas de opción múltiple: esta y las siguientes nunca se muestran.</translation>
     </message>
+    <message>
+        <source>Answer %1 of multiple choice question %2 is empty</source>
+        <translation>La respuesta %1 de la pregunta de opción múltiple %2 está vacía</translation>
+    </message>
 </context>
 <context>
     <name>creator::Paper</name>
@@ -2256,6 +2260,23 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>its answer block is never closed</source>
         <translation>su bloque de respuesta no se cierra nunca</translation>
     </message>
+    <message>
+        <source>its answers are embedded in the text (a cloze question), which a quiz cannot keep</source>
+        <translation>sus respuestas están incrustadas en el texto (una pregunta cloze), lo que un cuestionario no puede conservar</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; before its first answer was dropped</source>
+        <extracomment>%1 is the text that stood before the first &quot;~&quot; or &quot;=&quot; of the answer block.</extracomment>
+        <translation>se descartó el texto «%1» antes de su primera respuesta</translation>
+    </message>
+    <message>
+        <source>questions seem to run together here; a blank line ends each question</source>
+        <translation>aquí las preguntas parecen ir juntas; una línea en blanco termina cada pregunta</translation>
+    </message>
+    <message>
+        <source>it holds more than one answer block, which a quiz cannot keep</source>
+        <translation>contiene más de un bloque de respuestas, lo que un cuestionario no puede conservar</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
@@ -2509,6 +2530,27 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>%1 choice</source>
         <translation>%1 de elección</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
+        <translation>Línea %1: «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Descartada: %1 imagen de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Descartadas: %1 imágenes de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Descartado: %1 enlace de texto HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Descartados: %1 enlaces de texto HTML.</translation>
     </message>
     <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>

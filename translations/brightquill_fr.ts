@@ -741,6 +741,29 @@ Imprimer le reste&#xa0;?</translation>
         <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
         <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
+    <message>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous&#xa0;: le lecteur la saute ici.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne why. précède la première question&#xa0;: le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne also. précède la première question&#xa0;: le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La question%1 a plus de %2 lignes also.&#xa0;: le lecteur n’accepte que les %2 premières.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>L’explication de la section dépasse %1 caractères&#xa0;: le lecteur n’en montre que les %1 premiers.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>L’explication de la question%1 dépasse %2 caractères&#xa0;: le lecteur n’en montre que les %2 premiers.</translation>
+    </message>
 </context>
 <context>
     <name>creator::FillInBlankSection</name>
@@ -878,6 +901,10 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The player shows only the first %1 multiple choice questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions à choix multiple&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of multiple choice question %2 is empty</source>
+        <translation>La réponse %1 de la question à choix multiple %2 est vide</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2283,23 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>its answer block is never closed</source>
         <translation>son bloc de réponses n’est jamais fermé</translation>
     </message>
+    <message>
+        <source>its answers are embedded in the text (a cloze question), which a quiz cannot keep</source>
+        <translation>ses réponses sont intégrées au texte (une question cloze), ce qu’un quiz ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; before its first answer was dropped</source>
+        <extracomment>%1 is the text that stood before the first &quot;~&quot; or &quot;=&quot; of the answer block.</extracomment>
+        <translation>le texte «&#xa0;%1&#xa0;» avant sa première réponse a été abandonné</translation>
+    </message>
+    <message>
+        <source>questions seem to run together here; a blank line ends each question</source>
+        <translation>des questions semblent se suivre sans séparation ici&#xa0;; une ligne vide termine chaque question</translation>
+    </message>
+    <message>
+        <source>it holds more than one answer block, which a quiz cannot keep</source>
+        <translation>elle contient plus d’un bloc de réponses, ce qu’un quiz ne peut pas garder</translation>
+    </message>
 </context>
 <context>
     <name>quizfile::GiftReport</name>
@@ -2509,6 +2553,27 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 choice</source>
         <translation>%1 à choix</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line, %2 the question&apos;s title or first words, %3 what was passed over.</extracomment>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 image of HTML text.</source>
+        <translation>Abandonné&#xa0;: %1 image de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 images of HTML text.</source>
+        <translation>Abandonnées&#xa0;: %1 images de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 link of HTML text.</source>
+        <translation>Abandonné&#xa0;: %1 lien de texte HTML.</translation>
+    </message>
+    <message>
+        <source>Dropped: %1 links of HTML text.</source>
+        <translation>Abandonnés&#xa0;: %1 liens de texte HTML.</translation>
     </message>
     <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>

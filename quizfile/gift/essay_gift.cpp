@@ -21,7 +21,7 @@ void Export(GiftExporter& out) {
     out.countAttachments(section->infoTarget(n).trimmed());
     // An essay question is its text alone.
     if (!out.countComplete(kEssayGift, n, text, text, QString())) continue;
-    out.add(SectionKind::Essay, GiftKind::Essay, text);
+    out.add(SectionKind::Essay, GiftKind::Essay, text, n);
   }
 }
 

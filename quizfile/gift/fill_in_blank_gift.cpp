@@ -1,5 +1,6 @@
-// A fill-in-the-blank section and GIFT's short-answer questions, of which one
-// fully right answer is kept.
+// A fill-in-the-blank section and GIFT's short-answer questions, of which every
+// fully right answer is kept: the first as the bracketed answer, more as
+// "also." lines.
 
 #include <QCoreApplication>
 
@@ -12,11 +13,16 @@ namespace quizfile {
 
 namespace {
 
+// A square bracket would end the bracketed answer; an "also." line holds one line.
+bool KeepsAsAnAnswer(const QString& text) {
+  return !text.contains(u'[') && !text.contains(u']') && !text.contains(u'\n');
+}
+
 std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& section, DropCounts& drops) {
   const auto accepted = std::find_if(question.answers.begin(), question.answers.end(), FullyRight);
   if (accepted == question.answers.end())
     return QCoreApplication::translate("quizfile::GiftReport", "none of its answers is fully right");
-  if (accepted->text.contains(u'[') || accepted->text.contains(u']'))
+  if (!KeepsAsAnAnswer(accepted->text))
     return QCoreApplication::translate(
         "quizfile::GiftReport", "its accepted answer holds a square bracket, which a quiz cannot keep in an answer");
   if (std::optional<QString> full = section.take(kFillInBlankGift, FillInBlankSection::kMaxQuestions,
@@ -25,6 +31,9 @@ std::optional<QString> Carry(const GiftQuestion& question, ImportedSection& sect
   for (auto answer = question.answers.begin(); answer != question.answers.end(); ++answer) {
     if (!answer->feedback.isEmpty()) ++drops.feedback;
     if (answer == accepted) continue;
+    if (FullyRight(*answer) && KeepsAsAnAnswer(answer->text) &&
+        section.feedback.addExtraAnswer(section.lastTaken, answer->text))
+      continue;
     ++drops.otherAnswers;
     if (answer->weight) ++drops.weights;
   }
@@ -40,8 +49,10 @@ void Export(GiftExporter& out) {
     if (!out.countComplete(kFillInBlankGift, n, q.text, q.answer,
                            QCoreApplication::translate("quizfile::GiftReport", "it has no accepted answer")))
       continue;
-    out.add(SectionKind::FillInBlank, GiftKind::ShortAnswer, q.text)
-        .answers.push_back(RightOrWrongAnswer(q.answer, true));
+    std::vector<GiftAnswer>& answers = out.add(SectionKind::FillInBlank, GiftKind::ShortAnswer, q.text, n).answers;
+    answers.push_back(RightOrWrongAnswer(q.answer, true));
+    for (const QString& extra : out.feedback().of(SectionKind::FillInBlank).extraAnswers(n))
+      answers.push_back(RightOrWrongAnswer(extra, true));
   }
 }
 

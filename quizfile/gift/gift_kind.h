@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "quizfile/explanations.h"
 #include "quizfile/gift/gift_reader.h"
 #include "quizfile/message_sink.h"
 #include "quizfile/section_kind.h"
@@ -26,6 +27,8 @@ struct DropCounts {
   int categories = 0;
   int infoPages = 0;
   int mediaFiles = 0;
+  int images = 0;
+  int links = 0;
 
   // One line per kind of thing dropped, with its count.
   QStringList lines() const;
@@ -36,6 +39,10 @@ struct DropCounts {
 struct ImportedSection {
   SectionItems items;
   int carried = 0;
+  // The explanations and extra answers, under the number of the item taken
+  // last (kWholeSection while a kind takes none one by one, as matching).
+  SectionFeedback feedback;
+  int lastTaken = kWholeSection;
 
   // Adds one question's item; or, when the section already holds `most`
   // questions, gives the reason the question is left out.
@@ -45,7 +52,7 @@ struct ImportedSection {
 // Gathers the GIFT questions of a quiz, kind after kind.
 class GiftExporter {
  public:
-  explicit GiftExporter(const QString& quizPath) : path_(quizPath) {}
+  GiftExporter(const QString& quizPath, QuizFeedback feedback) : path_(quizPath), feedback_(std::move(feedback)) {}
 
   const QString& quizPath() const { return path_; }
   // The kind's section as `read` gives it; none, after saying that the
@@ -67,9 +74,12 @@ class GiftExporter {
   void countAttachments(const QString& infoUrl, const QString& mediaFile = QString());
   void leaveOut(const GiftKindMapping& kind, int number, const QString& text, const QString& reason);
   void sectionUnread(const GiftKindMapping& kind, const QStringList& messages);
-  // A new GIFT question, carried over from a question of `from`. A short
-  // answer or multiple-choice question's block goes where the text's gap is.
-  GiftQuestion& add(SectionKind from, GiftKind kind, const QString& text);
+  // A new GIFT question, carried over from question `number` of `from`
+  // (kWholeSection for matching), its explanation as the general feedback. A
+  // short answer or multiple-choice question's block goes where the text's gap is.
+  GiftQuestion& add(SectionKind from, GiftKind kind, const QString& text, int number);
+  // The quiz's explanations and extra answers.
+  const QuizFeedback& feedback() const { return feedback_; }
 
   const std::vector<GiftQuestion>& questions() const { return questions_; }
   const QStringList& leftOut() const { return leftOut_; }
@@ -79,6 +89,7 @@ class GiftExporter {
 
  private:
   QString path_;
+  QuizFeedback feedback_;
   std::vector<GiftQuestion> questions_;
   QStringList leftOut_;
   KindCounts carried_;
@@ -112,6 +123,9 @@ QString GiftReportText(const char* text);
 QString TextWithGap(const GiftQuestion& question, bool gapAtEnd = false);
 // Right without a weight below 100 %.
 bool FullyRight(const GiftAnswer& answer);
+// What explains the question: its general feedback, or else the feedback of
+// its first fully right answer.
+QString ExplanationOf(const GiftQuestion& question);
 GiftAnswer RightOrWrongAnswer(const QString& text, bool right, const QString& target = QString());
 
 }  // namespace quizfile

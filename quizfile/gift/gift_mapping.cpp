@@ -54,6 +54,12 @@ QStringList DropCounts::lines() const {
       {mediaFiles,
        {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media file."),
         QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 media files.")}},
+      {images,
+       {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 image of HTML text."),
+        QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 images of HTML text.")}},
+      {links,
+       {QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 link of HTML text."),
+        QT_TRANSLATE_NOOP("quizfile::GiftReport", "Dropped: %1 links of HTML text.")}},
   };
   QStringList lines;
   for (const auto& [count, words] : things)
@@ -85,7 +91,7 @@ QString SectionFullReason(const GiftKindMapping& kind, int most) {
 std::optional<QString> ImportedSection::take(const GiftKindMapping& kind, int most, const QStringList& item) {
   if (carried == most) return SectionFullReason(kind, most);
   items.append(item);
-  ++carried;
+  lastTaken = ++carried;
   return std::nullopt;
 }
 
@@ -97,6 +103,22 @@ QString TextWithGap(const GiftQuestion& question, bool gapAtEnd) {
 }
 
 bool FullyRight(const GiftAnswer& answer) { return answer.right && (!answer.weight || *answer.weight == 100); }
+
+namespace {
+
+const GiftAnswer* FirstFullyRight(const GiftQuestion& question) {
+  const auto right = std::find_if(question.answers.begin(), question.answers.end(), FullyRight);
+  return right == question.answers.end() ? nullptr : &*right;
+}
+
+}  // namespace
+
+QString ExplanationOf(const GiftQuestion& question) {
+  if (!question.generalFeedback.isEmpty()) return question.generalFeedback;
+  // A matching pair's feedback is about the pair, not the section.
+  const GiftAnswer* right = FirstFullyRight(question);
+  return right && right->matchTarget.isEmpty() ? right->feedback : QString();
+}
 
 GiftAnswer RightOrWrongAnswer(const QString& text, bool right, const QString& target) {
   GiftAnswer answer;
@@ -122,7 +144,7 @@ QString CarriedSummary(const KindCounts& carried) {
 
 // Every text the question would put into the quiz.
 QStringList QuizTexts(const GiftQuestion& question) {
-  QStringList texts{question.text};
+  QStringList texts{question.text, question.generalFeedback};
   for (const GiftAnswer& answer : question.answers) texts << answer.text << answer.matchTarget;
   return texts;
 }
@@ -154,6 +176,50 @@ QString NoFormReason(GiftKind kind) {
   }
 }
 
+QString FeedbackLines(const QString& explanation, const QStringList& extraAnswers) {
+  QString lines;
+  if (!explanation.isEmpty()) lines += QStringLiteral("why. ") + explanation + kCrLf;
+  for (const QString& answer : extraAnswers) lines += QStringLiteral("also. ") + answer + kCrLf;
+  return lines;
+}
+
+// The section as laid out with each item's "why." and "also." lines closing
+// its question, before the blank lines that part the questions; the whole
+// section's before its "|end|".
+QString WithFeedbackLines(const QString& section, const SectionFeedback& feedback) {
+  if (feedback.isEmpty()) return section;
+  QString text;
+  QString blanks;
+  int open = kWholeSection;
+  const auto close = [&] {
+    if (open != kWholeSection) text += FeedbackLines(feedback.explanation(open), feedback.extraAnswers(open));
+  };
+  for (const QStringView line : QStringView(section).split(u"\r\n")) {
+    const QStringView trimmed = TrimBlanksView(line);
+    const std::optional<int> number = HeadNumber(HeadBeforeFirstPointView(trimmed));
+    if (HoldsEnd(trimmed)) {
+      close();
+      text += FeedbackLines(feedback.explanation(kWholeSection), {});
+      open = kWholeSection;
+    } else if (number) {
+      close();
+      open = *number;
+    }
+    if (trimmed.isEmpty()) {
+      blanks += line;
+      blanks += kCrLf;
+      continue;
+    }
+    text += blanks;
+    text += line;
+    text += kCrLf;
+    blanks.clear();
+  }
+  // The last line end was split off as an empty line.
+  if (blanks.size() >= kCrLf.size()) blanks.chop(kCrLf.size());
+  return text + blanks;
+}
+
 class Importer {
  public:
   void take(const GiftQuestion& question) {
@@ -169,8 +235,10 @@ class Importer {
       return;
     }
     if (!question.title.isEmpty()) ++drops.titles;
-    if (!question.generalFeedback.isEmpty()) ++drops.feedback;
     drops.feedback += static_cast<int>(question.truthFeedback.size());
+    drops.images += question.images;
+    drops.links += question.links;
+    explain(question);
   }
 
   void leaveOut(int line, const QString& name, const QString& reason) {
@@ -183,7 +251,7 @@ class Importer {
     QStringList texts;
     for (const SectionKindInfo* info : KindsInReportOrder())
       if (const SectionItems& items = sections[KindIndex(info->kind)].items; !items.isEmpty())
-        texts.append(info->layout(items));
+        texts.append(WithFeedbackLines(info->layout(items), sections[KindIndex(info->kind)].feedback));
     return texts.join(kCrLf);
   }
 
@@ -201,6 +269,20 @@ class Importer {
   void leaveOut(const GiftQuestion& question, const QString& reason) {
     leaveOut(question.line, question.name(), reason);
   }
+  ImportedSection& sectionOf(GiftKind kind) {
+    for (const SectionKindInfo& info : AllSectionKinds())
+      if (info.gift->giftKind == kind) return sections[KindIndex(info.kind)];
+    return sections.front();
+  }
+  // The explanation goes into the quiz; a right answer's feedback that gave
+  // it was counted as dropped by the kind.
+  void explain(const GiftQuestion& question) {
+    const QString explanation = ExplanationOf(question);
+    if (explanation.isEmpty()) return;
+    ImportedSection& section = sectionOf(question.kind);
+    section.feedback.addExplanation(section.lastTaken, explanation);
+    if (question.generalFeedback.isEmpty()) --drops.feedback;
+  }
   std::optional<QString> carry(const GiftQuestion& question) {
     for (const SectionKindInfo& info : AllSectionKinds())
       if (info.gift->claims && info.gift->claims(question))
@@ -214,7 +296,7 @@ class Importer {
 
 }  // namespace
 
-QStringList GiftReport::lines() const { return leftOut + dropped + QStringList{summary}; }
+QStringList GiftReport::lines() const { return leftOut + noticed + dropped + QStringList{summary}; }
 
 int GiftImport::exitCode() const {
   if (!quizText) return kConvertedNothing;
@@ -228,6 +310,10 @@ GiftImport ImportGift(const GiftDocument& document) {
   importer.drops.categories = document.categories;
   GiftImport result;
   for (const auto& line : importer.leftOut) result.report.leftOut.append(line.second);
+  for (const GiftProblem& note : document.notes)
+    //: %1 is the line, %2 the question's title or first words, %3 what was passed over.
+    result.report.noticed.append(QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\": %3.")
+                                     .arg(QString::number(note.line), note.name, note.reason));
   result.report.dropped = importer.drops.lines();
   result.report.summary = CarriedSummary(importer.carried());
   if (!document.questions.empty()) result.quizText = importer.quizText();
@@ -299,10 +385,11 @@ void GiftExporter::sectionUnread(const GiftKindMapping& kind, const QStringList&
                                               : messages.last()));
 }
 
-GiftQuestion& GiftExporter::add(SectionKind from, GiftKind kind, const QString& text) {
+GiftQuestion& GiftExporter::add(SectionKind from, GiftKind kind, const QString& text, int number) {
   ++carried_[from];
   GiftQuestion& question = questions_.emplace_back();
   question.kind = kind;
+  question.generalFeedback = feedback_.of(from).explanation(number);
   if (kind == GiftKind::ShortAnswer || kind == GiftKind::MultipleChoice)
     SetTextAroundGap(question, text);
   else
@@ -322,7 +409,7 @@ GiftExport ExportGift(const QString& quizPath) {
     result.failure = CannotOpenQuizMessage(quizPath, scan.error->reason);
     return result;
   }
-  GiftExporter exporter(quizPath);
+  GiftExporter exporter(quizPath, ReadQuizFeedback(quizPath));
   for (const SectionKindInfo* info : KindsInReportOrder())
     if (scan.contains(info->kind)) info->gift->exportSection(exporter);
   result.report.leftOut = exporter.leftOut();

@@ -18,12 +18,13 @@ inline const QString kMatchingQuestionText = QStringLiteral("Match each term wit
 
 struct GiftReport {
   QStringList leftOut;  // one line per question left out, in the order of the file
+  QStringList noticed;  // one line per thing passed over in a question, in the order of the file
   QStringList dropped;  // one line per kind of thing dropped, with its count
   QString summary;      // the count of each kind carried over
 
   // Everything went across: nothing was left out or dropped.
-  bool complete() const { return leftOut.isEmpty() && dropped.isEmpty(); }
-  // The lines as printed: left out, dropped, then the summary.
+  bool complete() const { return leftOut.isEmpty() && noticed.isEmpty() && dropped.isEmpty(); }
+  // The lines as printed: left out, noticed, dropped, then the summary.
   QStringList lines() const;
 };
 

@@ -10,7 +10,8 @@ namespace quizfile {
 
 namespace {
 
-const QString kSpecials = QStringLiteral("~=#{}:\\");
+// ">" only after "-": "-\\>" is how a text keeps an arrow that is no pair.
+const QString kSpecials = QStringLiteral("~=#{}:\\>");
 
 // The position of `needle` from `from` on, passing over escaped characters.
 qsizetype IndexOfUnescaped(QStringView text, QStringView needle, qsizetype from = 0) {
@@ -162,6 +163,29 @@ std::optional<bool> TruthWord(QStringView word) {
   return std::nullopt;
 }
 
+// At most kLongestName characters of `text`, "..." after them when cut.
+QString Shortened(const QString& text) {
+  return text.size() <= kLongestName ? text : text.first(kLongestName) + QStringLiteral("...");
+}
+
+QString ReaderText(const char* text) { return QCoreApplication::translate("quizfile::GiftReader", text); }
+
+// "1:MC:" and the like: the head of an answer embedded in the text, which
+// only a cloze question knows.
+bool StartsEmbeddedAnswer(QStringView body) {
+  qsizetype i = 0;
+  while (i < body.size() && body[i].isDigit()) ++i;
+  if (i == body.size() || body[i] != u':') return false;
+  const qsizetype letters = ++i;
+  while (i < body.size() && (body[i].isLetter() || body[i] == u'_')) ++i;
+  return i > letters && i < body.size() && body[i] == u':';
+}
+
+// An entry with neither text nor a match is no answer: "{~ =a ~b}" holds two.
+void DropEmptyAnswers(std::vector<GiftAnswer>& answers) {
+  std::erase_if(answers, [](const GiftAnswer& a) { return a.text.isEmpty() && a.matchTarget.isEmpty(); });
+}
+
 bool ReadTrueFalse(QStringView body, TextFormat format, GiftQuestion& question) {
   const qsizetype hash = IndexOfUnescaped(body, u"#");
   const std::optional<bool> truth = TruthWord(hash < 0 ? body : body.first(hash));
@@ -202,7 +226,11 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
     question.kind = GiftKind::Essay;
     return std::nullopt;
   }
-  const QString noAnswer = QCoreApplication::translate("quizfile::GiftReader", "its answer block holds no answer");
+  const QString noAnswer = ReaderText(QT_TRANSLATE_NOOP("quizfile::GiftReader", "its answer block holds no answer"));
+  if (StartsEmbeddedAnswer(body))
+    return ReaderText(QT_TRANSLATE_NOOP("quizfile::GiftReader",
+                                        "its answers are embedded in the text (a cloze question), which a quiz "
+                                        "cannot keep"));
   if (body.startsWith(u'#')) {
     question.kind = GiftKind::Numerical;
     return body.sliced(1).trimmed().isEmpty() ? std::optional(noAnswer) : std::nullopt;
@@ -211,19 +239,31 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
   if (!anyTilde && ReadTrueFalse(body, format, question)) return std::nullopt;
   std::vector<std::pair<QChar, QStringView>> entries = SplitEntries(body);
   // One answer needs no "=": "{One}" accepts "One".
+  const QString skipped =
+      entries.empty() ? QString() : PlainField(body.first(entries.front().second.data() - body.data() - 1), format);
   if (entries.empty()) entries.emplace_back(u'=', body);
+  if (!skipped.isEmpty())
+    //: %1 is the text that stood before the first "~" or "=" of the answer block.
+    question.notes.append(
+        ReaderText(QT_TRANSLATE_NOOP("quizfile::GiftReader", "the text \"%1\" before its first answer was dropped"))
+            .arg(Shortened(skipped)));
   for (const auto& [mark, entry] : entries) question.answers.push_back(ReadAnswer(mark, entry, format, !anyTilde));
-  const bool anyText = std::any_of(question.answers.begin(), question.answers.end(),
-                                   [](const GiftAnswer& a) { return !a.text.isEmpty() || !a.matchTarget.isEmpty(); });
-  if (!anyText) return noAnswer;
+  DropEmptyAnswers(question.answers);
+  if (question.answers.empty()) return noAnswer;
   question.kind = KindOfEntries(question.answers, anyTilde);
   return std::nullopt;
 }
 
 struct RawQuestion {
   int line = 0;
-  QString text;  // its lines joined with '\n', comments left out
+  QString text;             // its lines joined with '\n', comments left out
+  bool laterTitle = false;  // a line after the first begins with "::"
 };
+
+QString RunTogetherNote() {
+  return ReaderText(QT_TRANSLATE_NOOP("quizfile::GiftReader",
+                                      "questions seem to run together here; a blank line ends each question"));
+}
 
 // Reads the question; the reason when it cannot be read.
 std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& question) {
@@ -248,6 +288,12 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
     question.text = before.trimmed();
     return QCoreApplication::translate("quizfile::GiftReader", "its answer block is never closed");
   }
+  if (const qsizetype second = IndexOfUnescaped(rest, u"{", close + 1); second >= 0) {
+    question.text = before.trimmed();
+    if (rest.sliced(close, second - close).contains(u'\n')) question.notes.append(RunTogetherNote());
+    return ReaderText(
+        QT_TRANSLATE_NOOP("quizfile::GiftReader", "it holds more than one answer block, which a quiz cannot keep"));
+  }
   const QString after = TrimmedEnd(PlainText(rest.sliced(close + 1), format));
   if (after.trimmed().isEmpty()) {
     question.text = before.trimmed();
@@ -258,18 +304,36 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
   return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
 }
 
+// "<img" and "<a " tags in a question that holds [html] text, which the
+// plain text loses.
+void CountHtmlMedia(QStringView raw, GiftQuestion& question) {
+  if (!raw.contains(u"[html]", Qt::CaseInsensitive)) return;
+  for (qsizetype i = raw.indexOf(u'<'); i >= 0; i = raw.indexOf(u'<', i + 1)) {
+    const QStringView tag = raw.sliced(i + 1, std::min<qsizetype>(4, raw.size() - i - 1));
+    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber()))
+      ++question.images;
+    else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace())
+      ++question.links;
+  }
+}
+
 bool IsComment(QStringView line) { return line.trimmed().startsWith(u"//"); }
 
-// The text's questions, each the run of lines between blank lines.
-std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
-  std::vector<RawQuestion> questions;
+// Gives `take` the text's questions one by one, each the run of lines between
+// blank lines: only one question's lines are held at a time.
+template <typename Take>
+void SplitQuestions(const QString& text, int& categories, Take take) {
   RawQuestion current;
   int number = 0;
   const auto finish = [&] {
-    if (!current.text.isEmpty()) questions.push_back(current);
+    if (!current.text.isEmpty()) take(current);
     current = RawQuestion();
   };
-  for (QStringView line : QStringView(text).split(u'\n')) {
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) end = text.size();
+    QStringView line = QStringView(text).sliced(start, end - start);
+    start = end + 1;
     ++number;
     if (line.endsWith(u'\r')) line.chop(1);
     if (line.trimmed().isEmpty()) {
@@ -287,32 +351,49 @@ std::vector<RawQuestion> SplitQuestions(const QString& text, int& categories) {
     } else {
       current.text += u'\n';
       current.text += line;
+      if (line.trimmed().startsWith(u"::")) current.laterTitle = true;
     }
   }
   finish();
-  return questions;
 }
 
 }  // namespace
 
 QString FirstWords(const QString& text) {
   constexpr int kWords = 6;
-  const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-  if (words.size() <= kWords) return words.join(u' ');
-  return words.first(kWords).join(u' ') + QStringLiteral("...");
+  QString words;
+  int count = 0;
+  // Word by word up to the seventh: a long text is never split whole.
+  for (qsizetype i = 0; i < text.size();) {
+    while (i < text.size() && text[i] == u' ') ++i;
+    if (i == text.size()) break;
+    if (count == kWords) return words.size() > kLongestName ? Shortened(words) : words + QStringLiteral("...");
+    qsizetype end = i;
+    while (end < text.size() && text[end] != u' ' && end - i <= kLongestName) ++end;
+    if (count++ > 0) words += u' ';
+    words += QStringView(text).sliced(i, end - i);
+    while (end < text.size() && text[end] != u' ') ++end;
+    i = end;
+  }
+  return Shortened(words);
 }
 
-QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : title; }
+QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : Shortened(title); }
 
 GiftDocument ReadGift(const QString& text) {
   GiftDocument document;
-  for (const RawQuestion& raw : SplitQuestions(text, document.categories)) {
+  SplitQuestions(text, document.categories, [&document](const RawQuestion& raw) {
     GiftQuestion question;
-    if (const std::optional<QString> problem = ReadQuestion(raw, question))
+    if (raw.laterTitle) question.notes.append(RunTogetherNote());
+    const std::optional<QString> problem = ReadQuestion(raw, question);
+    CountHtmlMedia(raw.text, question);
+    question.notes.removeDuplicates();
+    for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
+    if (problem)
       document.problems.push_back({question.line, question.name(), *problem});
     else
       document.questions.push_back(std::move(question));
-  }
+  });
   return document;
 }
 
@@ -350,9 +431,11 @@ QStringView TagName(QStringView tag) {
   return tag.first(end);
 }
 
+// White space at the start is kept as one blank too: the text after a block
+// keeps its distance from the gap.
 void AppendCollapsed(QString& plain, QChar c) {
   if (c.isSpace()) {
-    if (!plain.isEmpty() && plain.back() != u' ') plain += u' ';
+    if (plain.isEmpty() || plain.back() != u' ') plain += u' ';
     return;
   }
   plain += c;

@@ -44,6 +44,11 @@ struct GiftQuestion {
   bool truth = false;         // true/false: the statement's answer
   QStringList truthFeedback;  // true/false: the "#" parts
   QString generalFeedback;    // after "####"
+  int images = 0;             // <img> tags of [html] text, lost in plain text
+  int links = 0;              // <a> tags of [html] text
+  // What the reader passed over in a question it could still read, e.g. text
+  // before a block's first answer; each a reason for the report.
+  QStringList notes;
 
   // The title, or the text's first words: how a report names the question.
   QString name() const;
@@ -58,6 +63,7 @@ struct GiftProblem {
 struct GiftDocument {
   std::vector<GiftQuestion> questions;
   std::vector<GiftProblem> problems;  // questions that could not be read
+  std::vector<GiftProblem> notes;     // what was passed over in questions that could
   int categories = 0;                 // "$CATEGORY:" lines
 };
 
@@ -68,7 +74,9 @@ GiftDocument ReadGift(const QString& text);
 GiftDocument ReadGift(const QByteArray& bytes);
 
 // The first six words of `text`, "..." after them when there are more: how a
-// report names a question that has no title.
+// report names a question that has no title. At most kLongestName characters
+// of it are quoted, however long its words.
+inline constexpr qsizetype kLongestName = 80;
 QString FirstWords(const QString& text);
 
 // Plain text from GIFT's [html] text: tags dropped, entities decoded, a line

@@ -10,7 +10,8 @@
 
 namespace quizfile {
 
-// `text` with GIFT's special characters ~ = # { } : and \ escaped.
+// `text` with GIFT's special characters ~ = # { } : and \ escaped, and the
+// ">" of "->".
 QString EscapeGift(const QString& text);
 
 // One question, without a trailing line end. A multiple-choice or short

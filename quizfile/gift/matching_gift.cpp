@@ -61,7 +61,7 @@ void Export(GiftExporter& out) {
   }
   if (section.termCount > 0) out.countQuestion();
   if (pairs.empty()) return;
-  out.add(SectionKind::Matching, GiftKind::Matching, kMatchingQuestionText).answers = pairs;
+  out.add(SectionKind::Matching, GiftKind::Matching, kMatchingQuestionText, kWholeSection).answers = pairs;
 }
 
 }  // namespace

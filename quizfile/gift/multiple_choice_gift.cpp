@@ -60,7 +60,7 @@ void Export(GiftExporter& out) {
     if (!out.countComplete(kMultipleChoiceGift, n, q.text, q.rightLetter,
                            QCoreApplication::translate("quizfile::GiftReport", "it has no right answer")))
       continue;
-    GiftQuestion& question = out.add(SectionKind::MultipleChoice, GiftKind::MultipleChoice, q.text);
+    GiftQuestion& question = out.add(SectionKind::MultipleChoice, GiftKind::MultipleChoice, q.text, n);
     const std::array<std::pair<const QString*, QChar>, 3> choices{
         {{&q.choiceA, u'a'}, {&q.choiceB, u'b'}, {&q.choiceC, u'c'}}};
     for (const auto& [line, letter] : choices)

@@ -24,7 +24,7 @@ void Export(GiftExporter& out) {
     if (!out.countComplete(kTrueFalseGift, n, q.text, q.answer,
                            QCoreApplication::translate("quizfile::GiftReport", "it has no answer")))
       continue;
-    out.add(SectionKind::TrueFalse, GiftKind::TrueFalse, q.text).truth = q.answer == u"true";
+    out.add(SectionKind::TrueFalse, GiftKind::TrueFalse, q.text, n).truth = q.answer == u"true";
   }
 }
 

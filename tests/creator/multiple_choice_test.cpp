@@ -94,8 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"No answer a. for multiple choice question  7", "No answer b. for multiple choice question  7",
                    "No answer c. for multiple choice question  7", kNoRight + " 7"},
                   1},
+        CheckCase{"EmptyChoiceLine",
+                  CrLfLines({"|multiple choice|", "3. Sky?", "a. red", "  b.   ", "c. green", "a", "|end|"}),
+                  {"Answer b. of multiple choice question  3 is empty"},
+                  1},
         CheckCase{"AnswerLineHoldingEndStopsThere",
-                  CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a |end|", "oops"}),
+                  CrLfLines({"|multiple choice|", "1. Q", "a. x", "b. y", "c. z", "a |end|", "oops"}),
                   {},
                   1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });

@@ -43,7 +43,7 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
   testing_doubles::TempQuizFolder folder;
   const QString path =
       folder.write(QStringLiteral("q.thq"),
-                   testing_doubles::CrLfLines({"|multiple choice|", "1. Q", "a.", "b.", "c.", "a", "|end|"}));
+                   testing_doubles::CrLfLines({"|multiple choice|", "1. Q", "a. x", "b. y", "c. z", "a", "|end|"}));
   std::vector<SectionKind> asked;
   quizfile::CollectingMessageSink sink;
   const creator::QuestionCounts counts = creator::RunSectionChecks(

@@ -7,7 +7,9 @@
 #include <QJsonObject>
 
 #include "doubles/temp_quiz.h"
+#include "quizfile/explanations.h"
 #include "quizfile/quiz_dump.h"
+#include "quizfile/section_kind.h"
 
 using namespace quizfile;
 using testing_doubles::CrLfLines;
@@ -50,6 +52,7 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "   a",
                                            "url. ",
                                            "mm. ",
+                                           "why. Yes",
                                            "",
                                            "",
                                            "|end|",
@@ -66,6 +69,7 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "|fill in the blank|",
                                            "1. The planet we live on is called [         ].",
                                            "[Earth]",
+                                           "also. earth",
                                            "",
                                            "2. Which planet is the largest? [         ]",
                                            "[Jupiter]",
@@ -87,12 +91,12 @@ TEST(GiftImport, CarriesEveryKindAsTheCreatorLaysItOutAndReportsTheRest) {
                                            "",
                                            "url. ",
                                            "|end|"}));
-  EXPECT_EQ(imported.report.lines(),
-            QStringList(
-                {"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
-                 "Dropped: 1 title.", "Dropped: 2 feedback texts.", "Dropped: 1 answer weight.",
-                 "Dropped: 1 further accepted answer.", "Dropped: 1 matching distractor.", "Dropped: 1 category line.",
-                 "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
+  EXPECT_EQ(
+      imported.report.lines(),
+      QStringList({"Line 19: \"What is 2 + 2?\" left out: a numerical question has no form in a Brightquill quiz.",
+                   "Dropped: 1 title.", "Dropped: 1 feedback text.", "Dropped: 1 answer weight.",
+                   "Dropped: 1 matching distractor.", "Dropped: 1 category line.",
+                   "Carried over: 1 multiple choice, 1 true/false, 2 fill in the blank, 1 essay, 1 matching."}));
   EXPECT_EQ(imported.exitCode(), kConvertedPart);
 }
 
@@ -165,11 +169,96 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"TwentyOneEssays",
                     Repeated(QStringLiteral("E%1 {}"), 21),
                     {"Line 41: \"E21\" left out: the quiz already holds 20 essay questions, the most it can hold."}},
+        LeftOutCase{"EmptyTextBeforeTheFirstTildeIsNoAnswer",
+                    "Pick {~ =right ~wrong}",
+                    {"Line 1: \"Pick\" left out: a multiple-choice question here has exactly three answers, "
+                     "this one has 2."}},
+        LeftOutCase{"TwoBlocks",
+                    "Pick {=a ~b ~c} and {=d ~e ~f}",
+                    {"Line 1: \"Pick\" left out: it holds more than one answer block, which a quiz cannot keep."}},
+        LeftOutCase{"Cloze",
+                    "Capital: {1:MC:=Paris~Rome~Bern} and {1:SA:=Seine}",
+                    {"Line 1: \"Capital:\" left out: it holds more than one answer block, which a quiz cannot "
+                     "keep."}},
+        LeftOutCase{"ClozeOneBlock",
+                    "Capital: {1:MULTICHOICE:=Paris~Rome~Bern}",
+                    {"Line 1: \"Capital:\" left out: its answers are embedded in the text (a cloze question), which "
+                     "a quiz cannot keep."}},
         LeftOutCase{"ReaderProblemsInLineOrder",
                     "Bad {=}\n\nGood {T}\n\nWorse {=a",
                     {"Line 1: \"Bad\" left out: its answer block holds no answer.",
                      "Line 5: \"Worse\" left out: its answer block is never closed."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NoticedCase {
+  const char* name;
+  QString gift;
+  QStringList noticed;
+  int carried;  // questions in the quiz
+};
+
+void PrintTo(const NoticedCase& c, std::ostream* os) { *os << c.name; }
+
+class GiftNoticedTest : public ::testing::TestWithParam<NoticedCase> {};
+
+TEST_P(GiftNoticedTest, ReportsWhatWasPassedOverWithStatusOne) {
+  const GiftImport imported = Import(GetParam().gift);
+  EXPECT_EQ(imported.report.noticed, GetParam().noticed);
+  EXPECT_EQ(imported.exitCode(), kConvertedPart);
+  const QStringList lines = imported.report.lines();
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.size() < 200; }))
+      << lines.join(u'\n').left(1000).toStdString();
+  EXPECT_EQ(imported.quizText ? imported.quizText->count(QStringLiteral("\r\n1. ")) +
+                                    imported.quizText->count(QStringLiteral("\r\n2. "))
+                              : 0,
+            GetParam().carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GiftNoticedTest,
+    ::testing::Values(NoticedCase{"TextBeforeTheFirstAnswer",
+                                  "Pick {junk ~a =b ~c}",
+                                  {"Line 1: \"Pick\": the text \"junk\" before its first answer was dropped."},
+                                  1},
+                      NoticedCase{
+                          "SecondTitleWithoutABlankLine",
+                          "::One::Sun? {T}\n::Two::Moon? {F}\n\nEarth? {T}",
+                          {"Line 1: \"One\": questions seem to run together here; a blank line ends each question."},
+                          1},
+                      NoticedCase{"SecondBlockOnALaterLine",
+                                  "Sun? {T}\nMoon? {F}\n\nEarth? {T}",
+                                  {"Line 1: \"Sun?\": questions seem to run together here; a blank line ends each "
+                                   "question."},
+                                  1},
+                      NoticedCase{"LongTextQuotedShort",
+                                  QStringLiteral("Pick {") + QString(100000, u'x') + QStringLiteral(" ~a =b ~c}"),
+                                  {QStringLiteral("Line 1: \"Pick\": the text \"") + QString(80, u'x') +
+                                   QStringLiteral("...\" before its first answer was dropped.")},
+                                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GiftImport, ALongQuestionIsNamedByAtMostEightyCharacters) {
+  const QString word(1000000, u'w');
+  const GiftImport imported = Import(word + QStringLiteral(" {#4}\n\n::") + word + QStringLiteral("::x {#4}"));
+  const QString quoted = QStringLiteral("\"") + QString(80, u'w') + QStringLiteral("...\"");
+  ASSERT_EQ(imported.report.leftOut.size(), 2);
+  for (const QString& line : imported.report.leftOut) {
+    EXPECT_TRUE(line.contains(quoted)) << line.left(200).toStdString();
+    EXPECT_LT(line.size(), 200);
+  }
+  EXPECT_EQ(FirstWords(QStringLiteral("one two three four five six seven")),
+            QStringLiteral("one two three four five six..."));
+}
+
+TEST(GiftImport, HtmlTextKeepsTheBlankAfterItsBlockAndCountsItsImagesAndLinks) {
+  const GiftImport imported =
+      Import(QStringLiteral("[html]The <b>Sun</b> {=is} a <a href=\"s.html\">star</a>.<IMG src=\"sun.png\"><img/>"));
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\n1. The Sun [         ] a star.\r\n")))
+      << imported.quizText->toStdString();
+  EXPECT_EQ(imported.report.dropped, QStringList({"Dropped: 2 images of HTML text.", "Dropped: 1 link of HTML text."}));
+  EXPECT_EQ(imported.exitCode(), kConvertedPart);
+}
 
 TEST(GiftImport, HtmlTextBecomesPlainText) {
   const GiftImport imported = Import(QStringLiteral("[html]<p>The <b>Sun</b> &amp; the Moon<br>shine.</p>{T}"));
@@ -287,6 +376,21 @@ QJsonValue DumpWithoutAttachments(const QString& path) {
   return WithoutAttachments(DumpQuiz(path, ScanQuizSections(path)));
 }
 
+// Every explanation and extra answer of the quiz, one line each.
+QStringList FeedbackLines(const QString& quizPath) {
+  const QuizFeedback feedback = ReadQuizFeedback(quizPath);
+  QStringList lines;
+  for (const SectionKindInfo& info : AllSectionKinds())
+    for (int n = kWholeSection; n <= info.slotCount; ++n) {
+      const SectionFeedback& section = feedback.of(info.kind);
+      if (!section.explanation(n).isEmpty())
+        lines.append(QStringLiteral("%1 %2 why: %3").arg(info.name).arg(n).arg(section.explanation(n)));
+      for (const QString& extra : section.extraAnswers(n))
+        lines.append(QStringLiteral("%1 %2 also: %3").arg(info.name).arg(n).arg(extra));
+    }
+  return lines;
+}
+
 void ExpectRoundTrip(const QString& quizPath) {
   const GiftExport exported = ExportGift(quizPath);
   ASSERT_TRUE(exported.giftText) << exported.failure.toStdString();
@@ -297,6 +401,7 @@ void ExpectRoundTrip(const QString& quizPath) {
   TempQuizFolder folder;
   const QString back = folder.write(QStringLiteral("back.thq"), *imported.quizText);
   EXPECT_EQ(DumpWithoutAttachments(back), DumpWithoutAttachments(quizPath)) << exported.giftText->toStdString();
+  EXPECT_EQ(FeedbackLines(back), FeedbackLines(quizPath)) << exported.giftText->toStdString();
 }
 
 TEST(GiftRoundTrip, EverySampleQuizComesBackWithTheSameQuestions) {
@@ -316,6 +421,101 @@ TEST(GiftRoundTrip, GiftsSpecialCharactersComeBackAsWritten) {
                    CrLfLines({"|multiple choice|", "1. Which is {a} set: ~, = or #?", "a. ~x", "b. a=b", "c. \\ and #",
                               "c", "|end|", "|fill in the blank|", "1. [         ] = 4 : 2 {exactly}", "[2#]", "|end|",
                               "|matching|", "1. C:\\", "2. x = y", "a. {root}", "b. ~equal", "|end|"})));
+}
+
+TEST(GiftRoundTrip, TextsThatLookLikeWeightsPairsCommentsOrFormatsComeBackAsWritten) {
+  TempQuizFolder folder;
+  ExpectRoundTrip(folder.write(QStringLiteral("lookalikes.thq"), CrLfLines({"|multiple choice|",
+                                                                            "1. // not a comment",
+                                                                            "a. %50% off",
+                                                                            "b. %0%",
+                                                                            "c. x -> y",
+                                                                            "b",
+                                                                            "2. [html]<b>kept</b> as written",
+                                                                            "a. [html]<i>a</i>",
+                                                                            "b. [plain]b",
+                                                                            "c. c",
+                                                                            "a",
+                                                                            "|end|",
+                                                                            "|fill in the blank|",
+                                                                            "1. // [         ]",
+                                                                            "[%25%]",
+                                                                            "2. Arrow? [         ]",
+                                                                            "[a->b]",
+                                                                            "|end|",
+                                                                            "|matching|",
+                                                                            "1. [markdown]*one*",
+                                                                            "2. a -> b",
+                                                                            "a. %10% first",
+                                                                            "b. // second",
+                                                                            "|end|"})));
+}
+
+TEST(GiftImport, FeedbackBecomesTheExplanationAndRightShortAnswersAcceptedAnswers) {
+  const GiftImport imported = Import(Lines({
+      "Pick {=a#Because a. ~b#No ~c}",
+      "",
+      "Sun? {T#wrong#right####The Sun is a star.}",
+      "",
+      "Colour? {=colour#UK =color =%50%colr =[x] =c1 =c2 =c3 =c4 =c5 =c6 =c7 =c8 =c9}",
+      "",
+      "Match {=A -> 1#pair =B -> 2 ####Both.}",
+      "",
+      "Tell. {####A good answer says why.}",
+  }));
+  ASSERT_TRUE(imported.quizText);
+  TempQuizFolder folder;
+  const QString quiz = folder.write(QStringLiteral("fed.thq"), *imported.quizText);
+  EXPECT_EQ(
+      FeedbackLines(quiz),
+      QStringList({"MultipleChoice 1 why: Because a.", "Matching 0 why: Both.", "Essay 1 why: A good answer says why.",
+                   "TrueFalse 1 why: The Sun is a star.", "FillInBlank 1 why: UK", "FillInBlank 1 also: color",
+                   "FillInBlank 1 also: c1", "FillInBlank 1 also: c2", "FillInBlank 1 also: c3",
+                   "FillInBlank 1 also: c4", "FillInBlank 1 also: c5", "FillInBlank 1 also: c6",
+                   "FillInBlank 1 also: c7", "FillInBlank 1 also: c8"}))
+      << FeedbackLines(quiz).join(u"|").toStdString();
+  EXPECT_EQ(imported.report.dropped,
+            QStringList({"Dropped: 4 feedback texts.", "Dropped: 1 answer weight.",
+                         "Dropped: 3 further accepted answers.", "Dropped: 1 matching question text."}))
+      << imported.report.dropped.join(u"|").toStdString();
+}
+
+TEST(GiftRoundTrip, ExplanationsAndExtraAnswersComeBack) {
+  TempQuizFolder folder;
+  ExpectRoundTrip(folder.write(QStringLiteral("explained.thq"), CrLfLines({"|multiple choice|",
+                                                                           "1. Sky?",
+                                                                           "a. red",
+                                                                           "b. blue",
+                                                                           "c. green",
+                                                                           "b",
+                                                                           "why. Light # scatters {so}.",
+                                                                           "why. // And more.",
+                                                                           "|end|",
+                                                                           "|true false|",
+                                                                           "1. Sun?",
+                                                                           "true",
+                                                                           "why. [html] a star",
+                                                                           "|end|",
+                                                                           "|fill in the blank|",
+                                                                           "1. Colour: [         ]",
+                                                                           "[colour]",
+                                                                           "why. Both spellings.",
+                                                                           "also. color",
+                                                                           "also. %5% off",
+                                                                           "2. Plain? [         ]",
+                                                                           "[yes]",
+                                                                           "|end|",
+                                                                           "|essay|",
+                                                                           "1. Tell.",
+                                                                           "why. Say why.",
+                                                                           "|end|",
+                                                                           "|matching|",
+                                                                           "1. A",
+                                                                           "2. B",
+                                                                           "a. one",
+                                                                           "b. two",
+                                                                           "why. Pairs.",
+                                                                           "|end|"})));
 }
 
 }  // namespace
