@@ -78,7 +78,7 @@ void Export(GiftExporter& out) {
                            QCoreApplication::translate("quizfile::GiftReport", "it has no right answer")))
       continue;
     const auto rightCount = static_cast<int>(q.key.size());
-    GiftQuestion& question = out.add(SectionKind::Choice, GiftKind::MultipleChoice, q.text);
+    GiftQuestion& question = out.add(SectionKind::Choice, GiftKind::MultipleChoice, q.text, n);
     // Whole shares that sum to 100: the last right answer takes what is left.
     int shareLeft = 100;
     int rightLeft = rightCount;
