@@ -26,7 +26,7 @@ QString ChoiceQuiz(const QList<QStringList>& items) {
 
 TEST(ChoiceGiftImport, TwoFourAndFiveAnswersAndSeveralRightBecomeChoiceQuestions) {
   const GiftImport imported = ImportGift(ReadGift(Lines({
-      "Is it raining? {=yes ~no}",
+      "Is it raining? {~ =yes ~no}",  // the empty text before the first "~" is no answer
       "",
       "Largest planet? {~Mars =Jupiter ~Venus ~Earth}",
       "",

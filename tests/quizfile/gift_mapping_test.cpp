@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"TwentyOneEssays",
                     Repeated(QStringLiteral("E%1 {}"), 21),
                     {"Line 41: \"E21\" left out: the quiz already holds 20 essay questions, the most it can hold."}},
+        // An empty text before the first "~" is no answer: one answer is left.
         LeftOutCase{"EmptyTextBeforeTheFirstTildeIsNoAnswer",
-                    "Pick {~ =right ~wrong}",
-                    {"Line 1: \"Pick\" left out: a multiple-choice question here has exactly three answers, "
-                     "this one has 2."}},
+                    "Pick {~ =right}",
+                    {"Line 1: \"Pick\" left out: a choice question here has two to ten answers, this one has 1."}},
         LeftOutCase{"TwoBlocks",
                     "Pick {=a ~b ~c} and {=d ~e ~f}",
                     {"Line 1: \"Pick\" left out: it holds more than one answer block, which a quiz cannot keep."}},
