@@ -2,7 +2,8 @@
 // Test command's checks on a quiz without any window, `--import-gift` and
 // `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
 // `--print-worksheet` write the quiz's pages as a PDF file; `--results` shows
-// the class results of students' results files.
+// the class results of students' results files; `--export-web` writes the
+// quiz as one web page.
 
 #include <QApplication>
 #include <QDate>
@@ -26,6 +27,7 @@
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
+#include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/file_save.h"
 #include "platform/help_service.h"
@@ -78,10 +80,17 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                         "Write a worksheet of the quiz <quiz> as a PDF file, given with -o, on the locale's paper."),
                     QStringLiteral("quiz")});
   parser.addOption(
+      {QStringLiteral("export-web"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as one web page that plays it in any browser; the report "
+                                   "goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
-                                   "With --print-answer-key or --print-worksheet: the PDF file to write."),
+                                   "With --print-answer-key or --print-worksheet: the PDF file to write. "
+                                   "With --export-web: the page's file (the quiz's name with .html by default)."),
        QStringLiteral("out")});
   parser.addOption({QStringLiteral("results"),
                     QCoreApplication::translate("quizmake::CommandLine",
@@ -91,6 +100,12 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                     QCoreApplication::translate("quizmake::CommandLine",
                                                 "With --results: also write the class table to <out> as CSV."),
                     QStringLiteral("out")});
+  parser.addOption(
+      {QStringLiteral("language"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-web: the page speaks <lang> (en, de, fr or es) only, instead of "
+                                   "the browser's language."),
+       QStringLiteral("lang")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
@@ -261,6 +276,27 @@ int ShowClassResults(const QStringList& filesOrFolders, const QString& csvPath) 
   return results.filesSkipped > 0 ? 1 : 0;
 }
 
+// The page beside the quiz by default: "week1.thq" gives "week1.html".
+QString DefaultWebPagePath(const QString& quizPath) {
+  const QFileInfo quiz(quizPath);
+  return quiz.dir().filePath(quiz.completeBaseName() + QStringLiteral(".html"));
+}
+
+int ExportWeb(const QString& path, const QString& out, const QString& language) {
+  if (!language.isEmpty() && !creator::WebPageLanguages().contains(language)) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
+                   .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
+    return quizfile::kConvertedNothing;
+  }
+  const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
+                                                             language, platform::ProgramDataFolder());
+  QTextStream err(stderr);
+  for (const QString& line : exported.leftOut) err << line << '\n';
+  err.flush();
+  if (!exported.page) PrintError(exported.failure);
+  return exported.exitCode();
+}
+
 // The pages of `sheet` for the quiz at `path`, written as the PDF file `out`.
 // The readers' messages go to standard error, and the status is 1 after
 // them, as after --check's.
@@ -326,6 +362,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     return ShowClassResults(files, parser.value(QStringLiteral("csv")));
+  }
+  if (parser.isSet(QStringLiteral("export-web"))) {
+    // The page's texts come from every translation, whatever the teacher's
+    // language; the report speaks the teacher's.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
   }
   if (parser.isSet(QStringLiteral("print-answer-key")) || parser.isSet(QStringLiteral("print-worksheet"))) {
     // Pages need fonts, not a display: without a window system chosen, none.

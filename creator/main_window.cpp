@@ -28,9 +28,11 @@
 #include "creator/section_definition.h"
 #include "creator/test_results.h"
 #include "creator/text_edits.h"
+#include "creator/web_export.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/on_screen.h"
+#include "platform/program_data.h"
 #include "platform/svg_icon.h"
 #include "quizfile/gift/gift_mapping.h"
 #include "quizfile/text_rules.h"
@@ -50,6 +52,8 @@ const QString kQuizExtension = QStringLiteral("thq");
 //: Keep "|*.gift *.txt": the part after "|" is the file patterns.
 constexpr char kGiftFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "GIFT files|*.gift *.txt");
 const QString kGiftExtension = QStringLiteral("gift");
+constexpr char kWebPageFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "Web pages|*.html");
+const QString kWebPageExtension = QStringLiteral("html");
 constexpr char kUnsavedChangesQuestion[] =
     QT_TRANSLATE_NOOP("creator::CreatorWindow", "The quiz has changes that are not saved. Save them first?");
 constexpr char kChangedElsewhereQuestion[] = QT_TRANSLATE_NOOP(
@@ -85,11 +89,14 @@ QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, const 
 }
 
 // The quiz's name with the GIFT extension, as the export proposes it.
-QString GiftNameFor(const QString& quizPath) {
+// The quiz's name with another extension, beside it.
+QString NameBeside(const QString& quizPath, const QString& extension) {
   if (quizPath.isEmpty()) return QString();
   const QFileInfo info(quizPath);
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".gift"));
+  return info.dir().filePath(info.completeBaseName() + u'.' + extension);
 }
+
+QString GiftNameFor(const QString& quizPath) { return NameBeside(quizPath, kGiftExtension); }
 
 }  // namespace
 
@@ -192,6 +199,8 @@ void CreatorWindow::buildFileMenu() {
           &CreatorWindow::importGift);
   connect(AddItem(menu, "mnuExportGift", tr("Ex&port as GIFT\u2026", "quizmake File menu")), &QAction::triggered, this,
           &CreatorWindow::exportGift);
+  connect(AddItem(menu, "mnuExportWeb", tr("Export as &web page\u2026", "quizmake File menu")), &QAction::triggered,
+          this, &CreatorWindow::exportWebPage);
   AddSeparator(menu, "mnuBarPrint");
   connect(AddItem(menu, "mnuPrintAnswerKey", tr("Print answer &key\u2026", "quizmake File menu")), &QAction::triggered,
           this, [this] { printSheet(Sheet::AnswerKey); });
@@ -513,6 +522,30 @@ void CreatorWindow::exportGift() {
     return;
   }
   showGiftReport(exported.report.lines(), exported.report.complete());
+}
+
+// The quiz as saved and checked as Test checks it; only a quiz the checks
+// find no fault in becomes a page.
+void CreatorWindow::exportWebPage() {
+  if (!saveForTest()) return;
+  TestRunSink sink(dialogs_, true);
+  checkSavedFile(sink);
+  if (!sink.findings().isEmpty()) return;
+  const std::optional<QString> path = askSavePath({tr("Export as web page"), tr(kWebPageFilter), FolderOf(currentFile_),
+                                                   kWebPageExtension, NameBeside(currentFile_, kWebPageExtension)});
+  if (!path) return;
+  const WebExport exported = ExportWebPage(currentFile_, *path, QString(), platform::ProgramDataFolder());
+  if (!exported.page) {
+    dialogs_.showMessage(exported.failure, kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  if (exported.leftOut.isEmpty()) {
+    dialogs_.showMessage(tr("The web page %1 was written. It plays the quiz in any browser.").arg(*path), kCreatorTitle,
+                         MessageButtons::Ok, MessageIcon::Information);
+    return;
+  }
+  dialogs_.showMessage(tr("The web page %1 was written without:").arg(*path) + u'\n' + exported.leftOut.join(u'\n'),
+                       kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CreatorWindow::printSheet(Sheet sheet) {

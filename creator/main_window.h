@@ -59,6 +59,8 @@ class CreatorWindow : public QMainWindow {
   void importGift();
   // Saves the editor's quiz as GIFT questions.
   void exportGift();
+  // Writes the quiz, once Test's checks find nothing, as one web page.
+  void exportWebPage();
   // Prints the editor's quiz as an answer key or a worksheet: on the default
   // printer, or as a PDF file when there is none.
   void printSheet(Sheet sheet);

@@ -29,6 +29,13 @@ make_chroot() {
   }
   apt_archives | awk '{ print "deb " $1 " " $2 " " $3 }' >"$root/etc/apt/sources.list"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The certificate authorities this machine adds to Debian's (a network that
+  # inspects TLS has one), so that npm reaches its registry from the chroot as
+  # it does from here; ca-certificates takes them in when it is installed.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+  fi
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --bind /dev "$root/dev"
@@ -36,12 +43,14 @@ make_chroot() {
   mount -t tmpfs tmpfs "$root/dev/shm"
 }
 
-# in_chroot DIR COMMAND...: runs COMMAND as root in DIR with a clean environment.
+# in_chroot DIR COMMAND...: runs COMMAND as root in DIR with a clean environment;
+# node trusts the system's certificate authorities, as Debian's other programs do.
 in_chroot() {
   local root=$1
   shift
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+    NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt "$@"
 }
 
 # remove_chroot DIR: unmounts what make_chroot mounted and deletes DIR.

@@ -27,6 +27,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
   python3-jsonschema                            # the results files are validated against their schema
+  chromium firefox-esr nodejs                   # the web page's tests in real browsers (npm below)
   clang-format                                  # make format, make format-check
 )
 CHECK_PACKAGES=(
@@ -37,7 +38,22 @@ CHECK_PACKAGES=(
   xvfb xauth openbox xdotool imagemagick         # the screenshots of the real windows
 )
 
+# The web tests' npm packages, as pinned in their lock file; again whenever
+# the lock file is newer than what is installed. Browsers come from Debian
+# alone: puppeteer-core never downloads one.
+install_web_test_modules() {
+  local folder
+  folder="$(dirname "$0")/../web/tests"
+  if [ ! -f "$folder/node_modules/.package-lock.json" ] ||
+     [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    echo "Installing the web tests' npm packages"
+    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
 wanted=("${PACKAGES[@]}")
+# Debian's npm, unless the node installed brings its own.
+command -v npm >/dev/null || wanted+=(npm)
 [ "${1:-}" = "--checks" ] && wanted+=("${CHECK_PACKAGES[@]}")
 
 missing=()
@@ -46,10 +62,14 @@ for pkg in "${wanted[@]}"; do
     missing+=("$pkg")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_web_test_modules
+  exit 0
+fi
 
 SUDO=()
 [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
 echo "Installing: ${missing[*]}"
 "${SUDO[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_web_test_modules

@@ -462,6 +462,27 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <translation>Lückentextfragen</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Webseiten|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Als &amp;Webseite exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Als Webseite exportieren</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>Die Webseite %1 wurde geschrieben. Sie spielt das Quiz in jedem Browser ab.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>Die Webseite %1 wurde geschrieben, ohne:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>&amp;Zuletzt geöffnet</translation>
@@ -904,6 +925,50 @@ Den Rest drucken?</translation>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Multiple-Choice-Frage %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Richtig-Falsch-Frage %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Freitextfrage %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Die Zuordnungsfragen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1: %2 fehlt: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>die Seite ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>die Seite liegt außerhalb des Quiz-Ordners</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 enthält keine Frage</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -949,6 +1014,61 @@ Den Rest drucken?</translation>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>Das Video konnte nicht umgewandelt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Seite schließen</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>Das Bild zu dieser Frage</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Fragearten</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Setze jeden Buchstaben in das Kästchen seines Begriffs: Klicke auf den Buchstaben und dann auf das Kästchen, oder ziehe den Buchstaben auf das Kästchen. Entf leert ein Kästchen.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Deine Antworten sind in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>Der Browser lässt die Seite nicht kopieren. Deine Antworten sind hier markiert: Drücke Strg+C, um sie zu kopieren.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>dieser Browser speichert für diese Seite keine Daten</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2453,22 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>Das Quiz, das geladen werden soll (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Schreibt das Quiz &lt;quiz&gt; als eine Webseite, die es in jedem Browser abspielt; der Bericht geht auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Mit --export-web: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language muss eines davon sein: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
     </message>
@@ -2366,7 +2502,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2375,6 +2511,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 enthält keine Frage, die sich drucken lässt</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
     </message>
 </context>
 <context>

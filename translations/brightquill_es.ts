@@ -462,6 +462,27 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <translation>Preguntas de completar espacios</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Páginas web|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exportar como página &amp;web…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Exportar como página web</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>Se ha escrito la página web %1. Reproduce el cuestionario en cualquier navegador.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>Se ha escrito la página web %1 sin:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>Archivos &amp;recientes</translation>
@@ -904,6 +925,50 @@ Print the rest?</source>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Pregunta de opción múltiple %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Pregunta de verdadero o falso %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Pregunta abierta %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Las preguntas de relacionar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1: %2 se deja fuera: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>el archivo no está</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>la página no está</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>la página está fuera de la carpeta del cuestionario</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 no contiene ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -949,6 +1014,61 @@ Print the rest?</source>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>No se pudo convertir el vídeo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Cerrar la página</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>La imagen de esta pregunta</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Tipos de pregunta</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Pon cada letra en la casilla de su término: haz clic en la letra y luego en la casilla, o arrastra la letra a la casilla. Supr vacía una casilla.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Tus respuestas están en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>El navegador no ha dejado copiar a la página. Tus respuestas están seleccionadas aquí: pulsa Ctrl+C para copiarlas.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>este navegador no guarda datos para esta página</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2453,22 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>El cuestionario que se carga (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Escribe el cuestionario &lt;quiz&gt; como una página web que lo reproduce en cualquier navegador; el informe va a la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de en la salida estándar. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Con --export-web: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language debe ser uno de: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
     </message>
@@ -2366,7 +2502,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2375,6 +2511,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 no contiene ninguna pregunta que imprimir</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
     </message>
 </context>
 <context>

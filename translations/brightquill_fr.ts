@@ -462,6 +462,27 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Questions de texte à trous</translation>
     </message>
     <message>
+        <source>Web pages|*.html</source>
+        <translation>Pages web|*.html</translation>
+    </message>
+    <message>
+        <source>Export as &amp;web page…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en page &amp;web…</translation>
+    </message>
+    <message>
+        <source>Export as web page</source>
+        <translation>Exporter en page web</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written. It plays the quiz in any browser.</source>
+        <translation>La page web %1 a été écrite. Elle fait jouer le quiz dans n’importe quel navigateur.</translation>
+    </message>
+    <message>
+        <source>The web page %1 was written without:</source>
+        <translation>La page web %1 a été écrite sans&#xa0;:</translation>
+    </message>
+    <message>
         <source>&amp;Recent files</source>
         <comment>quizmake File menu</comment>
         <translation>Fichiers &amp;récents</translation>
@@ -904,6 +925,50 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::WebExport</name>
+    <message>
+        <source>Multiple choice question %1</source>
+        <translation>Question à choix multiple %1</translation>
+    </message>
+    <message>
+        <source>True / false question %1</source>
+        <translation>Question vrai / faux %1</translation>
+    </message>
+    <message>
+        <source>Essay question %1</source>
+        <translation>Question de rédaction %1</translation>
+    </message>
+    <message>
+        <source>The matching questions</source>
+        <translation>Les questions d’association</translation>
+    </message>
+    <message>
+        <source>%1: %2 is left out: %3</source>
+        <extracomment>A line of the web export&apos;s report: the question, the file it names, why the page goes without it.</extracomment>
+        <translation>%1&#xa0;: %2 est laissé de côté&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>the page is not there</source>
+        <translation>la page est absente</translation>
+    </message>
+    <message>
+        <source>the page lies outside the quiz folder</source>
+        <translation>la page se trouve hors du dossier du quiz</translation>
+    </message>
+    <message>
+        <source>%1 holds no question</source>
+        <translation>%1 ne contient aucune question</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>creator::WebMedia</name>
     <message>
         <source>The picture could not be written as PNG: %1.</source>
@@ -949,6 +1014,61 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The video could not be converted: %1</source>
         <translation>La vidéo n’a pas pu être convertie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>creator::WebPage</name>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the page</source>
+        <translation>Fermer la page</translation>
+    </message>
+    <message>
+        <source>The picture for this question</source>
+        <translation>L’image de cette question</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Kinds of question</source>
+        <translation>Types de questions</translation>
+    </message>
+    <message>
+        <source>Put each letter into the box of its term: click the letter, then the box, or drag the letter onto the box. Delete empties a box.</source>
+        <translation>Place chaque lettre dans la case de son terme&#xa0;: clique sur la lettre, puis sur la case, ou fais glisser la lettre sur la case. Suppr vide une case.</translation>
+    </message>
+    <message>
+        <source>Your answers are on the clipboard.</source>
+        <translation>Tes réponses sont dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy. Your answers are selected here: press Ctrl+C to copy them.</source>
+        <translation>Le navigateur n’a pas laissé la page copier. Tes réponses sont sélectionnées ici&#xa0;: appuie sur Ctrl+C pour les copier.</translation>
+    </message>
+    <message>
+        <source>this browser keeps no data for this page</source>
+        <translation>ce navigateur ne garde aucune donnée pour cette page</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2453,22 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>Le quiz à charger (.thq).</translation>
     </message>
     <message>
+        <source>Write the quiz &lt;quiz&gt; as one web page that plays it in any browser; the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; sous forme d’une page web qui le fait jouer dans n’importe quel navigateur&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--language must be one of: %1</source>
+        <translation>--language doit être l’une de ces valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
     </message>
@@ -2366,7 +2502,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write.</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>%1 needs -o &lt;out&gt;, the PDF file to write</source>
@@ -2375,6 +2511,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 holds no question to print</source>
         <translation>%1 ne contient aucune question à imprimer</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
     </message>
 </context>
 <context>

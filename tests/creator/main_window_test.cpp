@@ -71,6 +71,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuBarGift", "-", {}},
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
+                                                     {"mnuExportWeb", "Export as &web page\u2026", {}},
                                                      {"mnuBarPrint", "-", {}},
                                                      {"mnuPrintAnswerKey", "Print answer &key\u2026", {}},
                                                      {"mnuPrintWorksheet", "Print works&heet\u2026", {}},

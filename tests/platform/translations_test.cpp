@@ -165,7 +165,7 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
     if (IsKeyGroup(m.comment)) ++groups[m.comment];
   const std::map<QString, int> expected{{QStringLiteral("buttons"), 5},
                                         {QStringLiteral("quizmake Edit menu"), 10},
-                                        {QStringLiteral("quizmake File menu"), 10},
+                                        {QStringLiteral("quizmake File menu"), 11},
                                         {QStringLiteral("quizmake Help menu"), 2},
                                         {QStringLiteral("quizmake Insert menu"), 6},
                                         {QStringLiteral("quizmake Results menu"), 2},

@@ -1,0 +1,74 @@
+// The desktop windows' scores for the answer sets of web/tests/sample_scores.json,
+// the table the exported page's browser tests hold the page to: the figures
+// come from these windows, not from the page's script.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "player/player_fixture.h"
+#include "player/question_windows.h"
+
+namespace {
+
+QByteArray SourceFile(const char* name) {
+  QFile file(QStringLiteral(SOURCE_DIR "/") + QLatin1String(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+class SampleScoresTest : public player_testing::PlayerWindowTest {
+ protected:
+  SampleScoresTest() { useQuiz(QString::fromUtf8(SourceFile("samples/solar_system.thq"))); }
+
+  // Opens a fresh window, clicks one answer per question (the label of each
+  // letter in `labels`), and returns what the score label then says.
+  QString scoreFor(QWidget* (*create)(player::PlayerServices&), const QString& answers,
+                   const std::map<QChar, const char*>& labels) {
+    QPointer<QWidget> window = create(services);
+    window->show();
+    for (const QChar letter : answers)
+      QTest::mouseClick(controlOf<QLabel>(window, QLatin1String(labels.at(letter))), Qt::LeftButton);
+    controlOf<QPushButton>(window, QStringLiteral("cmdScore"))->click();
+    const QString score = controlOf<QLabel>(window, QStringLiteral("lblScore"))->text();
+    delete window.data();
+    return score;
+  }
+
+  static QJsonArray table(const char* kind) {
+    return QJsonDocument::fromJson(SourceFile("web/tests/sample_scores.json"))
+        .object()
+        .value(QLatin1String(kind))
+        .toArray();
+  }
+};
+
+TEST_F(SampleScoresTest, MultipleChoiceWindowScoresEachAnswerSetOfTheTable) {
+  const QJsonArray rows = table("multipleChoice");
+  ASSERT_FALSE(rows.isEmpty());
+  for (const QJsonValue& row : rows) {
+    const QString answers = row[QStringLiteral("answers")].toString();
+    EXPECT_EQ(scoreFor(&player::CreateMultipleChoiceWindow, answers,
+                       {{u'a', "lblanswer1"}, {u'b', "lblanswer2"}, {u'c', "lblanswer3"}}),
+              QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
+        << answers.toStdString();
+  }
+}
+
+TEST_F(SampleScoresTest, TrueFalseWindowScoresEachAnswerSetOfTheTable) {
+  const QJsonArray rows = table("trueFalse");
+  ASSERT_FALSE(rows.isEmpty());
+  for (const QJsonValue& row : rows) {
+    const QString answers = row[QStringLiteral("answers")].toString();
+    EXPECT_EQ(scoreFor(&player::CreateTrueFalseWindow, answers, {{u't', "lblanswer1"}, {u'f', "lblanswer2"}}),
+              QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
+        << answers.toStdString();
+  }
+}
+
+}  // namespace

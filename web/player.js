@@ -1,0 +1,956 @@
+// Plays a quiz that quizmake exported as one page: the quiz as the desktop
+// player reads it, its media, its pages and the texts arrive as JSON in the
+// page; this script only shows, takes answers and scores, by the desktop
+// windows' rules. Every quiz text is set as text, never as markup.
+'use strict';
+(() => {
+  const data = JSON.parse(document.getElementById('quiz-data').textContent);
+  const quiz = data.quiz;
+  const app = document.getElementById('app');
+
+  // ---- texts ----
+
+  function pickLanguage() {
+    const offered = Object.keys(data.texts);
+    if (data.language && offered.includes(data.language)) return data.language;
+    for (const wanted of navigator.languages || [navigator.language || 'en']) {
+      const primary = String(wanted).toLowerCase().split('-')[0];
+      if (offered.includes(primary)) return primary;
+    }
+    return offered.includes('en') ? 'en' : offered[0];
+  }
+  const language = pickLanguage();
+  document.documentElement.lang = language;
+  const texts = data.texts[language];
+
+  // A text with its "&" access-key marks taken out ("&&" stays one "&"), and
+  // %1, %2 ... filled in.
+  function t(key, ...args) {
+    const source = texts[key] ?? data.texts.en?.[key] ?? key;
+    const plain = source.replace(/&(&?)/g, '$1');
+    return plain.replace(/%(\d)/g, (whole, n) => (args[n - 1] !== undefined ? String(args[n - 1]) : whole));
+  }
+  // A window caption's number: nothing at all for 0.
+  const captionNumber = (n) => (n === 0 ? '' : String(n));
+  // Blanks (character 32) at both ends go; tabs and the rest stay.
+  const trimBlanks = (s) => s.replace(/^ +| +$/g, '');
+
+  // ---- building blocks ----
+
+  function el(tag, props = {}, ...children) {
+    const node = document.createElement(tag);
+    for (const [name, value] of Object.entries(props)) {
+      if (value === undefined || value === null || value === false) continue;
+      if (name === 'text') node.textContent = value;
+      else if (name === 'className') node.className = value;
+      else if (name.startsWith('on')) node.addEventListener(name.slice(2), value);
+      else node.setAttribute(name, value === true ? '' : value);
+    }
+    for (const child of children) if (child) node.append(child);
+    return node;
+  }
+  const button = (key, onclick, props = {}) => el('button', { type: 'button', text: t(key), onclick, ...props });
+
+  // One polite live region for verdicts and scores, outside the views so
+  // that a screen reader hears each change once.
+  const announcer = el('p', { id: 'announcer', className: 'visually-hidden', role: 'status', 'aria-live': 'polite' });
+  function announce(message) {
+    announcer.textContent = '';
+    setTimeout(() => { announcer.textContent = message; }, 30);
+  }
+
+  // ---- the in-page dialog (never alert or confirm) ----
+
+  const dialog = el('dialog', { id: 'dialog', 'aria-labelledby': 'dialog-text' });
+  const dialogText = el('p', { id: 'dialog-text' });
+  const dialogButtons = el('div', { className: 'buttons' });
+  dialog.append(dialogText, dialogButtons);
+  let dialogAnswer = null;
+  let dialogReturnFocus = null;
+  // The focus goes back first, so that whoever waits for the answer may move it on.
+  dialog.addEventListener('close', () => {
+    const answer = dialogAnswer;
+    dialogAnswer = null;
+    dialogReturnFocus?.focus?.();
+    if (answer) answer(dialog.returnValue);
+  });
+
+  // Resolves with 'yes', 'no' or 'ok'; Escape answers as the last button does.
+  function ask(message, answers = ['ok'], preferred = answers[0]) {
+    return new Promise((resolve) => {
+      dialogText.textContent = message;
+      dialogButtons.replaceChildren();
+      for (const answer of answers) {
+        const b = button(answer, () => dialog.close(answer), { value: answer, id: `dialog-${answer}` });
+        dialogButtons.append(b);
+      }
+      dialog.returnValue = answers[answers.length - 1];
+      dialogAnswer = resolve;
+      dialogReturnFocus = document.activeElement;
+      dialog.showModal();
+      document.getElementById(`dialog-${preferred}`).focus();
+    });
+  }
+
+  // ---- views ----
+
+  let current = null;  // { name, root, leave? }
+  function show(name, build) {
+    const view = build();
+    view.name = name;
+    if (current?.stop) current.stop();
+    current = view;
+    app.replaceChildren(view.root);
+    app.dataset.view = name;
+    const heading = view.root.querySelector('h1, h2');
+    if (heading) {
+      heading.tabIndex = -1;
+      heading.focus({ preventScroll: true });
+    }
+    (view.firstFocus?.() ?? null)?.focus();
+    window.scrollTo(0, 0);
+  }
+
+  function frame(caption, toolbarItems, ...body) {
+    const heading = el('h1', { id: 'caption', text: caption });
+    const toolbar = el('nav', { className: 'toolbar', 'aria-label': t('menu') });
+    toolbar.append(
+      button('exit', () => leaveView(), { id: 'mnuExit' }),
+      ...toolbarItems,
+      button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` }),
+    );
+    const root = el('section', { className: 'view' }, el('header', {}, heading, toolbar), ...body);
+    return { root, heading };
+  }
+
+  // Exit closes the kind's view as Exit closes its window: its answers go,
+  // and the next visit starts afresh (the essay offers its draft again).
+  async function leaveView() {
+    if (current?.beforeLeave && !(await current.beforeLeave())) return;
+    const left = kinds.find((kind) => kind.name === current?.name);
+    if (left) views.delete(left.name);
+    showMain(left?.id);
+  }
+
+  // The hint line: what the control under the pointer or with the focus
+  // does, as the desktop's hint line says it.
+  function hintLine() {
+    const line = el('p', { className: 'hint', id: 'lblInfo' });
+    line.hintFor = (control, key) => {
+      const say = () => { line.textContent = t(key); };
+      control.addEventListener('mouseenter', say);
+      control.addEventListener('focus', say);
+    };
+    return line;
+  }
+
+  // ---- attachments ----
+
+  // The question's picture button and media element; the export tells which
+  // an attachment is, by the player's own rule.
+  function attachmentArea(hint, pictureHintKey) {
+    const area = el('div', { className: 'attachment' });
+    const pictureButton = button('showPicture', () => showPicture(), { id: 'cmdPicture', hidden: true });
+    hint.hintFor(pictureButton, pictureHintKey);
+    let picture = null;
+    const media = el('div', { className: 'media', id: 'MMControl1' });
+    area.append(pictureButton, media);
+    function showPicture() {
+      if (!picture) return;
+      const img = el('img', { src: picture.data, alt: t('picture') });
+      const close = button('close', () => pictureDialog.close());
+      const pictureDialog = el('dialog', { id: 'frmPicture', 'aria-label': t('picture') }, img, el('div', { className: 'buttons' }, close));
+      pictureDialog.addEventListener('close', () => { pictureDialog.remove(); pictureButton.focus(); });
+      document.body.append(pictureDialog);
+      pictureDialog.showModal();
+      close.focus();
+    }
+    return {
+      area,
+      prepare(mediaFile) {
+        pictureButton.hidden = true;
+        media.replaceChildren();
+        picture = null;
+        const converted = mediaFile ? data.media[mediaFile] : undefined;
+        if (!converted) return;
+        if (converted.kind === 'picture') {
+          picture = converted;
+          pictureButton.hidden = false;
+        } else {
+          const isVideo = converted.type.startsWith('video/');
+          const player = el(isVideo ? 'video' : 'audio', { controls: true, preload: 'metadata', src: converted.data, 'aria-label': mediaFile });
+          media.append(player);
+          if (isVideo) hint.textContent = t('videoHint');
+        }
+      },
+      stop() { for (const m of media.querySelectorAll('audio, video')) m.pause(); },
+    };
+  }
+
+  // ---- more information ----
+
+  function openMoreInformation(target) {
+    const trimmed = trimBlanks(target || '');
+    if (!trimmed) return;
+    if (trimmed.startsWith('www')) {
+      window.open(`https://${trimmed}`, '_blank', 'noopener');
+      return;
+    }
+    const name = trimmed.replace(/\\/g, '/');
+    if (data.pages[name]) showPage(name);
+    else ask(t('couldNotBrowse'));
+  }
+
+  // Only names inside the page's own bundle resolve; "a/../b" steps are followed.
+  function resolveName(base, relative) {
+    const parts = base.split('/').slice(0, -1);
+    for (const step of relative.split('#')[0].split('?')[0].split('/')) {
+      if (step === '..') parts.pop();
+      else if (step !== '.' && step !== '') parts.push(step);
+    }
+    return parts.join('/');
+  }
+
+  // A bundled file a page links (a PDF, a picture) opens in a new tab, from a
+  // blob: browsers refuse to open data addresses in a tab.
+  function openFile(dataUri) {
+    const [head, base64] = dataUri.split(',');
+    const type = head.slice('data:'.length).split(';')[0];
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    window.open(URL.createObjectURL(new Blob([bytes], { type })), '_blank', 'noopener');
+  }
+
+  // A bundled page is shown in a frame of this page: links to other bundled
+  // pages stay in the frame, others open in a new tab; its pictures come
+  // from the bundle.
+  function showPage(name) {
+    const returnTo = current;
+    const returnFocus = document.activeElement;
+    const frameElement = el('iframe', { id: 'pageFrame', title: name });
+    const close = button('closePage', () => { dialogPage.close(); });
+    const dialogPage = el('dialog', { id: 'pageDialog', className: 'page-dialog', 'aria-label': name },
+      el('div', { className: 'buttons' }, close), frameElement);
+    dialogPage.addEventListener('close', () => { dialogPage.remove(); if (current === returnTo) returnFocus?.focus?.(); });
+    document.body.append(dialogPage);
+    const load = (pageName) => {
+      const doc = new DOMParser().parseFromString(data.pages[pageName], 'text/html');
+      for (const node of doc.querySelectorAll('script, iframe, object, embed, base, link[rel~="stylesheet"]')) node.remove();
+      for (const node of doc.querySelectorAll('[src]')) {
+        const file = data.files[resolveName(pageName, node.getAttribute('src'))];
+        if (file) node.setAttribute('src', file);
+        else node.removeAttribute('src');
+      }
+      frameElement.srcdoc = `<!DOCTYPE html>${doc.documentElement.outerHTML}`;
+      frameElement.title = doc.title || pageName;
+      frameElement.onload = () => {
+        frameElement.contentDocument?.addEventListener('click', (event) => {
+          const link = event.target.closest?.('a[href]');
+          if (!link) return;
+          const href = link.getAttribute('href');
+          if (href.startsWith('#')) return;
+          event.preventDefault();
+          const bundled = resolveName(pageName, href);
+          if (data.pages[bundled]) load(bundled);
+          else if (data.files[bundled]) openFile(data.files[bundled]);
+          else if (/^https?:\/\//i.test(href)) window.open(href, '_blank', 'noopener');
+          else if (href.startsWith('www')) window.open(`https://${href}`, '_blank', 'noopener');
+        });
+      };
+    };
+    load(name);
+    dialogPage.showModal();
+    close.focus();
+  }
+
+  // ---- the main view ----
+
+  // The kinds in the order of the desktop's buttons, from the top.
+  const kinds = [
+    { name: 'MultipleChoice', key: 'multipleChoice', button: 'kindMultipleChoice', id: 'cmdMultiple', view: multipleChoiceView },
+    { name: 'Matching', key: 'matching', button: 'kindMatching', id: 'cmdMatching', view: matchingView },
+    { name: 'TrueFalse', key: 'trueFalse', button: 'kindTrueFalse', id: 'cmdTrue', view: trueFalseView },
+    { name: 'FillInBlank', key: 'fillInBlank', button: 'kindFillInBlank', id: 'cmdFill', view: fillInBlankView },
+    { name: 'Essay', key: 'essay', button: 'kindEssay', id: 'cmdEssay', view: essayView },
+  ];
+  const views = new Map();
+
+  function showMain(focusKind) {
+    show('main', () => {
+      const list = el('ul', { className: 'kinds' });
+      for (const kind of kinds) {
+        if (!quiz.scan.includes(kind.name)) continue;
+        list.append(el('li', {}, button(kind.button, () => showKind(kind), { id: kind.id })));
+      }
+      const help = button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` });
+      const root = el('section', { className: 'view main' },
+        el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
+        el('nav', { 'aria-label': t('questions') }, list),
+        el('p', { className: 'toolbar' }, help));
+      return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
+    });
+  }
+
+  // A kind's view keeps its answers while it is open, also over a visit to
+  // the help, as a desktop window keeps them until it is closed.
+  function showKind(kind) {
+    show(kind.name, () => {
+      if (!views.has(kind.name)) views.set(kind.name, kind.view(quiz[kind.key]));
+      const view = views.get(kind.name);
+      view.refresh?.();
+      return view;
+    });
+  }
+
+  // ---- one click on a choice: multiple choice and true/false ----
+
+  function choiceFlow({ count, isRight, render, accepts }) {
+    const chosen = new Array(count).fill('');
+    let number = count > 0 ? 1 : 0;
+    const state = {
+      get number() { return number; },
+      chosen,
+      allAnswered: () => chosen.every((c) => c !== ''),
+      countWrong: () => chosen.filter((c, i) => !isRight(i + 1, c)).length,
+      choose(choice) {
+        if (!accepts()) return;
+        chosen[number - 1] = choice;
+        state.onChosen();
+        if (number < count) {
+          number += 1;
+          render();
+        } else {
+          state.highlight();
+        }
+      },
+      go(n) {
+        if (n < 1 || n > count) return;
+        number = n;
+        render();
+      },
+    };
+    return state;
+  }
+
+  function choiceView({ section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
+    const hint = hintLine();
+    const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
+    const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
+    const question = el('p', { id: 'Label1', className: 'question' });
+    const group = el('div', { role: 'radiogroup', 'aria-labelledby': 'Label1', className: `choices ${groupName}` });
+    const info = button('moreInformation', () => openMoreInformation(section.questions[flow.number - 1].infoUrl), { id: 'cmdInfo' });
+    const prev = button('previous', () => flow.go(flow.number - 1), { id: 'cmdPrev' });
+    const next = button('next', () => flow.go(flow.number + 1), { id: 'cmdNextQuestion' });
+    const attachment = attachmentArea(hint, hints.picture);
+    hint.hintFor(info, hints.info);
+    const { root, heading } = frame(t(titleKey), [scoreButton]);
+    const choiceButtons = choices.map((choice) => {
+      const b = el('button', { type: 'button', role: 'radio', 'aria-checked': 'false', id: choice.id, className: `choice ${choice.className ?? ''}`,
+        onclick: () => flow.choose(choice.value) });
+      hint.hintFor(b, hints.choice);
+      group.append(b);
+      return b;
+    });
+    const flow = choiceFlow({ count, isRight, accepts: () => count > 0, render: () => render() });
+    flow.onChosen = () => {
+      const complete = flow.allAnswered();
+      scoreButton.hidden = !complete;
+      if (!complete) score.hidden = true;
+    };
+    flow.highlight = () => highlight();
+    function showScore() {
+      score.textContent = t('wrong', flow.countWrong());
+      score.hidden = false;
+      announce(score.textContent);
+    }
+    function highlight() {
+      const choice = flow.chosen[flow.number - 1];
+      choices.forEach((c, i) => {
+        choiceButtons[i].setAttribute('aria-checked', String(c.value === choice));
+        choiceButtons[i].tabIndex = c.value === choice || (!choice && i === 0) ? 0 : -1;
+      });
+    }
+    function render() {
+      const n = flow.number;
+      const q = section.questions[n - 1];
+      heading.textContent = t(captionKey, captionNumber(n), captionNumber(count));
+      document.title = heading.textContent;
+      question.textContent = questionName(q);
+      choices.forEach((c, i) => { choiceButtons[i].textContent = c.text(q); });
+      info.disabled = trimBlanks(q.infoUrl).length === 0;
+      prev.disabled = n <= 1;
+      next.disabled = n >= count;
+      attachment.prepare(q.mediaFile);
+      highlight();
+      if (group.contains(document.activeElement) || document.activeElement === document.body) focusChoice();
+    }
+    function focusChoice() {
+      const checked = choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0];
+      checked.focus();
+    }
+    // Arrow keys move within the radio group as they do in every radio group;
+    // the letter keys choose as they do on the desktop.
+    group.addEventListener('keydown', (event) => {
+      const index = choiceButtons.indexOf(document.activeElement);
+      if (index < 0) return;
+      const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
+      if (step) {
+        event.preventDefault();
+        choiceButtons[(index + step + choiceButtons.length) % choiceButtons.length].focus();
+      }
+    });
+    root.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey || count === 0) return;
+      if (event.target.closest('input, textarea')) return;
+      if (event.key === 'PageDown') { event.preventDefault(); flow.go(flow.number + 1); return; }
+      if (event.key === 'PageUp') { event.preventDefault(); flow.go(flow.number - 1); return; }
+      const choice = choices.find((c) => c.keys.includes(event.key.toLowerCase()));
+      if (choice) {
+        event.preventDefault();
+        flow.choose(choice.value);
+        focusChoice();
+      }
+    });
+    const nav = el('div', { className: 'steps' }, prev, next, info);
+    root.append(el('div', { className: 'board' }, question, group, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
+    if (count === 0) {
+      question.textContent = t(noneKey);
+      for (const b of [...choiceButtons, prev, next, info]) b.disabled = true;
+    }
+    return {
+      root,
+      refresh: () => { if (count > 0) render(); },
+      firstFocus: () => (count > 0 ? choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0] : null),
+      stop: () => attachment.stop(),
+    };
+  }
+
+  function multipleChoiceView(section) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    const letters = ['a', 'b', 'c'];
+    const fields = ['choiceA', 'choiceB', 'choiceC'];
+    return choiceView({
+      section, count,
+      captionKey: 'mcCaption', titleKey: 'mcTitle', noneKey: 'mcNone',
+      groupName: 'mc',
+      questionName: (q) => q.text,
+      choices: letters.map((letter, i) => ({
+        value: letter, id: `lblanswer${i + 1}`, keys: [letter],
+        text: (q) => `  ${trimBlanks(q[fields[i]])}`,
+      })),
+      isRight: (n, choice) => choice === section.questions[n - 1].rightLetter,
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'mcInfoHint' },
+    });
+  }
+
+  function trueFalseView(section) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    const keyFor = (letter, translated) => [...new Set([letter, translated.toLowerCase()].filter((k) => /^\p{L}$/u.test(k)))];
+    const trueKeys = keyFor('t', t('keyTrue'));
+    const falseKeys = keyFor('f', t('keyFalse')).filter((k) => !trueKeys.includes(k));
+    return choiceView({
+      section, count,
+      captionKey: 'tfCaption', titleKey: 'tfTitle', noneKey: 'tfNone',
+      groupName: 'tf',
+      questionName: (q) => q.text,
+      choices: [
+        { value: 'true', id: 'lblanswer1', keys: trueKeys, className: 'true', text: () => t('true') },
+        { value: 'false', id: 'lblanswer2', keys: falseKeys, className: 'false', text: () => t('false') },
+      ],
+      // An empty answer in the file never matches.
+      isRight: (n, choice) => {
+        const answer = section.questions[n - 1].answer;
+        return answer !== '' && answer === choice;
+      },
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'tfInfoHint' },
+    });
+  }
+
+  // ---- fill in the blank ----
+
+  // The blanks between a "[" and the next "]" become non-breaking, so that a
+  // gap moves to the next line whole.
+  function keepGapsWhole(sentence) {
+    return sentence.replace(/\[[^\]]*\]/g, (gap) => gap.replace(/ /g, '\u00a0'));
+  }
+
+  function fillInBlankView(section) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    let number = count > 0 ? 1 : 0;
+    const hint = hintLine();
+    const { root, heading } = frame(t('kindFillInBlank'), []);
+    const sentence = el('p', { id: 'Label1', className: 'question' });
+    const answer = el('input', { type: 'text', id: 'txtAnswer', autocomplete: 'off', spellcheck: 'false' });
+    const label = el('label', { for: 'txtAnswer', text: t('yourAnswer') });
+    const check = button('checkAnswer', () => checkAnswer(), { id: 'cmdCheck' });
+    const verdict = el('p', { id: 'lblCheck', className: 'verdict', hidden: true });
+    const rightAnswer = el('p', { id: 'lblCorrect', className: 'right-answer', hidden: true });
+    const prev = button('previous', () => go(number - 1), { id: 'cmdPrev' });
+    const next = button('next', () => go(number + 1), { id: 'cmdNext' });
+    hint.hintFor(answer, 'fillAnswerHint');
+    hint.hintFor(check, 'fillCheckHint');
+    hint.hintFor(next, 'fillNextHint');
+    answer.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') { event.preventDefault(); checkAnswer(); }
+    });
+    root.append(el('div', { className: 'board' }, sentence,
+      el('div', { className: 'answer-row' }, label, answer, check),
+      el('div', { className: 'verdict-line' }, verdict, rightAnswer),
+      el('div', { className: 'steps' }, prev, next), hint));
+
+    function render() {
+      heading.textContent = t('fillCaption', captionNumber(number), captionNumber(count));
+      document.title = heading.textContent;
+      sentence.textContent = keepGapsWhole(section.questions[number - 1].text);
+      answer.value = '';
+      verdict.hidden = true;
+      rightAnswer.hidden = true;
+      prev.disabled = number <= 1;
+      next.disabled = number >= count;
+    }
+    function go(n) {
+      if (n < 1 || n > count) return;
+      number = n;
+      render();
+      answer.focus();
+    }
+    async function checkAnswer() {
+      if (count === 0) return;
+      if (answer.value === '') {
+        await ask(t('noAnswer'));
+        answer.focus();
+        return;
+      }
+      const right = section.questions[number - 1].answer;
+      verdict.hidden = false;
+      if (trimBlanks(answer.value).toLowerCase() === right.toLowerCase()) {
+        verdict.textContent = t('correct');
+        verdict.className = 'verdict correct';
+        rightAnswer.hidden = true;
+        announce(verdict.textContent);
+        return;
+      }
+      verdict.textContent = t('wrongVerdict');
+      verdict.className = 'verdict wrong';
+      rightAnswer.replaceChildren(el('span', { className: 'visually-hidden', text: `${t('rightAnswer')}: ` }), right);
+      rightAnswer.hidden = false;
+      announce(`${verdict.textContent}. ${t('rightAnswer')}: ${right}`);
+    }
+    root.addEventListener('keydown', (event) => {
+      if (event.key === 'PageDown') { event.preventDefault(); go(number + 1); }
+      if (event.key === 'PageUp') { event.preventDefault(); go(number - 1); }
+    });
+    if (count === 0) {
+      sentence.textContent = t('fillNone');
+      for (const c of [answer, check, prev, next]) c.disabled = true;
+    } else {
+      render();
+    }
+    return { root, firstFocus: () => (count > 0 ? answer : null), refresh: () => {} };
+  }
+
+  // ---- matching ----
+
+  // definitionOrder, numbered from 1 (element 0 unused). Every step draws
+  // from all n places, as the desktop shuffles.
+  function shuffledOrder(n) {
+    const order = Array.from({ length: n + 1 }, (_, j) => j);
+    for (let j = 1; j <= n; j += 1) {
+      const k = Math.min(n, Math.max(1, Math.floor(Math.random() * n) + 1));
+      [order[k], order[j]] = [order[j], order[k]];
+    }
+    return order;
+  }
+
+  function matchingView(section) {
+    const tooMany = section.outcome === 'tooManyTerms';
+    const count = tooMany ? 0 : section.termCount;
+    const { root } = frame(t('matchingTitle'), []);
+    const letterAt = (position) => String.fromCharCode(96 + position);
+    const order = shuffledOrder(count);
+    // The right letter for term r: the letter of the row showing its definition.
+    const correctLetters = new Array(count);
+    for (let j = 1; j <= count; j += 1) correctLetters[order[j] - 1] = letterAt(j);
+    const boxes = [];
+    const letters = [];
+    const termTexts = [];
+    const definitionTexts = [];
+    let picked = null;
+    let wrongCount = 0;
+
+    const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
+    const clear = button('clear', () => clearBoxes(), { id: 'Command1' });
+    const info = button('moreInformation', () => openMoreInformation(section.infoUrl), { id: 'cmdInfo', disabled: !section.infoUrl });
+    const scoreButton = button('score', () => showScore(), { id: 'cmdScore', disabled: true });
+    const table = el('div', { className: 'matching', role: 'group', 'aria-label': t('matchingTitle') });
+    const instructions = el('p', { className: 'hint', id: 'matchingHelp', text: t('matchingHow') });
+
+    for (let row = 0; row < count; row += 1) {
+      const term = section.terms[row];
+      const definition = section.definitions[order[row + 1] - 1];
+      termTexts.push(term);
+      definitionTexts.push(definition);
+      const box = el('button', { type: 'button', className: 'box', id: `lblHolder_${row}`, draggable: 'true', 'aria-describedby': 'matchingHelp' });
+      const letter = el('button', { type: 'button', className: 'letter', id: `lblDefOrder_${row}`, draggable: 'true', text: letterAt(row + 1), 'aria-describedby': 'matchingHelp' });
+      box.dataset.letter = '';
+      boxes.push(box);
+      letters.push(letter);
+      table.append(el('div', { className: 'row' },
+        el('span', { className: 'term', id: `LblTerm_${row}`, text: term }),
+        el('span', { className: 'order', 'aria-hidden': 'true', text: `${row + 1}.` }),
+        box,
+        letter,
+        el('span', { className: 'definition', id: `LblDefinition_${row}`, text: definition })));
+    }
+    root.append(el('div', { className: 'board' }, el('div', { className: 'score-line' }, score), instructions, table,
+      el('div', { className: 'steps' }, clear, info, scoreButton)));
+
+    const isBox = (node) => boxes.includes(node);
+    const isLetter = (node) => letters.includes(node);
+
+    function nameRows() {
+      boxes.forEach((box, row) => {
+        box.textContent = box.dataset.letter;
+        box.setAttribute('aria-label', t('termBox', row + 1, trimBlanks(termTexts[row]), box.dataset.letter || t('empty')));
+        letters[row].setAttribute('aria-label', t('letterName', letterAt(row + 1), trimBlanks(definitionTexts[row])));
+      });
+    }
+    function setPicked(node) {
+      if (picked) picked.classList.remove('picked'), picked.setAttribute('aria-pressed', 'false');
+      picked = node;
+      if (picked) picked.classList.add('picked'), picked.setAttribute('aria-pressed', 'true');
+    }
+    const placed = (letter) => letter.getAttribute('aria-disabled') === 'true';
+    function setPlaced(letterText, isPlaced) {
+      const row = letterText ? letterText.charCodeAt(0) - 97 : -1;
+      if (row < 0 || row >= count) return;
+      letters[row].setAttribute('aria-disabled', String(isPlaced));
+      letters[row].draggable = !isPlaced;
+    }
+    function effectOf(source, target) {
+      if (count === 0 || !source) return 'nothing';
+      if (isLetter(source)) return !placed(source) && isBox(target) ? 'letterOnBox' : 'nothing';
+      if (isBox(source)) {
+        if (source.dataset.letter === '') return 'nothing';
+        if (isBox(target)) return 'boxOnBox';
+        if (isLetter(target) || target === table) return 'boxTakenOff';
+      }
+      return 'nothing';
+    }
+    function apply(effect, source, target) {
+      if (effect === 'letterOnBox') {
+        score.hidden = true;
+        if (target.dataset.letter) setPlaced(target.dataset.letter, false);
+        target.dataset.letter = source.textContent;
+        setPlaced(source.textContent, true);
+        checkCompleteness();
+      } else if (effect === 'boxOnBox') {
+        score.hidden = true;
+        const held = target.dataset.letter;
+        target.dataset.letter = source.dataset.letter;
+        source.dataset.letter = held;
+        checkCompleteness();
+      } else if (effect === 'boxTakenOff') {
+        takeBoxOff(source);
+      }
+      return effect !== 'nothing';
+    }
+    function takeBoxOff(box) {
+      if (box.dataset.letter) setPlaced(box.dataset.letter, false);
+      box.dataset.letter = '';
+      nameRows();
+      score.hidden = true;
+      scoreButton.disabled = true;
+    }
+    function pickOrPlace(target) {
+      const pickable = count > 0 && (isBox(target) || (isLetter(target) && !placed(target)));
+      const source = picked;
+      if (!source) {
+        if (pickable) setPicked(target);
+        return;
+      }
+      setPicked(null);
+      if (!apply(effectOf(source, target), source, target) && pickable && target !== source) setPicked(target);
+    }
+    function checkCompleteness() {
+      nameRows();
+      const complete = boxes.every((box) => box.dataset.letter !== '');
+      scoreButton.disabled = !complete;
+      if (!complete) return;
+      wrongCount = boxes.filter((box, row) => box.dataset.letter !== correctLetters[row]).length;
+    }
+    function showScore() {
+      score.textContent = t('wrong', wrongCount);
+      score.hidden = false;
+      announce(score.textContent);
+    }
+    function clearBoxes() {
+      setPicked(null);
+      boxes.forEach((box, row) => { box.dataset.letter = ''; setPlaced(letterAt(row + 1), false); });
+      scoreButton.disabled = true;
+      score.hidden = true;
+      nameRows();
+    }
+    for (const control of [...boxes, ...letters]) {
+      control.addEventListener('click', () => pickOrPlace(control));
+      control.addEventListener('keydown', (event) => {
+        if (event.key === 'Delete' && isBox(control) && control.dataset.letter) {
+          event.preventDefault();
+          setPicked(null);
+          takeBoxOff(control);
+        } else if (event.key === 'Escape' && picked) {
+          event.preventDefault();
+          setPicked(null);
+        }
+      });
+      control.addEventListener('dragstart', (event) => {
+        if (effectOf(control, isBox(control) ? table : boxes[0]) === 'nothing' && !(isLetter(control) && !placed(control))) {
+          event.preventDefault();
+          return;
+        }
+        setPicked(null);
+        event.dataTransfer.setData('application/x-brightquill-matching', control.id);
+        event.dataTransfer.effectAllowed = 'move';
+      });
+    }
+    const dropTarget = (node) => node.closest?.('.box, .letter') ?? table;
+    const dragged = (event) => document.getElementById(event.dataTransfer.getData('application/x-brightquill-matching'));
+    table.addEventListener('dragover', (event) => {
+      if (event.dataTransfer.types.includes('application/x-brightquill-matching')) event.preventDefault();
+    });
+    table.addEventListener('drop', (event) => {
+      event.preventDefault();
+      const source = dragged(event);
+      if (source && table.contains(source)) apply(effectOf(source, dropTarget(event.target)), source, dropTarget(event.target));
+    });
+    nameRows();
+    return {
+      root,
+      firstFocus: () => boxes[0] ?? clear,
+    };
+  }
+
+  // ---- essay ----
+
+  const storageKey = `brightquill-essay-${data.sha256}`;
+
+  function readDraft() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(storageKey) || 'null');
+      if (kept && Array.isArray(kept.answers) && kept.answers.some((a) => a !== '')) return kept;
+    } catch (e) { /* no draft */ }
+    return null;
+  }
+
+  function essayView(section) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    const answers = new Array(count).fill('');
+    let number = count > 0 ? 1 : 0;
+    let keepTimer = 0;
+    let draftRefused = false;
+    const hint = hintLine();
+    const paste = button('paste', () => copyAnswers(), { id: 'mnuPaste', disabled: count === 0 });
+    const print = button('print', () => printAnswers(), { id: 'mnuPrint', disabled: count === 0 });
+    const { root, heading } = frame(t('essayTitle'), [paste, print]);
+    const question = el('p', { id: 'lblQuestion', className: 'question' });
+    const answer = el('textarea', { id: 'txtAnswer', rows: '6', disabled: count === 0 });
+    const label = el('label', { for: 'txtAnswer', text: t('yourAnswer') });
+    const prev = button('previous', () => go(number - 1), { id: 'cmdPrev' });
+    const next = button('next', () => go(number + 1), { id: 'cmdNext' });
+    const info = button('moreInformation', () => openMoreInformation(section.infoUrl[number - 1]), { id: 'cmdInfo' });
+    const status = el('p', { id: 'lblDraftStatus', className: 'status', role: 'status' });
+    const copyArea = el('div', { className: 'copy-fallback', hidden: true });
+    hint.hintFor(next, 'essayNextHint');
+    hint.hintFor(info, 'essayInfoHint');
+    hint.hintFor(answer, 'essayAnswerHint');
+    root.append(el('div', { className: 'board' }, question, label, answer, el('div', { className: 'steps' }, prev, next, info), hint, status, copyArea));
+
+    answer.addEventListener('input', () => {
+      answers[number - 1] = answer.value;
+      clearTimeout(keepTimer);
+      keepTimer = setTimeout(keepDraft, 300);
+    });
+    function keepDraft() {
+      clearTimeout(keepTimer);
+      try {
+        localStorage.setItem(storageKey, JSON.stringify({ saved: new Date().toISOString(), answers }));
+      } catch (e) {
+        if (!draftRefused) status.textContent = t('draftFailure', t('storageRefused'));
+        draftRefused = true;
+      }
+    }
+    function render() {
+      heading.textContent = t('essayCaption', String(number), captionNumber(count));
+      document.title = heading.textContent;
+      question.textContent = section.questions[number - 1];
+      answer.value = answers[number - 1];
+      prev.disabled = number <= 1;
+      next.disabled = number >= count;
+      info.disabled = !section.infoUrl[number - 1];
+    }
+    function go(n) {
+      if (n < 1 || n > count) return;
+      number = n;
+      render();
+      answer.focus();
+      answer.setSelectionRange(answer.value.length, answer.value.length);
+    }
+    function clipboardText() {
+      return section.questions.slice(0, count).map((q, i) => `${q}\r\n\r\n${answers[i]}\r\n\r\n`).join('');
+    }
+    async function copyAnswers() {
+      const text = clipboardText();
+      try {
+        await navigator.clipboard.writeText(text);
+        announce(t('copied'));
+        return;
+      } catch (e) { /* refused: the text area below */ }
+      const area = el('textarea', { readonly: true, rows: '6', 'aria-label': t('copyFallback'), id: 'copyText' });
+      area.value = text;
+      copyArea.replaceChildren(el('p', { text: t('copyFallback') }), area);
+      copyArea.hidden = false;
+      area.focus();
+      area.select();
+      let copied = false;
+      try { copied = document.execCommand('copy'); } catch (e) { copied = false; }
+      announce(copied ? t('copied') : t('copyFallback'));
+    }
+    function printAnswers() {
+      const sheet = document.getElementById('print-sheet') ?? el('pre', { id: 'print-sheet', 'aria-hidden': 'true' });
+      sheet.textContent = essayPrintLines(data.title, section.questions.slice(0, count), answers, new Date()).join('\n');
+      document.body.append(sheet);
+      window.print();
+    }
+    root.addEventListener('keydown', (event) => {
+      if (event.key === 'PageDown') { event.preventDefault(); go(number + 1); }
+      if (event.key === 'PageUp') { event.preventDefault(); go(number - 1); }
+    });
+    let offered = false;
+    const view = {
+      root,
+      firstFocus: () => (count > 0 ? answer : null),
+      refresh: () => {
+        if (count === 0) {
+          heading.textContent = section.outcome === 'read' ? t('essayCaption', '1', '') : t('essayTitle');
+          for (const c of [prev, next, info]) c.disabled = true;
+          return;
+        }
+        render();
+        if (offered) return;
+        offered = true;
+        const kept = readDraft();
+        if (!kept) return;
+        const saved = new Date(kept.saved);
+        const when = [new Intl.DateTimeFormat(language, { dateStyle: 'short' }).format(saved),
+          new Intl.DateTimeFormat(language, { timeStyle: 'short' }).format(saved)];
+        setTimeout(async () => {
+          if ((await ask(t('keptDraft', ...when), ['yes', 'no'], 'yes')) === 'yes') {
+            for (let i = 0; i < count && i < kept.answers.length; i += 1) answers[i] = String(kept.answers[i] ?? '');
+            render();
+          } else {
+            try { localStorage.removeItem(storageKey); } catch (e) { /* nothing kept */ }
+          }
+          answer.focus();
+        }, 0);
+      },
+      beforeLeave: async () => {
+        if (count === 0) return true;
+        const leave = (await ask(t('essayClose'), ['yes', 'no'], 'no')) === 'yes';
+        if (leave) keepDraft();
+        return leave;
+      },
+    };
+    return view;
+  }
+
+  // ---- the printed essay, as the desktop prints it ----
+
+  const printWidth = 75;
+  const indent = '     ';
+  // Texts of 75 characters or more break after the last blank among their
+  // first 75 characters, or after the 75th when there is none.
+  function wrapPrintText(text) {
+    const lines = [];
+    let rest = text;
+    while (rest.length >= printWidth) {
+      const lastBlank = rest.slice(0, printWidth).lastIndexOf(' ');
+      const taken = lastBlank >= 0 ? lastBlank + 1 : printWidth;
+      lines.push(indent + rest.slice(0, taken));
+      rest = rest.slice(taken);
+    }
+    lines.push(indent + rest);
+    return lines;
+  }
+  // The translated date pattern (MMMM dd, yyyy and its kin) with the month
+  // names of the page's language.
+  function formatDate(date, pattern) {
+    const month = new Intl.DateTimeFormat(language, { month: 'long' }).format(date);
+    const pad = (n) => String(n).padStart(2, '0');
+    const fields = { MMMM: month, MM: pad(date.getMonth() + 1), M: String(date.getMonth() + 1), dd: pad(date.getDate()),
+      d: String(date.getDate()), yyyy: String(date.getFullYear()), yy: pad(date.getFullYear() % 100) };
+    return pattern.replace(/'([^']*)'|MMMM|MM|M|dd|d|yyyy|yy/g, (token, quoted) => (quoted !== undefined ? quoted : fields[token]));
+  }
+  function essayPrintLines(quizName, questions, answers, date) {
+    const lines = [indent + formatDate(date, texts.printDate ?? 'MMMM dd, yyyy')];
+    lines.push(...wrapPrintText(quizName));
+    lines.push(indent + t('printName'));
+    lines.push('');
+    questions.forEach((q, i) => {
+      lines.push(...wrapPrintText(q), '', ...wrapPrintText(answers[i] ?? ''), '');
+    });
+    return lines;
+  }
+
+  // ---- help ----
+
+  // The player's help text, taken over element by element: only the plain
+  // elements of our own help files, and their text, ever enter the page.
+  const helpElements = new Set(['H1', 'H2', 'H3', 'P', 'UL', 'OL', 'LI', 'B', 'I', 'TT', 'EM', 'STRONG', 'CODE', 'A', 'BR', 'DL', 'DT', 'DD']);
+  function copyHelp(from, to) {
+    for (const node of from.childNodes) {
+      if (node.nodeType === Node.TEXT_NODE) {
+        to.append(node.textContent);
+      } else if (node.nodeType === Node.ELEMENT_NODE) {
+        if (!helpElements.has(node.tagName)) { copyHelp(node, to); continue; }
+        const tag = node.tagName === 'H1' ? 'h2' : node.tagName === 'H2' ? 'h3' : node.tagName.toLowerCase();
+        const copy = document.createElement(tag);
+        if (node.tagName === 'A') {
+          const href = node.getAttribute('href');
+          const name = node.getAttribute('name');
+          if (href && href.startsWith('#')) copy.setAttribute('href', `#help-${href.slice(1)}`);
+          if (name) { to.id = `help-${name}`; copyHelp(node, to); continue; }
+        }
+        copyHelp(node, copy);
+        to.append(copy);
+      }
+    }
+  }
+  function showHelp() {
+    const from = current?.name;
+    show('help', () => {
+      const back = button('exit', () => (from && from !== 'main' && from !== 'help' ? showKind(kinds.find((k) => k.name === from)) : showMain()), { id: 'mnuExit' });
+      const body = el('article', { className: 'help', id: 'helpViewer' });
+      const doc = new DOMParser().parseFromString(data.help[language] ?? data.help.en ?? '', 'text/html');
+      copyHelp(doc.body, body);
+      body.addEventListener('click', (event) => {
+        const link = event.target.closest('a[href^="#help-"]');
+        if (!link) return;
+        event.preventDefault();
+        const target = document.getElementById(link.getAttribute('href').slice(1));
+        if (target) { target.tabIndex = -1; target.scrollIntoView(); target.focus({ preventScroll: true }); }
+      });
+      const root = el('section', { className: 'view' },
+        el('header', {}, el('h1', { id: 'caption', text: t('help') }), el('nav', { className: 'toolbar', 'aria-label': t('menu') }, back)), body);
+      document.title = t('help');
+      return { root };
+    });
+  }
+
+  // ---- start ----
+
+  document.body.append(announcer, dialog);
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'F1') { event.preventDefault(); showHelp(); }
+  });
+  showMain();
+  document.title = t('pageTitle', data.title);
+})();
