@@ -1,6 +1,7 @@
 #include "creator/insert_command.h"
 
 #include "creator/creator_title.h"
+#include "quizfile/explanations.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -11,7 +12,8 @@ std::optional<int> ItemCountFromReply(const QString& reply, int minimum, int max
   return quizfile::RoundHalfEven(value);
 }
 
-void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs) {
+void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs,
+                      bool explanationLines) {
   // The whole text is searched whatever is selected, so that a marker left
   // selected by an earlier refusal cannot hide the rest of the text. A find
   // that fails leaves the selection alone.
@@ -28,7 +30,9 @@ void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, plat
     dialogs.showMessage(section.rangeMessage(), kCreatorTitle);
   }
   editor.setCaret(0);
-  editor.setSelectedText(NormaliseLineBreaks(section.makeTemplate(*count)));
+  const QString skeleton = section.makeTemplate(*count);
+  editor.setSelectedText(
+      NormaliseLineBreaks(explanationLines ? quizfile::WithExplanationLines(section.kind, skeleton) : skeleton));
 }
 
 }  // namespace creator

@@ -1,9 +1,9 @@
 // quizmake: the teacher's program. Opens the editor window; `--check` runs the
 // Test command's checks on a quiz without any window, `--import-gift` and
 // `--export-gift` convert between GIFT and a quiz, `--print-answer-key` and
-// `--print-worksheet` write the quiz's pages as a PDF file; `--results` shows
-// the class results of students' results files; `--export-web` writes the
-// quiz as one web page.
+// `--print-worksheet` write the quiz's pages as a PDF file, `--export-web`
+// writes the quiz as one web page, `--export-scorm` as a package for learning
+// platforms; `--results` shows the class results of students' results files.
 
 #include <QApplication>
 #include <QDate>
@@ -27,6 +27,7 @@
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
+#include "creator/scorm_package.h"
 #include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/file_save.h"
@@ -86,12 +87,37 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                    "goes to standard error."),
        QStringLiteral("quiz")});
   parser.addOption(
+      {QStringLiteral("export-scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "Write the quiz <quiz> as a SCORM package for learning platforms (Moodle and the "
+                                   "rest); the report goes to standard error."),
+       QStringLiteral("quiz")});
+  parser.addOption(
+      {QStringLiteral("scorm"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the SCORM version, 1.2 (the default, which every platform "
+                                   "imports) or 2004 (4th Edition)."),
+       QStringLiteral("version"), QStringLiteral("1.2")});
+  parser.addOption(
+      {QStringLiteral("title"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: the title the platform shows (the quiz's file name by "
+                                   "default)."),
+       QStringLiteral("text")});
+  parser.addOption(
       {{QStringLiteral("o"), QStringLiteral("output")},
        QCoreApplication::translate("quizmake::CommandLine",
                                    "With --import-gift or --export-gift: write to <out> instead of standard output. "
                                    "With --print-answer-key or --print-worksheet: the PDF file to write. "
-                                   "With --export-web: the page's file (the quiz's name with .html by default)."),
+                                   "With --export-web: the page's file (the quiz's name with .html by default). "
+                                   "With --export-scorm: the package's file (the quiz's name with .zip by default)."),
        QStringLiteral("out")});
+  parser.addOption(
+      {QStringLiteral("language"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-web or --export-scorm: the page speaks <lang> (en, de, fr or es) "
+                                   "only, instead of the browser's language."),
+       QStringLiteral("lang")});
   parser.addOption({QStringLiteral("results"),
                     QCoreApplication::translate("quizmake::CommandLine",
                                                 "Print the class results of the results files and folders given as "
@@ -100,12 +126,6 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                     QCoreApplication::translate("quizmake::CommandLine",
                                                 "With --results: also write the class table to <out> as CSV."),
                     QStringLiteral("out")});
-  parser.addOption(
-      {QStringLiteral("language"),
-       QCoreApplication::translate("quizmake::CommandLine",
-                                   "With --export-web: the page speaks <lang> (en, de, fr or es) only, instead of "
-                                   "the browser's language."),
-       QStringLiteral("lang")});
   parser.addPositionalArgument(QStringLiteral("file"),
                                QCoreApplication::translate("quizmake::CommandLine", "The quiz to load (.thq)."),
                                QStringLiteral("[file]"));
@@ -246,6 +266,51 @@ int ExportGift(const QString& path, const QString& out) {
   return DeliverConversion(*exported.giftText, path, out, exported.exitCode());
 }
 
+// The page beside the quiz by default: "week1.thq" gives "week1.html".
+QString DefaultWebPagePath(const QString& quizPath, const QString& suffix = QStringLiteral(".html")) {
+  const QFileInfo quiz(quizPath);
+  return quiz.dir().filePath(quiz.completeBaseName() + suffix);
+}
+
+bool KnownLanguage(const QString& language) {
+  if (language.isEmpty() || creator::WebPageLanguages().contains(language)) return true;
+  PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
+                 .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
+  return false;
+}
+
+void PrintLeftOut(const QStringList& leftOut) {
+  QTextStream err(stderr);
+  for (const QString& line : leftOut) err << line << '\n';
+  err.flush();
+}
+
+int ExportScorm(const QString& path, const QString& out, const QCommandLineParser& parser) {
+  const QString language = parser.value(QStringLiteral("language"));
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
+  const std::optional<creator::ScormVersion> version =
+      creator::ScormVersionNamed(parser.value(QStringLiteral("scorm")));
+  if (!version) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--scorm must be 1.2 or 2004"));
+    return quizfile::kConvertedNothing;
+  }
+  const creator::ScormExport exported = creator::ExportScormPackage(
+      path, out.isEmpty() ? DefaultWebPagePath(path, QStringLiteral(".zip")) : out,
+      {*version, parser.value(QStringLiteral("title")), language}, platform::ProgramDataFolder());
+  PrintLeftOut(exported.leftOut);
+  if (!exported.package) PrintError(exported.failure);
+  return exported.exitCode();
+}
+
+int ExportWeb(const QString& path, const QString& out, const QString& language) {
+  if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
+  const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
+                                                             language, platform::ProgramDataFolder());
+  PrintLeftOut(exported.leftOut);
+  if (!exported.page) PrintError(exported.failure);
+  return exported.exitCode();
+}
+
 // The table on standard output, the skipped files on standard error; 0 when
 // every file was read, 1 when some were skipped, 2 when none was read or the
 // CSV could not be written.
@@ -274,27 +339,6 @@ int ShowClassResults(const QStringList& filesOrFolders, const QString& csvPath) 
                      .arg(csvPath));
   }
   return results.filesSkipped > 0 ? 1 : 0;
-}
-
-// The page beside the quiz by default: "week1.thq" gives "week1.html".
-QString DefaultWebPagePath(const QString& quizPath) {
-  const QFileInfo quiz(quizPath);
-  return quiz.dir().filePath(quiz.completeBaseName() + QStringLiteral(".html"));
-}
-
-int ExportWeb(const QString& path, const QString& out, const QString& language) {
-  if (!language.isEmpty() && !creator::WebPageLanguages().contains(language)) {
-    PrintError(QCoreApplication::translate("quizmake::CommandLine", "--language must be one of: %1")
-                   .arg(creator::WebPageLanguages().join(QStringLiteral(", "))));
-    return quizfile::kConvertedNothing;
-  }
-  const creator::WebExport exported = creator::ExportWebPage(path, out.isEmpty() ? DefaultWebPagePath(path) : out,
-                                                             language, platform::ProgramDataFolder());
-  QTextStream err(stderr);
-  for (const QString& line : exported.leftOut) err << line << '\n';
-  err.flush();
-  if (!exported.page) PrintError(exported.failure);
-  return exported.exitCode();
 }
 
 // The pages of `sheet` for the quiz at `path`, written as the PDF file `out`.
@@ -353,6 +397,16 @@ int main(int argc, char** argv) {
       return ImportGift(parser.value(QStringLiteral("import-gift")), out);
     return ExportGift(parser.value(QStringLiteral("export-gift")), out);
   }
+  if (parser.isSet(QStringLiteral("export-web")) || parser.isSet(QStringLiteral("export-scorm"))) {
+    // The page's texts come from every translation, whatever the teacher's
+    // language; the report speaks the teacher's.
+    QCoreApplication app(argc, argv);
+    platform::SetApplicationNames("org.brightquill.quizmake");
+    platform::LoadTranslations();
+    if (parser.isSet(QStringLiteral("export-scorm")))
+      return ExportScorm(parser.value(QStringLiteral("export-scorm")), out, parser);
+    return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
+  }
   if (parser.isSet(QStringLiteral("results"))) {
     QCoreApplication app(argc, argv);
     platform::SetApplicationNames("org.brightquill.quizmake");
@@ -362,14 +416,6 @@ int main(int argc, char** argv) {
       return 2;
     }
     return ShowClassResults(files, parser.value(QStringLiteral("csv")));
-  }
-  if (parser.isSet(QStringLiteral("export-web"))) {
-    // The page's texts come from every translation, whatever the teacher's
-    // language; the report speaks the teacher's.
-    QCoreApplication app(argc, argv);
-    platform::SetApplicationNames("org.brightquill.quizmake");
-    platform::LoadTranslations();
-    return ExportWeb(parser.value(QStringLiteral("export-web")), out, parser.value(QStringLiteral("language")));
   }
   if (parser.isSet(QStringLiteral("print-answer-key")) || parser.isSet(QStringLiteral("print-worksheet"))) {
     // Pages need fonts, not a display: without a window system chosen, none.

@@ -28,6 +28,7 @@
 #include "creator/section_definition.h"
 #include "creator/test_results.h"
 #include "creator/text_edits.h"
+#include "creator/scorm_package.h"
 #include "creator/web_export.h"
 #include "platform/design.h"
 #include "platform/dialog_message_sink.h"
@@ -54,6 +55,8 @@ constexpr char kGiftFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "GIFT
 const QString kGiftExtension = QStringLiteral("gift");
 constexpr char kWebPageFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "Web pages|*.html");
 const QString kWebPageExtension = QStringLiteral("html");
+constexpr char kScormFilter[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "SCORM packages|*.zip");
+const QString kScormExtension = QStringLiteral("zip");
 constexpr char kUnsavedChangesQuestion[] =
     QT_TRANSLATE_NOOP("creator::CreatorWindow", "The quiz has changes that are not saved. Save them first?");
 constexpr char kChangedElsewhereQuestion[] = QT_TRANSLATE_NOOP(
@@ -76,6 +79,7 @@ QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFil
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kLineNumbersKey = QStringLiteral("view/lineNumbers");
 const QString kFixedFontKey = QStringLiteral("view/fixedWidthFont");
+const QString kExplanationLinesKey = QStringLiteral("view/explanationLines");
 const QString kWindowStateKey = QStringLiteral("window/state");
 
 constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("creator::CreatorWindow", "I must save file first. OK to save?");
@@ -201,6 +205,8 @@ void CreatorWindow::buildFileMenu() {
           &CreatorWindow::exportGift);
   connect(AddItem(menu, "mnuExportWeb", tr("Export as &web page\u2026", "quizmake File menu")), &QAction::triggered,
           this, &CreatorWindow::exportWebPage);
+  connect(AddItem(menu, "mnuExportScorm", tr("Export as &LMS package (SCORM)\u2026", "quizmake File menu")),
+          &QAction::triggered, this, &CreatorWindow::exportScormPackage);
   AddSeparator(menu, "mnuBarPrint");
   connect(AddItem(menu, "mnuPrintAnswerKey", tr("Print answer &key\u2026", "quizmake File menu")), &QAction::triggered,
           this, [this] { printSheet(Sheet::AnswerKey); });
@@ -247,6 +253,8 @@ void CreatorWindow::buildViewMenu() {
   QAction* fixed = AddToggle(menu, "mnuFixedFont", tr("&Fixed-width font", "quizmake View menu"), kFixedFontKey);
   connect(fixed, &QAction::toggled, editor_, &QuizEditor::setFixedWidthFont);
   editor_->setFixedWidthFont(fixed->isChecked());
+  explanationLines_ = AddToggle(menu, "mnuExplanationLines",
+                                tr("Skeletons with &explanation lines", "quizmake View menu"), kExplanationLinesKey);
   QAction* panel = results_->toggleViewAction();
   panel->setObjectName(QStringLiteral("mnuTestResults"));
   panel->setText(tr("&Test results", "quizmake View menu"));
@@ -260,7 +268,8 @@ void CreatorWindow::buildInsertMenu() {
     const SectionDefinition section = kind->definition();
     QAction* action = menu->addAction(tr(kind->insertCaption.source, kind->insertCaption.comment));
     action->setObjectName(section.menuItemName);
-    connect(action, &QAction::triggered, this, [this, section] { RunInsertCommand(section, *editor_, dialogs_); });
+    connect(action, &QAction::triggered, this,
+            [this, section] { RunInsertCommand(section, *editor_, dialogs_, explanationLines_->isChecked()); });
   }
   menu->addSeparator();
   connect(AddItem(menu, "mnuSettings", tr("&Settings", "quizmake Insert menu")), &QAction::triggered, this,
@@ -545,6 +554,39 @@ void CreatorWindow::exportWebPage() {
     return;
   }
   dialogs_.showMessage(tr("The web page %1 was written without:").arg(*path) + u'\n' + exported.leftOut.join(u'\n'),
+                       kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// As the web page: only a quiz that Test's checks find no fault in. The
+// version comes first, since it decides nothing about the file's name.
+void CreatorWindow::exportScormPackage() {
+  if (!saveForTest()) return;
+  TestRunSink sink(dialogs_, true);
+  checkSavedFile(sink);
+  if (!sink.findings().isEmpty()) return;
+  const MessageAnswer version = dialogs_.showMessage(
+      tr("Which SCORM version should the package follow?\n\nYes: SCORM 1.2, which every learning platform "
+         "imports.\nNo: SCORM 2004 4th Edition."),
+      tr("Export as LMS package"), MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes);
+  if (version == MessageAnswer::Cancel) return;
+  const std::optional<QString> path =
+      askSavePath({tr("Export as LMS package"), tr(kScormFilter), FolderOf(currentFile_), kScormExtension,
+                   NameBeside(currentFile_, kScormExtension)});
+  if (!path) return;
+  ScormOptions options;
+  options.version = version == MessageAnswer::Yes ? ScormVersion::Scorm12 : ScormVersion::Scorm2004;
+  const ScormExport exported = ExportScormPackage(currentFile_, *path, options, platform::ProgramDataFolder());
+  if (!exported.package) {
+    dialogs_.showMessage(exported.failure, kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  if (exported.leftOut.isEmpty()) {
+    dialogs_.showMessage(
+        tr("The LMS package %1 was written. Upload it to your learning platform as a SCORM package.").arg(*path),
+        kCreatorTitle, MessageButtons::Ok, MessageIcon::Information);
+    return;
+  }
+  dialogs_.showMessage(tr("The LMS package %1 was written without:").arg(*path) + u'\n' + exported.leftOut.join(u'\n'),
                        kCreatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

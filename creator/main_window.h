@@ -61,6 +61,7 @@ class CreatorWindow : public QMainWindow {
   void exportGift();
   // Writes the quiz, once Test's checks find nothing, as one web page.
   void exportWebPage();
+  void exportScormPackage();
   // Prints the editor's quiz as an answer key or a worksheet: on the default
   // printer, or as a PDF file when there is none.
   void printSheet(Sheet sheet);
@@ -129,6 +130,7 @@ class CreatorWindow : public QMainWindow {
   QString helpFile_;
   QuizEditor* editor_;
   TestResultsPanel* results_ = nullptr;
+  QAction* explanationLines_ = nullptr;  // View > Skeletons with explanation lines
   QMenu* recentMenu_ = nullptr;
   QString currentFile_;
   OpenFileWatch* openFileWatch_;

@@ -5,6 +5,7 @@
 #include "platform/design.h"
 #include "quizfile/quiz_settings.h"
 #include "quizfile/section_kind.h"
+#include "quizfile/explanations.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -88,6 +89,7 @@ void QuizHighlighter::setPalette(const QPalette& palette) {
   set(QuizFormat::QuestionHead, Foreground(ToneFor(palette, 280), true));
   set(QuizFormat::ChoiceLetter, Foreground(ToneFor(palette, 30), true));
   set(QuizFormat::Answer, Foreground(ToneFor(palette, 130), true));
+  set(QuizFormat::Feedback, Foreground(ToneFor(palette, 175), true, true));
   // The placeholder colour is meant for faint hints, and some themes make it
   // all but the base's own: attachment lines take it only as far as it reads.
   const QColor base = palette.color(QPalette::Base);
@@ -134,6 +136,8 @@ void QuizHighlighter::highlightBlock(const QString& text) {
   } else if (point >= 0 && quizfile::HeadNumber(head)) {
     apply(QuizFormat::QuestionHead, start, point + 1 - start);
     place.linesSinceQuestion = 0;
+  } else if (point >= 0 && quizfile::FeedbackHeadOf(quizfile::TrimBlanksView(text)) != quizfile::FeedbackHead::None) {
+    apply(QuizFormat::Feedback, start, point + 1 - start);
   } else if (quizfile::ReadAttachmentLine(text)) {
     apply(QuizFormat::Attachment, 0, text.size());
   } else if (point >= 0 && IsChoiceHead(head)) {

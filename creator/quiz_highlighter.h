@@ -11,7 +11,8 @@
 
 namespace creator {
 
-enum class QuizFormat { Marker, QuestionHead, ChoiceLetter, Answer, Attachment, Gap };
+// Feedback is the head of a "why." or "also." line.
+enum class QuizFormat { Marker, QuestionHead, ChoiceLetter, Answer, Attachment, Gap, Feedback };
 
 // A colour of `hue` that stands out on the palette's base, by a contrast of
 // at least 4.5 to 1: darker on a light base, lighter on a dark one. As a
@@ -40,7 +41,7 @@ class QuizHighlighter : public QSyntaxHighlighter {
     setFormat(static_cast<int>(start), static_cast<int>(length), format(kind));
   }
 
-  std::array<QTextCharFormat, 6> formats_;
+  std::array<QTextCharFormat, 7> formats_;
 };
 
 }  // namespace creator

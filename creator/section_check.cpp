@@ -1,5 +1,9 @@
 #include "creator/section_check.h"
 
+#include <QCoreApplication>
+#include <map>
+
+#include "quizfile/explanations.h"
 #include "quizfile/text_rules.h"
 
 namespace creator {
@@ -24,6 +28,72 @@ bool OpenSection(quizfile::QuizLineReader& reader, const QString& path, const Se
   return false;
 }
 
+constexpr char kAlsoOutside[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "An also. line gives another answer only in fill in the blank: the player "
+                      "skips it here.");
+constexpr char kWhyTooEarly[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "This why. line stands before the first question: the player skips it.");
+constexpr char kAlsoTooEarly[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "This also. line stands before the first question: the player skips it.");
+constexpr char kTooManyAlso[] = QT_TRANSLATE_NOOP(
+    "creator::FeedbackCheck", "Question%1 has more than %2 also. lines: the player accepts only the first %2.");
+constexpr char kSectionTooLong[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "The explanation of the section is longer than %1 characters: the player shows only the "
+                      "first %1.");
+constexpr char kQuestionTooLong[] =
+    QT_TRANSLATE_NOOP("creator::FeedbackCheck",
+                      "The explanation of question%1 is longer than %2 characters: the player shows only the "
+                      "first %2.");
+
+QString FeedbackText(const char* text) { return QCoreApplication::translate("creator::FeedbackCheck", text); }
+
+// The "why." and "also." lines, which every kind may hold: what the player
+// would skip or cut is a warning at the line.
+class FeedbackCheck {
+ public:
+  explicit FeedbackCheck(quizfile::SectionKind kind) : kind_(kind) {}
+
+  void checkLine(quizfile::FeedbackHead head, QStringView line, const CheckProgress& progress, int lineNumber,
+                 quizfile::MessageSink& sink) {
+    const bool beforeAnyQuestion = progress.count == 0 && progress.lastNumber == 0;
+    const int question = kind_ == quizfile::SectionKind::Matching ? quizfile::kWholeSection
+                         : progress.lastNumber != 0               ? progress.lastNumber
+                                                                  : progress.count;
+    if (head == quizfile::FeedbackHead::Also && kind_ != quizfile::SectionKind::FillInBlank) {
+      sink.showWarningAt(FeedbackText(kAlsoOutside), lineNumber);
+    } else if (beforeAnyQuestion) {
+      sink.showWarningAt(head == quizfile::FeedbackHead::Why ? FeedbackText(kWhyTooEarly) : FeedbackText(kAlsoTooEarly),
+                         lineNumber);
+    } else if (head == quizfile::FeedbackHead::Also) {
+      if (++extraAnswers_[question] == quizfile::kMaxExtraAnswers + 1)
+        sink.showWarningAt(
+            FeedbackText(kTooManyAlso).arg(quizfile::MessageNumber(question)).arg(quizfile::kMaxExtraAnswers),
+            lineNumber);
+    } else {
+      checkExplanation(question, quizfile::FeedbackText(line), lineNumber, sink);
+    }
+  }
+
+ private:
+  void checkExplanation(int question, QStringView text, int lineNumber, quizfile::MessageSink& sink) {
+    QString& explanation = explanations_[question];
+    const bool fitted = explanation.size() <= quizfile::kMaxExplanationChars;
+    explanation = quizfile::JoinExplanation(explanation, text);
+    if (!fitted || explanation.size() <= quizfile::kMaxExplanationChars) return;
+    const QString limit = QString::number(quizfile::kMaxExplanationChars);
+    sink.showWarningAt(question == quizfile::kWholeSection && kind_ == quizfile::SectionKind::Matching
+                           ? FeedbackText(kSectionTooLong).arg(limit)
+                           : FeedbackText(kQuestionTooLong).arg(quizfile::MessageNumber(question), limit),
+                       lineNumber);
+  }
+
+  quizfile::SectionKind kind_;
+  std::map<int, QString> explanations_;
+  std::map<int, int> extraAnswers_;
+};
+
 }  // namespace
 
 std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& check, quizfile::MessageSink& out) {
@@ -32,6 +102,7 @@ std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& chec
   // Every message names the line read last: the one that decided it.
   quizfile::LineTaggingSink sink(out, reader);
   CheckProgress progress;
+  FeedbackCheck feedback(check.kind);
   for (;;) {
     const QStringView line = NextFilledLine(reader);
     if (check.closes(line)) break;
@@ -48,6 +119,10 @@ std::optional<int> RunSectionCheck(const QString& path, const SectionCheck& chec
       return std::nullopt;
     }
     const int lineNumber = reader.lineNumber();
+    if (const quizfile::FeedbackHead head = quizfile::FeedbackHeadOf(line); head != quizfile::FeedbackHead::None) {
+      feedback.checkLine(head, line, progress, lineNumber, out);
+      continue;
+    }
     const int countBefore = progress.count;
     const LineVerdict verdict = check.checkLine(line, reader, progress, sink);
     if (verdict == LineVerdict::FileEndedInside) {

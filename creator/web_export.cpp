@@ -140,14 +140,18 @@ std::unique_ptr<QTranslator> TranslatorFor(const QString& language, const QStrin
   return translator;
 }
 
-QJsonObject TextsIn(const QString& language, const QString& dataFolder) {
+template <typename Text>
+void AddText(const Text& text, const QTranslator* translator, QJsonObject& texts) {
+  QString translated = translator ? translator->translate(text.context, text.source, text.comment) : QString();
+  if (translated.isEmpty()) translated = QString::fromUtf8(text.source);
+  texts.insert(QLatin1String(text.key), translated);
+}
+
+QJsonObject TextsIn(const QString& language, const QString& dataFolder, const std::vector<WebPageText>& more) {
   const std::unique_ptr<QTranslator> translator = TranslatorFor(language, dataFolder);
   QJsonObject texts;
-  for (const PageText& text : kPageTexts) {
-    QString translated = translator ? translator->translate(text.context, text.source, text.comment) : QString();
-    if (translated.isEmpty()) translated = QString::fromUtf8(text.source);
-    texts.insert(QLatin1String(text.key), translated);
-  }
+  for (const PageText& text : kPageTexts) AddText(text, translator.get(), texts);
+  for (const WebPageText& text : more) AddText(text, translator.get(), texts);
   return texts;
 }
 
@@ -265,12 +269,26 @@ QStringList StyleBlocks(const QString& html) {
 }
 
 struct Bundle {
+  bool mediaAsFiles = false;
+  std::vector<WebFile> mediaFiles;
   QJsonObject media;  // attachment name as the quiz writes it -> {kind, type, data}
   QJsonObject pages;  // clean name -> HTML text
   QJsonObject files;  // clean name -> data: URI, the files the pages link
   QStringList styleBlocks;
   QStringList leftOut;
 };
+
+// The page's source of an attachment: inside the page, or, for a package, a
+// numbered file beside it (quiz names may repeat across folders or hold
+// characters that URLs escape).
+QString MediaSource(const WebMedia& media, Bundle& bundle) {
+  if (!bundle.mediaAsFiles) return DataUri(media.mimeType, media.bytes);
+  const QString suffix = QMimeDatabase().mimeTypeForName(media.mimeType).preferredSuffix();
+  QString name = QStringLiteral("media/%1").arg(bundle.mediaFiles.size() + 1);
+  if (!suffix.isEmpty()) name += u'.' + suffix;
+  bundle.mediaFiles.push_back({name, media.bytes});
+  return name;
+}
 
 // Each attachment as the page shows it: a picture behind its button or a clip
 // in a media element, by the player's own rule; a name that rule gives no
@@ -291,12 +309,11 @@ void AddAttachments(const QString& folder, const std::vector<Reference>& attachm
       bundle.leftOut.append(LeftOutLine(attachment, converted.whyLeftOut));
       continue;
     }
-    bundle.media.insert(
-        attachment.name,
-        QJsonObject{{QStringLiteral("kind"),
-                     kind == platform::AttachmentKind::Picture ? QStringLiteral("picture") : QStringLiteral("clip")},
-                    {QStringLiteral("type"), converted.media->mimeType},
-                    {QStringLiteral("data"), DataUri(converted.media->mimeType, converted.media->bytes)}});
+    bundle.media.insert(attachment.name, QJsonObject{{QStringLiteral("kind"), kind == platform::AttachmentKind::Picture
+                                                                                  ? QStringLiteral("picture")
+                                                                                  : QStringLiteral("clip")},
+                                                     {QStringLiteral("type"), converted.media->mimeType},
+                                                     {QStringLiteral("data"), MediaSource(*converted.media, bundle)}});
   }
 }
 
@@ -402,23 +419,26 @@ QString FillTemplate(const QString& pageTemplate, const std::map<QString, QStrin
   return page;
 }
 
-QString ContentSecurityPolicy(const QString& script, const QString& style, const QStringList& pageStyles) {
+QString ContentSecurityPolicy(const QString& script, const QString& style, const QStringList& pageStyles,
+                              bool mediaFromOrigin) {
   QStringList styles{Sha256Source(style)};
   for (const QString& block : pageStyles) styles.append(Sha256Source(block));
   styles.removeDuplicates();
+  const QString media = mediaFromOrigin ? QStringLiteral("'self' data: blob:") : QStringLiteral("data: blob:");
   return QStringLiteral(
-             "default-src 'none'; script-src %1; style-src %2; img-src data: blob:; media-src data: blob:; "
+             "default-src 'none'; script-src %1; style-src %2; img-src %3; media-src %3; "
              "frame-src 'none'; base-uri 'none'; form-action 'none'")
-      .arg(Sha256Source(script), styles.join(u' '));
+      .arg(Sha256Source(script), styles.join(u' '), media);
 }
 
-QString AssemblePage(const QJsonObject& data, const QString& title, const QString& language,
+QString AssemblePage(const QJsonObject& data, const QString& title, const WebPageOptions& options,
                      const QStringList& pageStyles) {
-  const QString script = ResourceText(":/web/player.js");
-  const QString style = ResourceText(":/web/player.css");
+  const QString script = options.script + ResourceText(":/web/player.js");
+  const QString style = ResourceText(":/web/player.css") + options.style;
+  const QString& language = options.language;
   return FillTemplate(ResourceText(":/web/page.html"),
                       {{QStringLiteral("LANG"), language.isEmpty() ? QStringLiteral("en") : language},
-                       {QStringLiteral("CSP"), ContentSecurityPolicy(script, style, pageStyles)},
+                       {QStringLiteral("CSP"), ContentSecurityPolicy(script, style, pageStyles, options.mediaAsFiles)},
                        {QStringLiteral("TITLE"), EscapedHtml(title)},
                        {QStringLiteral("STYLE"), style},
                        {QStringLiteral("DATA"), JsonForScript(data)},
@@ -461,6 +481,13 @@ std::vector<WebPageText> WebPageTexts() {
 }
 
 WebExport BuildWebPage(const QString& quizPath, const QString& language, const QString& dataFolder) {
+  WebPageOptions options;
+  options.language = language;
+  return BuildWebPage(quizPath, options, dataFolder);
+}
+
+WebExport BuildWebPage(const QString& quizPath, const WebPageOptions& options, const QString& dataFolder) {
+  const QString& language = options.language;
   WebExport result;
   const quizfile::ScanResult scan = quizfile::ScanQuizSections(quizPath);
   if (scan.error) {
@@ -473,28 +500,32 @@ WebExport BuildWebPage(const QString& quizPath, const QString& language, const Q
     return result;
   }
   const QFileInfo quiz(quizPath);
+  const QString title = options.title.isEmpty() ? quiz.fileName() : options.title;
   const References references = ReferencesOf(dump);
   Bundle bundle;
+  bundle.mediaAsFiles = options.mediaAsFiles;
   AddAttachments(quiz.absolutePath(), references.attachments, bundle);
   AddPages(quiz.absolutePath(), references.pages, bundle);
 
   QJsonObject texts;
   QJsonObject help;
   for (const QString& each : language.isEmpty() ? kLanguages : QStringList{language}) {
-    texts.insert(each, TextsIn(each, dataFolder));
+    texts.insert(each, TextsIn(each, dataFolder, options.texts));
     help.insert(each, HelpTextIn(each, dataFolder));
   }
   const QJsonObject data{{QStringLiteral("quiz"), dump},
-                         {QStringLiteral("title"), quiz.fileName()},
+                         {QStringLiteral("title"), title},
                          {QStringLiteral("sha256"), FileSha256(quizPath)},
                          {QStringLiteral("language"), language},
                          {QStringLiteral("texts"), texts},
                          {QStringLiteral("help"), help},
                          {QStringLiteral("media"), bundle.media},
                          {QStringLiteral("pages"), bundle.pages},
-                         {QStringLiteral("files"), bundle.files}};
+                         {QStringLiteral("files"), bundle.files},
+                         {QStringLiteral("lms"), options.lms}};
   result.leftOut = bundle.leftOut;
-  result.page = AssemblePage(data, quiz.fileName(), language, bundle.styleBlocks);
+  result.files = std::move(bundle.mediaFiles);
+  result.page = AssemblePage(data, title, options, bundle.styleBlocks);
   return result;
 }
 

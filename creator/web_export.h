@@ -6,6 +6,7 @@
 // `quizmake --export-web` and the File menu.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,9 +14,17 @@
 
 namespace creator {
 
+// A file that goes beside the page, named relative to it.
+struct WebFile {
+  QString name;
+  QByteArray bytes;
+};
+
 struct WebExport {
   // The whole page; nothing when the quiz cannot be read or holds no question.
   std::optional<QString> page;
+  // The attachments, when they go beside the page rather than into it.
+  std::vector<WebFile> files;
   // Why there is no page, for people.
   QString failure;
   // One line per attachment or page that the page goes without, with the
@@ -48,6 +57,21 @@ struct WebPageText {
   const char* comment;
 };
 std::vector<WebPageText> WebPageTexts();
+
+// What a page inside another format (an LMS package) carries beyond the
+// plain page.
+struct WebPageOptions {
+  QString language;  // as BuildWebPage's
+  QString title;     // the main view's; empty, the quiz file's name
+  // Attachments as files beside the page (WebExport::files), so that the
+  // page stays small; the page then loads them from its own origin.
+  bool mediaAsFiles = false;
+  QString script;  // runs before the player's own
+  QString style;   // follows the player's own
+  std::vector<WebPageText> texts;
+  QJsonObject lms;  // the script's settings, as the page's data.lms
+};
+WebExport BuildWebPage(const QString& quizPath, const WebPageOptions& options, const QString& dataFolder);
 
 // The page's own script and styles inside the template, without quiz, media
 // or texts: what every exported page carries.

@@ -152,6 +152,13 @@ void EssayWindow::buildMenus() {
         QCoreApplication::translate("player::QuestionWindowMenus", "P&rint", "quizplay question window menu bar"), this,
         &EssayWindow::printAnswers);
     printItem_->setObjectName(QStringLiteral("mnuPrint"));
+    //: Shows what a good answer to the current question holds; offered after printing or copying.
+    explanationItem_ = menuBar()->addAction(
+        QCoreApplication::translate("player::QuestionWindowMenus", "&Explanation", "quizplay question window menu bar"),
+        this, [this] { showExplanation(feedback().explanation(currentQuestion())); });
+    explanationItem_->setObjectName(QStringLiteral("mnuExplanation"));
+    explanationItem_->setVisible(false);
+    explanationItem_->setEnabled(false);
   });
 }
 
@@ -183,6 +190,9 @@ void EssayWindow::load() {
     return;
   }
   offerKeptDraft();
+  readFeedback(quizfile::SectionKind::Essay);
+  reserveExplanation(centralWidget());
+  explanationItem_->setVisible(hasExplanationPanel());
   setQuestionControlsEnabled(true);
   startQuestions(section_.questionCount, answerBox_);
   showCurrentQuestion();
@@ -237,6 +247,7 @@ void EssayWindow::moveToQuestion(int number) {
 }
 
 void EssayWindow::showCurrentQuestion() {
+  hideExplanation();
   answerBox_->setPlainText(answers_[currentQuestion() - 1]);
   answerBox_->moveCursor(QTextCursor::End);
   questionLabel_->setText(section_.question(currentQuestion()));
@@ -277,6 +288,7 @@ void EssayWindow::pasteToClipboard() {
   QString buffer;
   for (qsizetype i = 0; i < questions.size(); ++i) buffer += kClipboardEntry.arg(questions[i], answers[i]);
   QGuiApplication::clipboard()->setText(buffer);
+  explanationItem_->setEnabled(true);
 }
 
 void EssayWindow::printAnswers() {
@@ -286,6 +298,7 @@ void EssayWindow::printAnswers() {
   const QStringList lines = EssayPrintLines(services().context.fileTitle, offeredQuestions(), offeredAnswers(),
                                             QDate::currentDate(), QLocale::system(), student);
   services().printer.printLines(lines, tr("Essay answers"));
+  explanationItem_->setEnabled(true);
 }
 
 void EssayWindow::closeEvent(QCloseEvent* event) {

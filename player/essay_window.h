@@ -61,6 +61,8 @@ class EssayWindow : public QuestionWindow {
   QLabel* hintLine_ = nullptr;
   QAction* pasteItem_ = nullptr;
   QAction* printItem_ = nullptr;
+  // Offered once the answers were printed or copied, never before.
+  QAction* explanationItem_ = nullptr;
   EssayDrafts* drafts_ = nullptr;
 };
 

@@ -178,6 +178,8 @@ void FillInBlankWindow::load() {
     return;
   }
   section_ = read.section;
+  readFeedback(quizfile::SectionKind::FillInBlank);
+  reserveExplanation(background_);
   // With no question the range stays 1 to 1.
   startQuestions(section_.questionCount, answerBox_);
   showQuestion();
@@ -201,18 +203,17 @@ void FillInBlankWindow::checkAnswer() {
     return;
   }
   verdictLabel_->show();
-  const QString& answer = section_.slot(currentQuestion()).answer;
-  const bool right = quizfile::TrimBlanks(answerBox_->text()).toLower() == answer.toLower();
-  services().context.results.take({quizfile::SectionKind::FillInBlank, currentQuestion(),
-                                   section_.slot(currentQuestion()).text, answerBox_->text(), answer, right});
-  if (right) {
-    verdictLabel_->setText(tr("Correct!"));
-    platform::Announce(verdictLabel_);
-    return;
-  }
-  verdictLabel_->setText(tr("Wrong"));
+  const int number = currentQuestion();
+  const QString& answer = section_.slot(number).answer;
+  const bool right = quizfile::IsAcceptedAnswer(answerBox_->text(), answer, feedback().extraAnswers(number));
+  services().context.results.take(
+      {quizfile::SectionKind::FillInBlank, number, section_.slot(number).text, answerBox_->text(), answer, right});
+  verdictLabel_->setText(right ? tr("Correct!") : tr("Wrong"));
   platform::Announce(verdictLabel_);
-  showRightAnswer(answer);
+  if (!right) showRightAnswer(answer);
+  // The explanation follows the verdict, never comes before it.
+  const QString& explanation = feedback().explanation(number);
+  if (!explanation.isEmpty()) showExplanation(explanation);
 }
 
 // A long answer first widens its label towards the window's right edge, below
@@ -248,6 +249,7 @@ void FillInBlankWindow::clearAnswer() {
   answerBox_->clear();
   verdictLabel_->hide();
   correctAnswerLabel_->hide();
+  hideExplanation();
 }
 
 void FillInBlankWindow::scrollTo(int position) {

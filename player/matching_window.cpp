@@ -212,6 +212,8 @@ void MatchingWindow::load() {
     correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
   nameRows();
   growRowsForTheirTexts();
+  readFeedback(quizfile::SectionKind::Matching);
+  reserveExplanation(centralWidget());
   // Every row is shown at once, and the window has no scroll bar to offer them.
   startQuestions(termCount_, answerBoxes_[0]);
 }
@@ -488,6 +490,7 @@ void MatchingWindow::checkCompleteness() {
 void MatchingWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(wrongCount_));
   platform::Announce(scoreLabel_);
+  showExplanation(feedback().explanation(quizfile::kWholeSection));
   recordAnswers();
 }
 
@@ -514,6 +517,7 @@ void MatchingWindow::clearBoxes() {
   }
   scoreButton_->setEnabled(false);
   scoreLabel_->hide();
+  hideExplanation();
   nameRows();
 }
 

@@ -162,6 +162,8 @@ void MultipleChoiceWindow::load() {
     return;
   }
   if (section_.questionCount == 0) showNothingToShow(nullptr, QString(), reachingControls);
+  readFeedback(quizfile::SectionKind::MultipleChoice);
+  reserveExplanation(centralWidget());
   startQuestions(choiceLabels_[0]);
 }
 

@@ -35,6 +35,8 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
   }
   bool isRight(int number, const QString& choice) const override { return choice == section_.slot(number).rightLetter; }
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
+  QString rightChoice(int number) const override { return section_.slot(number).rightLetter; }
+  QString choiceName(const QString& choice) const override { return choice; }
   quizfile::AnswerRecord answerRecord(int number) const override;
   void showQuestion() override;
   void highlightChoice() override;

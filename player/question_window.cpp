@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -157,6 +158,39 @@ void QuestionWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+void QuestionWindow::readFeedback(quizfile::SectionKind kind) {
+  feedback_ = quizfile::ReadQuizFeedback(quizPath()).of(kind);
+}
+
+void QuestionWindow::reserveExplanation(QWidget* background) {
+  if (explanation_ || !feedback_.hasExplanations()) return;
+  const int gap = platform::Twips(120);
+  const int panelHeight = platform::Twips(1335);
+  // A background of a fixed size grows with the window; one that fills the
+  // window is as high as the window below its menu bar.
+  const bool fixedBackground = background->minimumHeight() == background->maximumHeight();
+  const int top = fixedBackground ? background->height() : height() - menuBar()->sizeHint().height();
+  explanation_ = platform::ScrollingTextLabel(background, {"lblExplanation", 0, 0, 0, 0});
+  explanation_->setGeometry(gap, top, width() - 2 * gap, panelHeight);
+  explanation_->setFont(platform::DesignFont(9.75, false));
+  platform::SetColours(explanation_, platform::kWhite, platform::kBlack);
+  platform::SetSingleBorder(explanation_);
+  platform::SpeakAsAlert(explanation_, tr("Explanation"));
+  explanation_->hide();
+  if (fixedBackground) background->setFixedHeight(background->height() + panelHeight + gap);
+  setFixedSize(width(), height() + panelHeight + gap);
+}
+
+void QuestionWindow::showExplanation(const QString& text) {
+  if (!explanation_) return;
+  explanation_->setText(text);
+  platform::Announce(explanation_);
+}
+
+void QuestionWindow::hideExplanation() {
+  if (explanation_) explanation_->hide();
+}
+
 // ---- one click on a choice ----
 
 ChoiceQuestionWindow::ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption,
@@ -212,6 +246,11 @@ void ChoiceQuestionWindow::startQuestions(QWidget* firstAnswer) {
   showQuestion();
 }
 
+void ChoiceQuestionWindow::present() {
+  showQuestion();
+  showChoiceExplanation();
+}
+
 void ChoiceQuestionWindow::choose(const QString& choice) {
   if (!acceptsChoice()) return;  // nothing is shown to answer
   chosen_.at(static_cast<size_t>(currentQuestion() - 1)) = choice;
@@ -221,17 +260,18 @@ void ChoiceQuestionWindow::choose(const QString& choice) {
   if (!complete) scoreLabel_->hide();
   if (currentQuestion() < questionCount()) {
     setCurrentQuestion(currentQuestion() + 1);
-    showQuestion();
+    present();
     followQuestion(currentQuestion());
   } else {
     highlightChoice();
+    showChoiceExplanation();
   }
 }
 
 void ChoiceQuestionWindow::scrollTo(int number) {
   if (!reaches(number)) return;
   setCurrentQuestion(number);
-  showQuestion();
+  present();
 }
 
 bool ChoiceQuestionWindow::allAnswered() const {
@@ -251,6 +291,20 @@ void ChoiceQuestionWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
   platform::Announce(scoreLabel_);
   for (int number = 1; number <= questionCount(); ++number) services().context.results.take(answerRecord(number));
+  scoreShown_ = true;
+  showChoiceExplanation();
+}
+
+void ChoiceQuestionWindow::showChoiceExplanation() {
+  const int number = currentQuestion();
+  if (!scoreShown_ || !reaches(number)) return;
+  const QString& choice = chosen(number);
+  const QString marks =
+      isRight(number, choice)
+          ? tr("Your answer: %1 (right)").arg(choiceName(choice))
+          : tr("Your answer: %1    Right answer: %2").arg(choiceName(choice), choiceName(rightChoice(number)));
+  const QString& explanation = feedback().explanation(number);
+  showExplanation(explanation.isEmpty() ? marks : marks + QStringLiteral("\n") + explanation);
 }
 
 }  // namespace player

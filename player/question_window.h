@@ -16,6 +16,7 @@
 #include "platform/scrolling_label.h"
 #include "player/attachments.h"
 #include "player/player_services.h"
+#include "quizfile/explanations.h"
 #include "quizfile/quiz_results.h"
 
 class QMouseEvent;
@@ -109,8 +110,24 @@ class QuestionWindow : public QMainWindow {
 
   void closeEvent(QCloseEvent* event) override;
 
+  // The explanations and extra answers of the window's section, read once
+  // on load beside the section itself.
+  void readFeedback(quizfile::SectionKind kind);
+  const quizfile::SectionFeedback& feedback() const { return feedback_; }
+  // Room for an explanation below the controls on `background`, made only
+  // when the section has explanations: the window grows by it, so a quiz
+  // without them keeps its designed window.
+  void reserveExplanation(QWidget* background);
+  bool hasExplanationPanel() const { return explanation_ != nullptr; }
+  // Shows `text` (plain, wrapped, scrolling when long) and has a screen
+  // reader read it out; nothing without the panel.
+  void showExplanation(const QString& text);
+  void hideExplanation();
+
  private:
   PlayerServices& services_;
+  quizfile::SectionFeedback feedback_;
+  platform::ScrollingLabel* explanation_ = nullptr;
   HintLine* hintLine_ = nullptr;
   AttachmentControls attachments_;
   bool attachmentClosed_ = false;
@@ -154,6 +171,12 @@ class ChoiceQuestionWindow : public QuestionWindow {
   void startQuestions(QWidget* firstAnswer);
 
   const QString& chosen(int number) const { return chosen_.at(static_cast<size_t>(number - 1)); }
+  // Once the score has been shown, the current question's explanation with
+  // the student's choice and the right one; shown again at every question.
+  void showChoiceExplanation();
+  virtual QString rightChoice(int number) const = 0;
+  // A choice as the student sees it named ("a", "True").
+  virtual QString choiceName(const QString& choice) const = 0;
   void choose(const QString& choice);
   void scrollTo(int number);
 
@@ -170,9 +193,12 @@ class ChoiceQuestionWindow : public QuestionWindow {
 
  private:
   void showScore();
+  // Shows the current question, and its explanation once the score was seen.
+  void present();
   void addChoiceKey(ChoiceLabel* label, const QKeySequence& key);
 
   std::vector<QString> chosen_;  // slot N at index N - 1
+  bool scoreShown_ = false;
   QPushButton* scoreButton_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QList<QKeySequence> choiceKeys_;

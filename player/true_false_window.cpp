@@ -148,6 +148,8 @@ void TrueFalseWindow::load() {
     showNothingToShow(statementLabel_, tr(kNothingToShow), {trueLabel_, falseLabel_, questionScrollBar()});
     return;
   }
+  readFeedback(quizfile::SectionKind::TrueFalse);
+  reserveExplanation(centralWidget());
   startQuestions(trueLabel_);
 }
 
@@ -180,6 +182,12 @@ quizfile::AnswerRecord TrueFalseWindow::answerRecord(int number) const {
   const quizfile::TrueFalseQuestion& question = section_.slot(number);
   return {quizfile::SectionKind::TrueFalse, number, question.text, chosen(number), question.answer,
           isRight(number, chosen(number))};
+}
+
+QString TrueFalseWindow::choiceName(const QString& choice) const {
+  if (choice == kTrue) return tr("True");
+  if (choice == kFalse) return tr("False");
+  return choice;
 }
 
 QWidget* CreateTrueFalseWindow(PlayerServices& services) { return new TrueFalseWindow(services); }

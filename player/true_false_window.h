@@ -26,6 +26,8 @@ class TrueFalseWindow : public ChoiceQuestionWindow {
   // An empty answer in the file never matches.
   bool isRight(int number, const QString& choice) const override;
   QString infoTarget(int number) const override { return section_.slot(number).infoUrl; }
+  QString rightChoice(int number) const override { return section_.slot(number).answer; }
+  QString choiceName(const QString& choice) const override;
   quizfile::AnswerRecord answerRecord(int number) const override;
   void showQuestion() override;
   void highlightChoice() override;

@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   qt6-charts-dev libqt6opengl6-dev              # the class results chart (its CMake package needs Qt OpenGL)
   libfluidsynth-dev libwmf-dev
+  libzip-dev                                    # the LMS package's zip
   qt6-tools-dev qt6-l10n-tools                  # Qt Linguist's CMake functions, lupdate and lrelease
   # running: what the programs load at run time, which no linker asks for
   gstreamer1.0-plugins-good gstreamer1.0-libav  # sound and video; WebM's encoders for the web export
@@ -26,8 +27,9 @@ PACKAGES=(
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   poppler-utils                                 # pdftotext reads the printed essay back
-  python3-jsonschema                            # the results files are validated against their schema
+  unzip                                         # the LMS package's tests unpack it
   chromium firefox-esr nodejs                   # the web page's tests in real browsers (npm below)
+  python3-jsonschema                            # the results files are validated against their schema
   clang-format                                  # make format, make format-check
 )
 CHECK_PACKAGES=(

@@ -496,6 +496,37 @@ Der Text ist unverändert, seit %2 zuletzt geöffnet oder gespeichert wurde.</tr
         <translation>Die Datei %1 wurde von einem anderen Programm geändert. Neu laden?</translation>
     </message>
     <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>SCORM-Pakete|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Als &amp;Lernplattform-Paket exportieren (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>Welcher SCORM-Version soll das Paket folgen?
+
+Ja: SCORM 1.2, das jede Lernplattform importiert.
+Nein: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Als Lernplattform-Paket exportieren</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Das Lernplattform-Paket %1 wurde geschrieben. Laden Sie es als SCORM-Paket auf Ihre Lernplattform hoch.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Das Lernplattform-Paket %1 wurde geschrieben, ohne:</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>E&amp;rgebnisse</translation>
@@ -566,6 +597,11 @@ Den Rest drucken?</translation>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Einstellungen</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Gerüste mit Erklärungszeilen</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -620,6 +656,33 @@ Den Rest drucken?</translation>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>Der Player zeigt nur die ersten %1 Freitextfragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Eine also.-Zeile gibt nur beim Lückentext eine weitere Antwort: Der Player überspringt sie hier.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Diese why.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Diese also.-Zeile steht vor der ersten Frage: Der Player überspringt sie.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>Frage%1 hat mehr als %2 also.-Zeilen: Der Player nimmt nur die ersten %2 an.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>Die Erklärung des Abschnitts ist länger als %1 Zeichen: Der Player zeigt nur die ersten %1.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>Die Erklärung von Frage%1 ist länger als %2 Zeichen: Der Player zeigt nur die ersten %2.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +894,40 @@ Den Rest drucken?</translation>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>Die Quiz-Datei %1 lässt sich nicht speichern: %2. Die Datei wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>das Paket lässt sich nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Abgeben</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Deine Antworten und deine Punktzahl sind bei deiner Lernplattform angekommen.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Deine Lernplattform hat deine Antworten gerade nicht angenommen. Dieser Browser bewahrt sie auf, und die Seite schickt sie mit deiner nächsten Antwort noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Deine Aufsätze sind zu lang, als dass deine Lernplattform sie für deinen nächsten Besuch aufbewahren könnte. Dieser Browser bewahrt sie als Entwurf auf; drucke sie aus oder kopiere sie in die Zwischenablage, um sicherzugehen.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Noch nicht beantwortete Fragen: %1. Willst du trotzdem abgeben?</translation>
     </message>
 </context>
 <context>
@@ -1385,6 +1482,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>%1 Wrong!</source>
         <translation>%1 falsch!</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Deine Antwort: %1 (richtig)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Deine Antwort: %1    Richtige Antwort: %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1723,6 +1828,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Klicke hier, um das Bild zu dieser Frage zu sehen.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1750,6 +1859,12 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Erklärung</translation>
     </message>
 </context>
 <context>
@@ -2462,7 +2577,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
-        <translation>Mit --export-web: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
+        <translation type="vanished">Mit --export-web: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
     </message>
     <message>
         <source>--language must be one of: %1</source>
@@ -2471,6 +2586,30 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>aus %1 wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Schreibt das Quiz &lt;quiz&gt; als SCORM-Paket für Lernplattformen (Moodle und die übrigen); der Bericht geht auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Mit --export-scorm: die SCORM-Version, 1.2 (die Vorgabe, die jede Plattform importiert) oder 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Mit --export-scorm: der Titel, den die Plattform zeigt (standardmäßig der Dateiname des Quiz).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Mit --export-web oder --export-scorm: die Seite spricht nur &lt;lang&gt; (en, de, fr oder es) statt der Sprache des Browsers.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm muss 1.2 oder 2004 sein</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2514,7 +2653,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+        <translation type="vanished">Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,37 @@ El texto no ha cambiado desde la última vez que se abrió o guardó %2.</transl
         <translation>Otro programa ha cambiado el archivo %1. ¿Volver a cargarlo?</translation>
     </message>
     <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>Paquetes SCORM|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exportar como paquete &amp;LMS (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>¿Qué versión de SCORM debe seguir el paquete?
+
+Sí: SCORM 1.2, que toda plataforma de aprendizaje importa.
+No: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Exportar como paquete LMS</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Se escribió el paquete LMS %1. Súbalo a su plataforma de aprendizaje como paquete SCORM.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Se escribió el paquete LMS %1 sin:</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>&amp;Resultados</translation>
@@ -566,6 +597,11 @@ Print the rest?</source>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Configuración</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Esqueletos con líneas de explicación</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -620,6 +656,33 @@ Print the rest?</source>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>El reproductor solo muestra las primeras %1 preguntas abiertas: esta y las siguientes nunca se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Una línea also. da otra respuesta solo en completar huecos: el reproductor la omite aquí.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea why. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Esta línea also. está antes de la primera pregunta: el reproductor la omite.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La pregunta%1 tiene más de %2 líneas also.: el reproductor acepta solo las %2 primeras.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>La explicación de la sección tiene más de %1 caracteres: el reproductor muestra solo los %1 primeros.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>La explicación de la pregunta%1 tiene más de %2 caracteres: el reproductor muestra solo los %2 primeros.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +894,40 @@ Print the rest?</source>
     <message>
         <source>Cannot save the quiz file %1: %2. The file was not saved.</source>
         <translation>No se puede guardar el archivo de cuestionario %1: %2. El archivo no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>no se puede crear el paquete: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Tus respuestas y tu puntuación se enviaron a tu plataforma de aprendizaje.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Tu plataforma de aprendizaje no aceptó tus respuestas en este momento. Este navegador las guarda y la página las vuelve a enviar con tu próxima respuesta.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Tus redacciones son demasiado largas para que tu plataforma de aprendizaje las guarde hasta tu próxima visita. Este navegador las guarda como borrador; imprímelas o cópialas al portapapeles para estar seguro.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Preguntas aún sin responder: %1. ¿Quieres terminar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -1385,6 +1482,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>%1 Wrong!</source>
         <translation>Incorrectas: %1</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Tu respuesta: %1 (correcta)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Tu respuesta: %1    Respuesta correcta: %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1723,6 +1828,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Haz clic aquí para ver la imagen de esta pregunta.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1750,6 +1859,12 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explicación</translation>
     </message>
 </context>
 <context>
@@ -2462,7 +2577,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
-        <translation>Con --export-web: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+        <translation type="vanished">Con --export-web: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
     </message>
     <message>
         <source>--language must be one of: %1</source>
@@ -2471,6 +2586,30 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>no se ha convertido nada de %1</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Escribe el cuestionario &lt;quiz&gt; como paquete SCORM para plataformas de aprendizaje (Moodle y las demás); el informe va a la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Con --export-scorm: la versión de SCORM, 1.2 (la predeterminada, que toda plataforma importa) o 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Con --export-scorm: el título que muestra la plataforma (de forma predeterminada, el nombre de archivo del cuestionario).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Con --export-web o --export-scorm: la página habla solo &lt;lang&gt; (en, de, fr o es) en lugar del idioma del navegador.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm debe ser 1.2 o 2004</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2514,7 +2653,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+        <translation type="vanished">Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (por defecto, el nombre del cuestionario con .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,37 @@ Le texte n’a pas changé depuis la dernière ouverture ou le dernier enregistr
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
     <message>
+        <source>SCORM packages|*.zip</source>
+        <translation>Paquets SCORM|*.zip</translation>
+    </message>
+    <message>
+        <source>Export as &amp;LMS package (SCORM)…</source>
+        <comment>quizmake File menu</comment>
+        <translation>Exporter en paquet &amp;LMS (SCORM)…</translation>
+    </message>
+    <message>
+        <source>Which SCORM version should the package follow?
+
+Yes: SCORM 1.2, which every learning platform imports.
+No: SCORM 2004 4th Edition.</source>
+        <translation>Quelle version de SCORM le paquet doit-il suivre&#xa0;?
+
+Oui&#xa0;: SCORM 1.2, que toute plateforme d’apprentissage importe.
+Non&#xa0;: SCORM 2004 4th Edition.</translation>
+    </message>
+    <message>
+        <source>Export as LMS package</source>
+        <translation>Exporter en paquet LMS</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written. Upload it to your learning platform as a SCORM package.</source>
+        <translation>Le paquet LMS %1 a été écrit. Déposez-le sur votre plateforme d’apprentissage comme paquet SCORM.</translation>
+    </message>
+    <message>
+        <source>The LMS package %1 was written without:</source>
+        <translation>Le paquet LMS %1 a été écrit sans&#xa0;:</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>&amp;Résultats</translation>
@@ -566,6 +597,11 @@ Imprimer le reste&#xa0;?</translation>
         <comment>quizmake Insert menu</comment>
         <translation>&amp;Paramètres</translation>
     </message>
+    <message>
+        <source>Skeletons with &amp;explanation lines</source>
+        <comment>quizmake View menu</comment>
+        <translation>&amp;Squelettes avec lignes d’explication</translation>
+    </message>
 </context>
 <context>
     <name>creator::EditCommands</name>
@@ -620,6 +656,33 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>The player shows only the first %1 essay questions: this one and those after it are never shown.</source>
         <translation>Le lecteur ne montre que les %1 premières questions de rédaction&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+</context>
+<context>
+    <name>creator::FeedbackCheck</name>
+    <message>
+        <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
+        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
+    </message>
+    <message>
+        <source>This why. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>This also. line stands before the first question: the player skips it.</source>
+        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
+    </message>
+    <message>
+        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
+        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
+    </message>
+    <message>
+        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
+        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
+    </message>
+    <message>
+        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
+        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
     </message>
 </context>
 <context>
@@ -834,10 +897,44 @@ Imprimer le reste&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>creator::ScormExport</name>
+    <message>
+        <source>cannot make the package: %1</source>
+        <translation>impossible de créer le paquet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>creator::ScormPage</name>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Your answers and your score have gone to your learning platform.</source>
+        <translation>Tes réponses et ton score ont été transmis à ta plateforme d’apprentissage.</translation>
+    </message>
+    <message>
+        <source>Your learning platform did not take your answers just now. This browser keeps them, and the page sends them again with your next answer.</source>
+        <translation>Ta plateforme d’apprentissage n’a pas pris tes réponses à l’instant. Ce navigateur les garde, et la page les renvoie avec ta prochaine réponse.</translation>
+    </message>
+    <message>
+        <source>Your essays are too long for your learning platform to keep for your next visit. This browser keeps them as a draft; print them or paste them to the clipboard to be safe.</source>
+        <translation>Tes rédactions sont trop longues pour que ta plateforme d’apprentissage les garde jusqu’à ta prochaine visite. Ce navigateur les garde comme brouillon&#xa0;; imprime-les ou copie-les dans le presse-papiers par précaution.</translation>
+    </message>
+    <message>
+        <source>Questions not answered yet: %1. Do you want to finish anyway?</source>
+        <translation>Questions sans réponse&#xa0;: %1. Veux-tu terminer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>creator::SettingsSection</name>
     <message>
         <source>Settings: time limit 1 to 600 minutes, shuffle yes or no, pass mark 0 to 100 percent; delete a line to leave its setting out.</source>
-        <translation>Paramètres : time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent ; supprimez une ligne pour omettre son paramètre.</translation>
+        <translation>Paramètres&#xa0;: time limit de 1 à 600 minutes, shuffle yes ou no, pass mark de 0 à 100 pour cent&#xa0;; supprimez une ligne pour omettre son paramètre.</translation>
     </message>
     <message>
         <source>This quiz already contains a settings section.</source>
@@ -1385,6 +1482,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>%1 Wrong!</source>
         <translation>Faux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Your answer: %1 (right)</source>
+        <translation>Ta réponse : %1 (juste)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1    Right answer: %2</source>
+        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
+    </message>
 </context>
 <context>
     <name>player::EssayDrafts</name>
@@ -1723,6 +1828,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>Click here to display a the picture for this question.</source>
         <translation>Clique ici pour afficher l’image de cette question.</translation>
     </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
 </context>
 <context>
     <name>player::QuestionWindowMenus</name>
@@ -1750,6 +1859,12 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>E&amp;xit</source>
         <comment>quizplay question window menu bar</comment>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <comment>quizplay question window menu bar</comment>
+        <extracomment>Shows what a good answer to the current question holds; offered after printing or copying.</extracomment>
+        <translation>&amp;Explication</translation>
     </message>
 </context>
 <context>
@@ -1856,15 +1971,15 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>player::TimeLimit</name>
     <message>
         <source>This quiz has a time limit of 1 minute. Start?</source>
-        <translation>Ce quiz a une limite de temps d’une minute. Commencer ?</translation>
+        <translation>Ce quiz a une limite de temps d’une minute. Commencer&#xa0;?</translation>
     </message>
     <message>
         <source>This quiz has a time limit of %1 minutes. Start?</source>
-        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer ?</translation>
+        <translation>Ce quiz a une limite de temps de %1 minutes. Commencer&#xa0;?</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -1872,7 +1987,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Start this quiz again? The clock starts again from the beginning.</source>
-        <translation>Recommencer ce quiz ? Le temps repart du début.</translation>
+        <translation>Recommencer ce quiz&#xa0;? Le temps repart du début.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -2225,7 +2340,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
-        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise : GIFT n’a pas de place pour elle.</translation>
+        <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise&#xa0;: GIFT n’a pas de place pour elle.</translation>
     </message>
 </context>
 <context>
@@ -2359,39 +2474,39 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <name>quizfile::QuizSettings</name>
     <message>
         <source>A bar stands inside the settings section, which is taken as ended here: end it with a line &quot;|end|&quot;.</source>
-        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici : terminez-la par une ligne « |end| ».</translation>
+        <translation>Une barre figure dans la section de paramètres, considérée comme terminée ici&#xa0;: terminez-la par une ligne «&#xa0;|end|&#xa0;».</translation>
     </message>
     <message>
         <source>The file ends inside the settings section: end it with &quot;|end|&quot;.</source>
-        <translation>Le fichier se termine dans la section de paramètres : terminez-la par « |end| ».</translation>
+        <translation>Le fichier se termine dans la section de paramètres&#xa0;: terminez-la par «&#xa0;|end|&#xa0;».</translation>
     </message>
     <message>
         <source>This line is no setting: write a key, a colon and a value, as in &quot;time limit: 20&quot;.</source>
-        <translation>Cette ligne n’est pas un paramètre : écrivez une clé, deux-points et une valeur, par exemple « time limit: 20 ».</translation>
+        <translation>Cette ligne n’est pas un paramètre&#xa0;: écrivez une clé, deux-points et une valeur, par exemple «&#xa0;time limit: 20&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;: the settings are time limit, shuffle questions, shuffle choices and pass mark.</source>
-        <translation>Paramètre inconnu « %1 » : les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
+        <translation>Paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: les paramètres sont time limit, shuffle questions, shuffle choices et pass mark.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; is given again; the one at line %2 counts.</source>
-        <translation>Le paramètre « %1 » est donné une seconde fois ; celui de la ligne %2 compte.</translation>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» est donné une seconde fois&#xa0;; celui de la ligne %2 compte.</translation>
     </message>
     <message>
         <source>The time limit is a whole number of minutes from 1 to 600, not &quot;%1&quot;.</source>
-        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas « %1 ».</translation>
+        <translation>La limite de temps est un nombre entier de minutes de 1 à 600, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The pass mark is a whole percentage from 0 to 100, not &quot;%1&quot;.</source>
-        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas « %1 ».</translation>
+        <translation>Le seuil de réussite est un pourcentage entier de 0 à 100, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; takes yes or no, not &quot;%2&quot;.</source>
-        <translation>Le paramètre « %1 » prend yes ou no, pas « %2 ».</translation>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» prend yes ou no, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>This is a second settings section: only the one at line %1 counts, and this one is never read.</source>
-        <translation>Ceci est une deuxième section de paramètres : seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
+        <translation>Ceci est une deuxième section de paramètres&#xa0;: seule celle de la ligne %1 compte, celle-ci n’est jamais lue.</translation>
     </message>
 </context>
 <context>
@@ -2462,7 +2577,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --export-web: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
-        <translation>Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+        <translation type="vanished">Avec --export-web&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
     </message>
     <message>
         <source>--language must be one of: %1</source>
@@ -2471,6 +2586,30 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>nothing carried over from %1</source>
         <translation>rien n’a été repris de %1</translation>
+    </message>
+    <message>
+        <source>Write the quiz &lt;quiz&gt; as a SCORM package for learning platforms (Moodle and the rest); the report goes to standard error.</source>
+        <translation>Écrit le quiz &lt;quiz&gt; comme paquet SCORM pour les plateformes d’apprentissage (Moodle et les autres)&#xa0;; le rapport va sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the SCORM version, 1.2 (the default, which every platform imports) or 2004 (4th Edition).</source>
+        <translation>Avec --export-scorm&#xa0;: la version de SCORM, 1.2 (par défaut, que toute plateforme importe) ou 2004 (4th Edition).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: the title the platform shows (the quiz&apos;s file name by default).</source>
+        <translation>Avec --export-scorm&#xa0;: le titre que la plateforme affiche (par défaut le nom de fichier du quiz).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-web or --export-scorm: the page speaks &lt;lang&gt; (en, de, fr or es) only, instead of the browser&apos;s language.</source>
+        <translation>Avec --export-web ou --export-scorm&#xa0;: la page parle seulement &lt;lang&gt; (en, de, fr ou es) au lieu de la langue du navigateur.</translation>
+    </message>
+    <message>
+        <source>--scorm must be 1.2 or 2004</source>
+        <translation>--scorm doit valoir 1.2 ou 2004</translation>
     </message>
     <message>
         <source>Print the class results of the results files and folders given as &lt;file&gt; arguments; the report goes to standard error.</source>
@@ -2514,7 +2653,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default).</source>
-        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+        <translation type="vanished">Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html).</translation>
+    </message>
+    <message>
+        <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
+        <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
 </context>
 <context>
@@ -2535,7 +2678,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Give &lt;percent&gt; more time on a quiz with a time limit, or &quot;unlimited&quot;; this comes before extra-time in ~/.config/Brightquill/quizplay.conf, which comes before /etc/xdg/Brightquill/quizplay.conf.</source>
         <extracomment>Keep &lt;percent&gt; and &quot;unlimited&quot;: they are what the option takes.</extracomment>
-        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité) ; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
+        <translation>Donner &lt;percent&gt; de temps en plus pour un quiz à limite de temps, ou &quot;unlimited&quot; (illimité)&#xa0;; prime sur extra-time dans ~/.config/Brightquill/quizplay.conf, qui prime sur /etc/xdg/Brightquill/quizplay.conf.</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,10 @@
     });
   }
 
+  // ---- the learning platform, in an LMS package that finds one ----
+
+  const lms = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+
   // ---- views ----
 
   let current = null;  // { name, root, leave? }
@@ -100,6 +104,7 @@
     view.name = name;
     if (current?.stop) current.stop();
     current = view;
+    lms?.viewChanged(name);
     app.replaceChildren(view.root);
     app.dataset.view = name;
     const heading = view.root.querySelector('h1, h2');
@@ -285,7 +290,7 @@
       const root = el('section', { className: 'view main' },
         el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
         el('nav', { 'aria-label': t('questions') }, list),
-        el('p', { className: 'toolbar' }, help));
+        el('p', { className: 'toolbar' }, help, lms?.finishButton()));
       return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
     });
   }
@@ -303,9 +308,9 @@
 
   // ---- one click on a choice: multiple choice and true/false ----
 
-  function choiceFlow({ count, isRight, render, accepts }) {
-    const chosen = new Array(count).fill('');
-    let number = count > 0 ? 1 : 0;
+  function choiceFlow({ kind, count, isRight, render, accepts }) {
+    const chosen = Array.from({ length: count }, (_, i) => lms?.answerOf(kind, i + 1) ?? '');
+    let number = count > 0 ? Math.min(count, lms?.positionIn(kind) ?? 1) : 0;
     const state = {
       get number() { return number; },
       chosen,
@@ -314,6 +319,7 @@
       choose(choice) {
         if (!accepts()) return;
         chosen[number - 1] = choice;
+        lms?.answered(kind, number, choice, isRight(number, choice));
         state.onChosen();
         if (number < count) {
           number += 1;
@@ -331,7 +337,7 @@
     return state;
   }
 
-  function choiceView({ section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
+  function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
     const hint = hintLine();
     const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
     const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
@@ -350,13 +356,14 @@
       group.append(b);
       return b;
     });
-    const flow = choiceFlow({ count, isRight, accepts: () => count > 0, render: () => render() });
+    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0, render: () => render() });
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
       if (!complete) score.hidden = true;
     };
     flow.highlight = () => highlight();
+    if (lms && count > 0) flow.onChosen();
     function showScore() {
       score.textContent = t('wrong', flow.countWrong());
       score.hidden = false;
@@ -373,6 +380,7 @@
       const n = flow.number;
       const q = section.questions[n - 1];
       heading.textContent = t(captionKey, captionNumber(n), captionNumber(count));
+      lms?.shown(kind, n);
       document.title = heading.textContent;
       question.textContent = questionName(q);
       choices.forEach((c, i) => { choiceButtons[i].textContent = c.text(q); });
@@ -429,7 +437,7 @@
     const letters = ['a', 'b', 'c'];
     const fields = ['choiceA', 'choiceB', 'choiceC'];
     return choiceView({
-      section, count,
+      kind: 'multipleChoice', section, count,
       captionKey: 'mcCaption', titleKey: 'mcTitle', noneKey: 'mcNone',
       groupName: 'mc',
       questionName: (q) => q.text,
@@ -448,7 +456,7 @@
     const trueKeys = keyFor('t', t('keyTrue'));
     const falseKeys = keyFor('f', t('keyFalse')).filter((k) => !trueKeys.includes(k));
     return choiceView({
-      section, count,
+      kind: 'trueFalse', section, count,
       captionKey: 'tfCaption', titleKey: 'tfTitle', noneKey: 'tfNone',
       groupName: 'tf',
       questionName: (q) => q.text,
@@ -475,7 +483,7 @@
 
   function fillInBlankView(section) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
-    let number = count > 0 ? 1 : 0;
+    let number = count > 0 ? Math.min(count, lms?.positionIn('fillInBlank') ?? 1) : 0;
     const hint = hintLine();
     const { root, heading } = frame(t('kindFillInBlank'), []);
     const sentence = el('p', { id: 'Label1', className: 'question' });
@@ -501,7 +509,8 @@
       heading.textContent = t('fillCaption', captionNumber(number), captionNumber(count));
       document.title = heading.textContent;
       sentence.textContent = keepGapsWhole(section.questions[number - 1].text);
-      answer.value = '';
+      answer.value = lms?.answerOf('fillInBlank', number) ?? '';
+      lms?.shown('fillInBlank', number);
       verdict.hidden = true;
       rightAnswer.hidden = true;
       prev.disabled = number <= 1;
@@ -522,7 +531,9 @@
       }
       const right = section.questions[number - 1].answer;
       verdict.hidden = false;
-      if (trimBlanks(answer.value).toLowerCase() === right.toLowerCase()) {
+      const isRight = trimBlanks(answer.value).toLowerCase() === right.toLowerCase();
+      lms?.answered('fillInBlank', number, answer.value, isRight);
+      if (isRight) {
         verdict.textContent = t('correct');
         verdict.className = 'verdict correct';
         rightAnswer.hidden = true;
@@ -658,6 +669,7 @@
       if (box.dataset.letter) setPlaced(box.dataset.letter, false);
       box.dataset.letter = '';
       nameRows();
+      if (lms) tellPlatform();
       score.hidden = true;
       scoreButton.disabled = true;
     }
@@ -671,8 +683,28 @@
       setPicked(null);
       if (!apply(effectOf(source, target), source, target) && pickable && target !== source) setPicked(target);
     }
+    // The platform hears each term's box as the number of the definition in
+    // it, which stays the same whatever the shuffle.
+    function tellPlatform() {
+      boxes.forEach((box, row) => {
+        const placedRow = box.dataset.letter ? box.dataset.letter.charCodeAt(0) - 97 : -1;
+        const definition = placedRow >= 0 ? order[placedRow + 1] : 0;
+        if (definition !== (lms.answerOf('matching', row + 1) || 0)) lms.answered('matching', row + 1, definition, definition === row + 1);
+      });
+    }
+    function placeKept() {
+      lms.answersOf('matching').forEach((definition, row) => {
+        const placedRow = order.indexOf(definition) - 1;
+        if (definition > 0 && placedRow >= 0 && row < count) {
+          boxes[row].dataset.letter = letterAt(placedRow + 1);
+          setPlaced(letterAt(placedRow + 1), true);
+        }
+      });
+      checkCompleteness();
+    }
     function checkCompleteness() {
       nameRows();
+      if (lms) tellPlatform();
       const complete = boxes.every((box) => box.dataset.letter !== '');
       scoreButton.disabled = !complete;
       if (!complete) return;
@@ -689,6 +721,7 @@
       scoreButton.disabled = true;
       score.hidden = true;
       nameRows();
+      if (lms) tellPlatform();
     }
     for (const control of [...boxes, ...letters]) {
       control.addEventListener('click', () => pickOrPlace(control));
@@ -723,6 +756,7 @@
       if (source && table.contains(source)) apply(effectOf(source, dropTarget(event.target)), source, dropTarget(event.target));
     });
     nameRows();
+    if (lms && count > 0) placeKept();
     return {
       root,
       firstFocus: () => boxes[0] ?? clear,
@@ -743,8 +777,8 @@
 
   function essayView(section) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
-    const answers = new Array(count).fill('');
-    let number = count > 0 ? 1 : 0;
+    const answers = Array.from({ length: count }, (_, i) => lms?.answerOf('essay', i + 1) ?? '');
+    let number = count > 0 ? Math.min(count, lms?.positionIn('essay') ?? 1) : 0;
     let keepTimer = 0;
     let draftRefused = false;
     const hint = hintLine();
@@ -766,6 +800,7 @@
 
     answer.addEventListener('input', () => {
       answers[number - 1] = answer.value;
+      lms?.answered('essay', number, answer.value, null);
       clearTimeout(keepTimer);
       keepTimer = setTimeout(keepDraft, 300);
     });
@@ -783,6 +818,7 @@
       document.title = heading.textContent;
       question.textContent = section.questions[number - 1];
       answer.value = answers[number - 1];
+      lms?.shown('essay', number);
       prev.disabled = number <= 1;
       next.disabled = number >= count;
       info.disabled = !section.infoUrl[number - 1];
@@ -824,7 +860,8 @@
       if (event.key === 'PageDown') { event.preventDefault(); go(number + 1); }
       if (event.key === 'PageUp') { event.preventDefault(); go(number - 1); }
     });
-    let offered = false;
+    // Essays the platform kept come back without the draft's question.
+    let offered = lms?.essaysKept() ?? false;
     const view = {
       root,
       firstFocus: () => (count > 0 ? answer : null),
@@ -951,6 +988,8 @@
   window.addEventListener('keydown', (event) => {
     if (event.key === 'F1') { event.preventDefault(); showHelp(); }
   });
+  const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
   showMain();
   document.title = t('pageTitle', data.title);
+  if (resumed) showKind(resumed);
 })();

@@ -72,6 +72,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuImportGift", "&Import GIFT\u2026", {}},
                                                      {"mnuExportGift", "Ex&port as GIFT\u2026", {}},
                                                      {"mnuExportWeb", "Export as &web page\u2026", {}},
+                                                     {"mnuExportScorm", "Export as &LMS package (SCORM)\u2026", {}},
                                                      {"mnuBarPrint", "-", {}},
                                                      {"mnuPrintAnswerKey", "Print answer &key\u2026", {}},
                                                      {"mnuPrintWorksheet", "Print works&heet\u2026", {}},
@@ -93,6 +94,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                      {"mnuSelectAll", "Select &All", QKeySequence("Ctrl+A")}});
   ExpectItems(window->findChild<QMenu*>("mnuView"), {{"mnuLineNumbers", "&Line numbers", {}},
                                                      {"mnuFixedFont", "&Fixed-width font", {}},
+                                                     {"mnuExplanationLines", "Skeletons with &explanation lines", {}},
                                                      {"mnuTestResults", "&Test results", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuInsertQ"), {{"mnuMultiple", "&Multiple Choice questions", {}},
                                                         {"mnuTrue", "&True False questions", {}},

@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"GapOnTheAnswerLine", "|fill in the blank|\n1. The [ ] is blue.\n[sky]\n|end|", 2, 2,
                                  QuizFormat::Gap},
                       FormatCase{"EssayQuestion", "|essay|\n1. Why?\nurl. \n\n|end|", 1, 0, QuizFormat::QuestionHead},
+                      FormatCase{"WhyHead", "|essay|\n1. Q\n  why. Because.\n|end|", 2, 3, QuizFormat::Feedback},
+                      FormatCase{"WhyTextIsPlain", "|essay|\n1. Q\n  why. Because.\n|end|", 2, 9, std::nullopt},
+                      FormatCase{"AlsoHeadIsNoAnswer", "|fill in the blank|\n1. [ ]\n[a]\nalso. b\n|end|", 3, 0,
+                                 QuizFormat::Feedback},
                       FormatCase{"SettingsMarker", kSettings, 0, 2, QuizFormat::Marker},
                       FormatCase{"SettingKey", kSettings, 1, 2, QuizFormat::QuestionHead},
                       FormatCase{"SettingValue", kSettings, 1, 13, QuizFormat::Answer},
@@ -85,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HighlighterFormats, EveryKindDiffersAndAGapSetsItsTextColourWithItsBackground) {
   QTextDocument document;
   const creator::QuizHighlighter highlighter(&document, QApplication::palette());
-  const QuizFormat kinds[] = {QuizFormat::Marker, QuizFormat::QuestionHead, QuizFormat::ChoiceLetter,
-                              QuizFormat::Answer, QuizFormat::Attachment,   QuizFormat::Gap};
+  const QuizFormat kinds[] = {QuizFormat::Marker,  QuizFormat::QuestionHead, QuizFormat::ChoiceLetter,
+                              QuizFormat::Answer,  QuizFormat::Attachment,   QuizFormat::Gap,
+                              QuizFormat::Feedback};
   for (const QuizFormat a : kinds)
     for (const QuizFormat b : kinds)
       if (a != b) {
@@ -142,7 +147,7 @@ TEST(HighlighterFormats, EveryFormatReadsOnItsBackgroundInALightAndADarkPalette)
     palette.setColor(QPalette::PlaceholderText, theme.placeholder);
     highlighter.setPalette(palette);
     for (const QuizFormat kind : {QuizFormat::Marker, QuizFormat::QuestionHead, QuizFormat::ChoiceLetter,
-                                  QuizFormat::Answer, QuizFormat::Attachment, QuizFormat::Gap}) {
+                                  QuizFormat::Answer, QuizFormat::Attachment, QuizFormat::Gap, QuizFormat::Feedback}) {
       const QTextCharFormat& format = highlighter.format(kind);
       const QColor ground = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color() : theme.base;
       EXPECT_GE(platform::ContrastRatio(format.foreground().color(), ground), 4.5)

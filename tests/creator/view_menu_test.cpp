@@ -30,4 +30,21 @@ TEST_F(ViewMenu, ChoicesAreRememberedForTheNextWindow) {
   EXPECT_FALSE(editor().lineNumbersShown());
 }
 
+TEST_F(ViewMenu, SkeletonsGainExplanationLinesOnlyWhileChosen) {
+  dialogs.expectInput(QStringLiteral("1"));
+  trigger("mnuBlank");
+  const QString plain = editor().toPlainText();
+  EXPECT_FALSE(plain.contains(QStringLiteral("why."))) << "Insert writes today's skeleton";
+  editor().clear();
+  trigger("mnuExplanationLines");
+  dialogs.expectInput(QStringLiteral("1"));
+  trigger("mnuBlank");
+  EXPECT_EQ(editor().toPlainText(),
+            QStringLiteral("|fill in the blank|\n1.    [         ]  \n[         ]\nwhy. \nalso. \n\n|end|\n"));
+  creator::CreatorWindow next(dialogs, help, launcher, QStringLiteral("/opt/brightquill"));
+  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuExplanationLines"))->isChecked());
+  trigger("mnuExplanationLines");
+  EXPECT_TRUE(dialogs.allAnswered());
+}
+
 }  // namespace

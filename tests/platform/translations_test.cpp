@@ -165,16 +165,16 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
     if (IsKeyGroup(m.comment)) ++groups[m.comment];
   const std::map<QString, int> expected{{QStringLiteral("buttons"), 5},
                                         {QStringLiteral("quizmake Edit menu"), 10},
-                                        {QStringLiteral("quizmake File menu"), 11},
+                                        {QStringLiteral("quizmake File menu"), 12},
                                         {QStringLiteral("quizmake Help menu"), 2},
                                         {QStringLiteral("quizmake Insert menu"), 6},
                                         {QStringLiteral("quizmake Results menu"), 2},
-                                        {QStringLiteral("quizmake View menu"), 3},
+                                        {QStringLiteral("quizmake View menu"), 4},
                                         {QStringLiteral("quizmake menu bar"), 8},
                                         {QStringLiteral("quizplay File menu"), 4},
                                         {QStringLiteral("quizplay Help menu"), 2},
                                         {QStringLiteral("quizplay main window menu bar"), 2},
-                                        {QStringLiteral("quizplay question window menu bar"), 4}};
+                                        {QStringLiteral("quizplay question window menu bar"), 5}};
   EXPECT_EQ(groups, expected);
 }
 

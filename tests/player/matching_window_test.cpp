@@ -105,6 +105,21 @@ TEST_F(MatchingWindowTest, OneTermPlacedRightScoresNoneWrong) {
   EXPECT_EQ(scoreLabel()->text(), "0 Wrong!");
 }
 
+TEST_F(MatchingWindowTest, TheSectionsExplanationFollowsTheScoreAndGoesWithClear) {
+  QStringList lines = MatchingQuiz(1);
+  lines.insert(lines.size() - 1, "why. Term 1 is defined first.");
+  open(lines, {0.7});
+  QLabel* explanation = find("lblExplanation");
+  EXPECT_FALSE(explanation->isVisible());
+  drop(letter(0), box(0));
+  score()->click();
+  EXPECT_EQ(scoreLabel()->text(), "0 Wrong!");
+  EXPECT_TRUE(explanation->isVisible());
+  EXPECT_EQ(explanation->text(), "Term 1 is defined first.");
+  find<QPushButton>("Command1")->click();
+  EXPECT_FALSE(explanation->isVisible());
+}
+
 TEST_F(MatchingWindowTest, NineRowsStepDownAndEndAboveTheButtons) {
   open(MatchingQuiz(9, "pages/rome.htm"), IdentityDraws(9));
   EXPECT_TRUE(find<QPushButton>("cmdInfo")->isEnabled());
