@@ -12,6 +12,21 @@ std::optional<int> ItemCountFromReply(const QString& reply, int minimum, int max
   return quizfile::RoundHalfEven(value);
 }
 
+namespace {
+
+// Cancel ends the command; an empty or out-of-range reply asks again.
+std::optional<int> AskCount(platform::DialogService& dialogs, const QString& prompt, const QString& title,
+                            const QString& proposed, int minimum, int maximum, const QString& rangeMessage) {
+  while (true) {
+    const std::optional<QString> reply = dialogs.inputBox(prompt, title, proposed);
+    if (!reply) return std::nullopt;
+    if (const std::optional<int> count = ItemCountFromReply(*reply, minimum, maximum)) return count;
+    dialogs.showMessage(rangeMessage, kCreatorTitle);
+  }
+}
+
+}  // namespace
+
 void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, platform::DialogService& dialogs,
                       bool explanationLines) {
   // The whole text is searched whatever is selected, so that a marker left
@@ -21,16 +36,20 @@ void RunInsertCommand(const SectionDefinition& section, QuizEditor& editor, plat
     dialogs.showMessage(section.refusal, kCreatorTitle);
     return;
   }
-  // Cancel ends the command; an empty or out-of-range reply asks again.
-  std::optional<int> count;
-  while (true) {
-    const std::optional<QString> reply = dialogs.inputBox(section.prompt(), section.title, kProposedItemCount);
-    if (!reply) return;
-    if ((count = ItemCountFromReply(*reply, section.minimum, section.maximum))) break;
-    dialogs.showMessage(section.rangeMessage(), kCreatorTitle);
+  const std::optional<int> count = AskCount(dialogs, section.prompt(), section.title, kProposedItemCount,
+                                            section.minimum, section.maximum, section.rangeMessage());
+  if (!count) return;
+  QString skeleton;
+  if (section.makeTemplateOf) {
+    const std::optional<int> answers = AskCount(dialogs, section.answersPrompt(), section.title,
+                                                QString::number(section.proposedAnswers), section.minimumAnswers,
+                                                section.maximumAnswers, section.answersRangeMessage());
+    if (!answers) return;
+    skeleton = section.makeTemplateOf(*count, *answers);
+  } else {
+    skeleton = section.makeTemplate(*count);
   }
   editor.setCaret(0);
-  const QString skeleton = section.makeTemplate(*count);
   editor.setSelectedText(
       NormaliseLineBreaks(explanationLines ? quizfile::WithExplanationLines(section.kind, skeleton) : skeleton));
 }

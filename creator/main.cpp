@@ -136,7 +136,8 @@ void SetUpCommandLine(QCommandLineParser& parser) {
 QJsonObject CountsAsJson(const creator::QuestionCounts& counts) {
   QJsonObject json;
   for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds())
-    json.insert(QLatin1String(info.jsonKey), counts[info.kind]);
+    if (!info.listedOnlyWhenPresent || counts.wasChecked(info.kind))
+      json.insert(QLatin1String(info.jsonKey), counts[info.kind]);
   return json;
 }
 

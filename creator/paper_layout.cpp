@@ -67,6 +67,26 @@ QList<PrintBlock> MultipleChoiceBlocks(const PaperSections& sections, Sheet shee
   return blocks;
 }
 
+// One box per answer; the answer key ticks every right one and names their letters.
+QList<PrintBlock> ChoiceBlocks(const PaperSections& sections, Sheet sheet) {
+  const quizfile::ChoiceSection& section = *sections.choice;
+  QList<PrintBlock> blocks;
+  for (int number : NumbersWithText(section)) {
+    const quizfile::ChoiceQuestion& question = section.slot(number);
+    PrintBlock block{QuestionLine(number, question.text)};
+    QStringList rightLetters;
+    for (qsizetype i = 0; i < question.answers.size(); ++i) {
+      const QChar letter(u'a' + static_cast<int>(i));
+      const bool right = question.key.contains(letter);
+      if (right) rightLetters.append(letter);
+      block.append(BoxLine(sheet, QStringLiteral("%1. %2").arg(letter).arg(question.answers.at(i)), right));
+    }
+    if (sheet == Sheet::AnswerKey) block.append(AnswerLine(rightLetters.join(QStringLiteral(", "))));
+    blocks.append(block);
+  }
+  return blocks;
+}
+
 QList<PrintBlock> TrueFalseBlocks(const PaperSections& sections, Sheet sheet) {
   const quizfile::TrueFalseSection& section = *sections.trueFalse;
   QList<PrintBlock> blocks;
@@ -209,6 +229,8 @@ constexpr std::array<PaperKind, quizfile::kKindCount> kPaperKinds = {{
     {SectionKind::FillInBlank, QT_TRANSLATE_NOOP("creator::Paper", "Fill in the blank"),
      &ReadInto<&quizfile::ReadFillInBlankSection, &PaperSections::fillInBlank>,
      &BlocksOf<&PaperSections::fillInBlank, &FillInBlankBlocks>},
+    {SectionKind::Choice, QT_TRANSLATE_NOOP("creator::Paper", "Choice questions"),
+     &ReadInto<&quizfile::ReadChoiceSection, &PaperSections::choice>, &BlocksOf<&PaperSections::choice, &ChoiceBlocks>},
 }};
 static_assert(quizfile::InScanOrder(kPaperKinds));
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/print_document.h"
+#include "quizfile/choice.h"
 #include "quizfile/essay.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/matching.h"
@@ -33,6 +34,7 @@ struct PaperSections {
   std::optional<quizfile::EssaySection> essay;
   std::optional<quizfile::TrueFalseSection> trueFalse;
   std::optional<quizfile::FillInBlankSection> fillInBlank;
+  std::optional<quizfile::ChoiceSection> choice;
 };
 
 // Reads every section of the quiz with the player's readers; their messages

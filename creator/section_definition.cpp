@@ -24,6 +24,8 @@ constexpr std::array<CreatorKind, quizfile::kKindCount> kCreatorKinds = {{
     {SectionKind::FillInBlank,
      QT_TRANSLATE_NOOP3("creator::CreatorWindow", "Fill-in-the-Blank questions", "quizmake Insert menu"),
      &FillInBlankDefinition, 4, 3},
+    {SectionKind::Choice, QT_TRANSLATE_NOOP3("creator::CreatorWindow", "&Choice questions", "quizmake Insert menu"),
+     &ChoiceDefinition, 5, 5},
 }};
 static_assert(quizfile::InScanOrder(kCreatorKinds));
 
@@ -39,6 +41,19 @@ QString SectionDefinition::rangeMessage() const {
   return QCoreApplication::translate("creator::InsertCommand", "Must be number between %1 and %2")
       .arg(minimum)
       .arg(maximum);
+}
+
+QString SectionDefinition::answersPrompt() const {
+  return QCoreApplication::translate("creator::InsertCommand",
+                                     "How many answers would each question have (number from %1 to %2)?")
+      .arg(minimumAnswers)
+      .arg(maximumAnswers);
+}
+
+QString SectionDefinition::answersRangeMessage() const {
+  return QCoreApplication::translate("creator::InsertCommand", "Must be number between %1 and %2")
+      .arg(minimumAnswers)
+      .arg(maximumAnswers);
 }
 
 const std::array<CreatorKind, quizfile::kKindCount>& CreatorKinds() { return kCreatorKinds; }

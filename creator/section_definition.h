@@ -33,11 +33,23 @@ struct SectionDefinition {
   QString summaryLine;  // the Test summary's line, e.g. "There were %1 multiple choice questions in the file."
   TemplateFunction makeTemplate = nullptr;
   CheckFunction check = nullptr;
+  // For a kind whose items hold a number of answers that the teacher chooses:
+  // the skeleton of `count` items of `answers` answers each, and the bounds
+  // and proposal of the second input box.
+  QString (*makeTemplateOf)(int count, int answers) = nullptr;
+  int minimumAnswers = 0;
+  int maximumAnswers = 0;
+  int proposedAnswers = 0;
+  // Listed in the Test summary and the check report only when the quiz holds
+  // the kind's marker (a kind newer than their first form).
+  bool summaryOnlyWhenPresent = false;
 
   // The input box's prompt and the message for a number out of range name the
   // bounds, e.g. "Must be number between 1 and 20".
   QString prompt() const;
   QString rangeMessage() const;
+  QString answersPrompt() const;
+  QString answersRangeMessage() const;
 };
 
 // What the input box proposes for every kind.
@@ -48,6 +60,7 @@ SectionDefinition MatchingDefinition();
 SectionDefinition TrueFalseDefinition();
 SectionDefinition FillInBlankDefinition();
 SectionDefinition EssayDefinition();
+SectionDefinition ChoiceDefinition();
 
 // What the creator's window and Test command need to list a kind: its Insert
 // menu item and its places in the menu and in the Test command.

@@ -54,6 +54,7 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
   QuestionCounts counts;
   for (const SectionDefinition& section : SectionsInTestOrder()) {
     if (!holdsMarker(section.kind)) continue;
+    counts.checked[quizfile::KindIndex(section.kind)] = true;
     sink.beginSection();
     if (const std::optional<int> count = section.check(savedPath, sink)) counts[section.kind] = *count;
   }
@@ -66,7 +67,8 @@ QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& ho
 QString TestSummary(const QuestionCounts& counts) {
   QString summary;
   for (const SectionDefinition& section : SectionsInTestOrder())
-    summary += section.summaryLine.arg(quizfile::MessageNumber(counts[section.kind])) + kCrLf;
+    if (!section.summaryOnlyWhenPresent || counts.wasChecked(section.kind))
+      summary += section.summaryLine.arg(quizfile::MessageNumber(counts[section.kind])) + kCrLf;
   return summary;
 }
 

@@ -3,6 +3,7 @@
 // command line runs exactly what the window runs.
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "quizfile/message_sink.h"
@@ -11,8 +12,14 @@
 
 namespace creator {
 
-// The count each kind's check found.
-using QuestionCounts = quizfile::KindCounts;
+// The count each kind's check found, and which kinds were checked (their
+// marker stands in the quiz).
+struct QuestionCounts : quizfile::KindCounts {
+  std::array<bool, quizfile::kKindCount> checked{};
+
+  bool wasChecked(quizfile::SectionKind kind) const { return checked[quizfile::KindIndex(kind)]; }
+  bool operator==(const QuestionCounts&) const = default;
+};
 
 // Whether the quiz's text holds the kind's marker (letter case aside).
 using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
@@ -26,7 +33,8 @@ using MarkerFinder = std::function<bool(quizfile::SectionKind)>;
 QuestionCounts RunSectionChecks(const QString& savedPath, const MarkerFinder& holdsMarker, quizfile::MessageSink& sink,
                                 quizfile::QuizSettings* settings = nullptr);
 
-// Five lines, "There were " + count + the kind's tail, each ended by CR LF.
+// A line per kind, "There were " + count + the kind's tail, each ended by CR LF:
+// the five first kinds always, a newer one when it was checked.
 QString TestSummary(const QuestionCounts& counts);
 
 // The finder for a text that stands in for the editor: the editor's search

@@ -50,11 +50,16 @@ void ShowAboutBox(QWidget* parent) {
   auto* longNotice = new QPlainTextEdit(&box);
   longNotice->setObjectName(QStringLiteral("txtNotice"));
   longNotice->setReadOnly(true);
-  longNotice->setPlainText(QCoreApplication::translate(
-      "player::AboutBox",
-      "Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File > Open, "
-      "then press the button of a kind of question to answer it. Help > Contents explains every window.\n\n"
-      "This program is free to use for teaching and learning."));
+  longNotice->setPlainText(
+      QCoreApplication::translate(
+          "player::AboutBox",
+          "Brightquill plays quizzes written with the Brightquill Creator. Choose a quiz with File > Open, "
+          "then press the button of a kind of question to answer it. Help > Contents explains every window.\n\n"
+          "This program is free to use for teaching and learning.") +
+      QStringLiteral("\n\n") +
+      QCoreApplication::translate("player::AboutBox",
+                                  "Kinds of question: multiple choice, matching, essay, true / "
+                                  "false, fill in the blank and choice questions."));
   platform::PlaceAt(longNotice, 480, 1860, 5730, 1500);
 
   auto* cmdOK = new QPushButton(QCoreApplication::translate("player::AboutBox", "&OK"), &box);

@@ -251,13 +251,18 @@ void ChoiceQuestionWindow::present() {
   showChoiceExplanation();
 }
 
-void ChoiceQuestionWindow::choose(const QString& choice) {
+void ChoiceQuestionWindow::recordChoice(const QString& choice) {
   if (!acceptsChoice()) return;  // nothing is shown to answer
   chosen_.at(static_cast<size_t>(currentQuestion() - 1)) = choice;
   const bool complete = allAnswered();
   scoreButton_->setEnabled(complete);
   scoreButton_->setVisible(complete);
   if (!complete) scoreLabel_->hide();
+}
+
+void ChoiceQuestionWindow::choose(const QString& choice) {
+  if (!acceptsChoice()) return;
+  recordChoice(choice);
   if (currentQuestion() < questionCount()) {
     setCurrentQuestion(currentQuestion() + 1);
     present();

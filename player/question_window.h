@@ -177,7 +177,10 @@ class ChoiceQuestionWindow : public QuestionWindow {
   virtual QString rightChoice(int number) const = 0;
   // A choice as the student sees it named ("a", "True").
   virtual QString choiceName(const QString& choice) const = 0;
+  // Records `choice` and moves on to the next question.
   void choose(const QString& choice);
+  // Records `choice` and stays: a set is chosen over several presses.
+  void recordChoice(const QString& choice);
   void scrollTo(int number);
 
   // Whether a choice can be made now, and whether `number` can be shown.

@@ -15,8 +15,8 @@ namespace {
 // designed name.
 QString HelpTopicOf(const QWidget& window) {
   static constexpr std::pair<const char*, const char*> kTopics[] = {
-      {"frmMainQuiz", "main"},     {"frmMchoice", "mchoice"}, {"frmTrueFalse", "truefalse"},
-      {"frmMatching", "matching"}, {"frmFillBlank", "fill"},  {"frmEssay", "essay"},
+      {"frmMainQuiz", "main"},  {"frmMchoice", "mchoice"}, {"frmTrueFalse", "truefalse"}, {"frmMatching", "matching"},
+      {"frmFillBlank", "fill"}, {"frmEssay", "essay"},     {"frmChoice", "choice"},
   };
   for (const auto& [name, topic] : kTopics)
     if (window.objectName() == QLatin1String(name)) return QLatin1String(topic);

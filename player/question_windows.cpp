@@ -19,6 +19,8 @@ constexpr std::array<QuestionWindowKind, quizfile::kKindCount> kWindowKinds = {{
      &CreateTrueFalseWindow},
     {SectionKind::FillInBlank, "cmdFill", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Fill in the blank", "buttons"),
      2280, &CreateFillInBlankWindow},
+    {SectionKind::Choice, "cmdChoice", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Choice questions", "buttons"),
+     3480, &CreateChoiceWindow},
 }};
 static_assert(quizfile::InScanOrder(kWindowKinds));
 

@@ -1,5 +1,5 @@
 #pragma once
-// The five question windows, created modeless by the main window's buttons.
+// The question windows, one per kind, created modeless by the main window's buttons.
 // Each returns a new top-level window that deletes itself when closed.
 
 #include <QString>
@@ -16,6 +16,7 @@ QWidget* CreateMatchingWindow(PlayerServices& services);
 QWidget* CreateEssayWindow(PlayerServices& services);
 QWidget* CreateTrueFalseWindow(PlayerServices& services);
 QWidget* CreateFillInBlankWindow(PlayerServices& services);
+QWidget* CreateChoiceWindow(PlayerServices& services);
 
 // What the player knows about one kind: its main-window button and its window.
 struct QuestionWindowKind {

@@ -13,7 +13,9 @@ QJsonObject DumpQuiz(const QString& quizPath, const ScanResult& scan) {
   dump.insert(QStringLiteral("scan"), kinds);
 
   // Every reader runs, whatever the scan found, exactly as its window would.
-  for (const SectionKindInfo& info : AllSectionKinds()) dump.insert(QLatin1String(info.jsonKey), info.dump(quizPath));
+  for (const SectionKindInfo& info : AllSectionKinds())
+    if (!info.listedOnlyWhenPresent || scan.contains(info.kind))
+      dump.insert(QLatin1String(info.jsonKey), info.dump(quizPath));
   // Only a quiz with settings has the key, so every other dump keeps its bytes.
   CollectingMessageSink sink;
   const QuizSettings settings = ReadQuizSettings(quizPath, sink);

@@ -96,8 +96,12 @@ QJsonObject AnswerJson(const AnswerRecord& answer) {
 
 QJsonObject SummaryJson(const ResultsSummary& summary) {
   QJsonObject totals;
+  // A newer kind is in the totals only when the student answered some of it,
+  // so that the file of a quiz without it is laid out as before.
   for (const SectionKindInfo& info : AllSectionKinds())
-    totals.insert(QLatin1String(info.jsonKey), TotalsJson(summary.perKind[KindIndex(info.kind)]));
+    if (const auto& kindTotals = summary.perKind[KindIndex(info.kind)];
+        !info.listedOnlyWhenPresent || kindTotals.answered > 0)
+      totals.insert(QLatin1String(info.jsonKey), TotalsJson(kindTotals));
   totals.insert(kOverall, TotalsJson(summary.overall));
   totals.insert(kPercent, summary.percent ? QJsonValue(*summary.percent) : QJsonValue());
   totals.insert(kPassed, OrNull(summary.passed));
@@ -124,6 +128,7 @@ constexpr std::array<KindTitleEntry, kKindCount> kKindTitles{{
     {SectionKind::Essay, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Essay")},
     {SectionKind::TrueFalse, QT_TRANSLATE_NOOP("quizfile::QuizResults", "True or false")},
     {SectionKind::FillInBlank, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Fill in the blank")},
+    {SectionKind::Choice, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Choice questions")},
 }};
 static_assert(InScanOrder(kKindTitles));
 

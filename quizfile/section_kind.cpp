@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "quizfile/choice.h"
 #include "quizfile/essay.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/matching.h"
@@ -27,6 +28,8 @@ constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
      &DumpSectionOf<&ReadTrueFalseSection>, &TrueFalseLayout, &TrueFalseSkeleton, 1, &kTrueFalseGift},
     {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank", FillInBlankSection::kMaxQuestions,
      &DumpSectionOf<&ReadFillInBlankSection>, &FillInBlankLayout, &FillInBlankSkeleton, 1, &kFillInBlankGift},
+    {SectionKind::Choice, u"|choice|", "Choice", "choice", ChoiceSection::kMaxQuestions,
+     &DumpSectionOf<&ReadChoiceSection>, &ChoiceLayout, &ChoiceSkeleton, 0, &kChoiceGift, true},
 }};
 static_assert(InScanOrder(kSectionKinds));
 

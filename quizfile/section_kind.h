@@ -18,7 +18,7 @@ namespace quizfile {
 
 // In the order in which the scan tests a line. `Count` is no kind: it stays
 // last, so that kKindCount grows with every kind placed before it.
-enum class SectionKind { MultipleChoice, Matching, Essay, TrueFalse, FillInBlank, Count };
+enum class SectionKind { MultipleChoice, Matching, Essay, TrueFalse, FillInBlank, Choice, Count };
 
 inline constexpr std::size_t kKindCount = static_cast<std::size_t>(SectionKind::Count);
 
@@ -63,6 +63,10 @@ struct SectionKindInfo {
   // for a kind whose questions have no answer line.
   int answerLine;
   const GiftKindMapping* gift;
+  // A kind that came after the dump and the check report were first laid out
+  // is listed in them only when the quiz holds its marker, so that a quiz
+  // without it gives them as before.
+  bool listedOnlyWhenPresent = false;
 };
 
 inline constexpr char16_t kEndMarker[] = u"|end|";

@@ -33,6 +33,58 @@
     </message>
 </context>
 <context>
+    <name>creator::ChoiceSection</name>
+    <message>
+        <source>No answer %1. for choice question %2</source>
+        <translation>Keine Antwort %1. bei Auswahlfrage %2</translation>
+    </message>
+    <message>
+        <source>Choice question %1 has fewer than two answers</source>
+        <translation>Auswahlfrage %1 hat weniger als zwei Antworten</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question %1 name &quot;%2&quot;, which is no answer</source>
+        <translation>Die richtigen Antworten von Auswahlfrage %1 nennen „%2“, das ist keine Antwort</translation>
+    </message>
+    <message>
+        <source>No right answer indicated for choice question %1</source>
+        <translation>Keine richtige Antwort angegeben bei Auswahlfrage %1</translation>
+    </message>
+    <message>
+        <source>error in choice questions</source>
+        <translation>Fehler in den Auswahlfragen</translation>
+    </message>
+    <message>
+        <source>No |end| statement after the choice questions.</source>
+        <translation>Keine |end|-Zeile nach den Auswahlfragen.</translation>
+    </message>
+    <message>
+        <source>There appears to be no |end| statement after the choice questions.</source>
+        <translation>Nach den Auswahlfragen scheint eine |end|-Zeile zu fehlen.</translation>
+    </message>
+    <message>
+        <source>no . where one expected. Choice question %1 Cannot finish testing file.</source>
+        <translation>Kein Punkt, wo einer erwartet wird. Auswahlfrage %1 Die Prüfung der Datei kann nicht beendet werden.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 choice questions: this one and those after it are never shown.</source>
+        <translation>Der Player zeigt nur die ersten %1 Auswahlfragen: Diese und alle folgenden werden nie gezeigt.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a choice section.</source>
+        <translation>Dieses Quiz enthält bereits einen Abschnitt mit Auswahlfragen.</translation>
+    </message>
+    <message>
+        <source>Choice question items</source>
+        <translation>Auswahlfragen</translation>
+    </message>
+    <message>
+        <source>There were %1 choice questions in the file.</source>
+        <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
+        <translation>Die Datei enthält %1 Auswahlfragen.</translation>
+    </message>
+</context>
+<context>
     <name>creator::ClassResults</name>
     <message>
         <source>passed</source>
@@ -527,6 +579,11 @@ Nein: SCORM 2004 4th Edition.</translation>
         <translation>Das Lernplattform-Paket %1 wurde geschrieben, ohne:</translation>
     </message>
     <message>
+        <source>&amp;Choice questions</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Auswahlfragen</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>E&amp;rgebnisse</translation>
@@ -739,6 +796,10 @@ Den Rest drucken?</translation>
         <source>Must be number between %1 and %2</source>
         <translation>Bitte eine Zahl zwischen %1 und %2 eingeben</translation>
     </message>
+    <message>
+        <source>How many answers would each question have (number from %1 to %2)?</source>
+        <translation>Wie viele Antworten soll jede Frage haben (Zahl von %1 bis %2)?</translation>
+    </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
@@ -880,6 +941,10 @@ Den Rest drucken?</translation>
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Auswahlfragen</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1491,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Fragearten: Multiple Choice, Zuordnung, Freitext, Richtig / Falsch, Lückentext und Auswahlfragen.</translation>
+    </message>
 </context>
 <context>
     <name>player::Attachments</name>
@@ -1489,6 +1558,53 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
         <translation>Deine Antwort: %1    Richtige Antwort: %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::ChoiceWindow</name>
+    <message>
+        <source>Click here to get background information on the question.</source>
+        <translation>Klicke hier, um mehr über die Frage zu erfahren.</translation>
+    </message>
+    <message>
+        <source>There are no choice questions to show.</source>
+        <translation>Es gibt keine Auswahlfragen zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>Choice Question %1 of %2</source>
+        <translation>Auswahlfrage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Auswahlfragen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Mehr Infos</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Bild zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ergebnis zeigen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1818,11 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>&amp;Help</source>
         <comment>quizplay main window menu bar</comment>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Choice questions</source>
+        <comment>buttons</comment>
+        <translation>&amp;Auswahlfragen</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
@@ -2065,6 +2186,41 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::ChoiceSection</name>
+    <message>
+        <source>no . where one expected. Question file must be redone.</source>
+        <translation>Kein . an einer Stelle, an der einer erwartet wurde. Die Fragendatei muss überarbeitet werden.</translation>
+    </message>
+    <message>
+        <source>No answer %1. for choice question%2 in the file.</source>
+        <translation>Keine Antwort %1. bei Auswahlfrage%2 in der Datei.</translation>
+    </message>
+    <message>
+        <source>Choice question%1 has fewer than two answers.</source>
+        <translation>Auswahlfrage%1 hat weniger als zwei Antworten.</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question%1 name &quot;%2&quot;, which is no answer.</source>
+        <translation>Die richtigen Antworten von Auswahlfrage%1 nennen „%2“, das ist keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Mistake in question file. No right answer indicated for choice question%1</source>
+        <translation>Fehler in der Fragendatei. Keine richtige Antwort angegeben bei Auswahlfrage%1</translation>
+    </message>
+    <message>
+        <source>There are more than %1 choice questions in the file; only the first %1 are used.</source>
+        <translation>Die Datei enthält mehr als %1 Auswahlfragen; nur die ersten %1 werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Question number%1 is outside 1 to %2; the question is left out.</source>
+        <translation>Fragenummer%1 liegt nicht zwischen 1 und %2; die Frage wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>The question file ends inside question%1; the question is left out.</source>
+        <translation>Die Fragendatei endet mitten in Frage%1; die Frage wird weggelassen.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
@@ -2339,6 +2495,26 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <translation>%1 Richtig/Falsch</translation>
     </message>
     <message>
+        <source>a choice question here has two to ten answers, this one has %1</source>
+        <translation>eine Auswahlfrage hat hier zwei bis zehn Antworten, diese hat %1</translation>
+    </message>
+    <message>
+        <source>a choice question here has a right answer, this one has none</source>
+        <translation>eine Auswahlfrage hat hier eine richtige Antwort, diese hat keine</translation>
+    </message>
+    <message>
+        <source>choice</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Auswahlfrage</translation>
+    </message>
+    <message>
+        <source>%1 choice</source>
+        <translation>%1 Auswahl</translation>
+    </message>
+    <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
         <translation>Der Einstellungsabschnitt (Zeitlimit, Mischen, Bestehensgrenze) wird weggelassen: GIFT hat keinen Platz dafür.</translation>
     </message>
@@ -2468,6 +2644,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>%1 was skipped: %2.</source>
         <translation>%1 wurde übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Auswahlfragen</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,58 @@
     </message>
 </context>
 <context>
+    <name>creator::ChoiceSection</name>
+    <message>
+        <source>No answer %1. for choice question %2</source>
+        <translation>Falta la respuesta %1. en la pregunta de elección %2</translation>
+    </message>
+    <message>
+        <source>Choice question %1 has fewer than two answers</source>
+        <translation>La pregunta de elección %1 tiene menos de dos respuestas</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question %1 name &quot;%2&quot;, which is no answer</source>
+        <translation>Las respuestas correctas de la pregunta de elección %1 nombran «%2», que no es ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>No right answer indicated for choice question %1</source>
+        <translation>No se indica ninguna respuesta correcta en la pregunta de elección %1</translation>
+    </message>
+    <message>
+        <source>error in choice questions</source>
+        <translation>error en las preguntas de elección</translation>
+    </message>
+    <message>
+        <source>No |end| statement after the choice questions.</source>
+        <translation>No hay ninguna línea |end| después de las preguntas de elección.</translation>
+    </message>
+    <message>
+        <source>There appears to be no |end| statement after the choice questions.</source>
+        <translation>Parece que falta una línea |end| después de las preguntas de elección.</translation>
+    </message>
+    <message>
+        <source>no . where one expected. Choice question %1 Cannot finish testing file.</source>
+        <translation>falta un punto donde se esperaba. Pregunta de elección %1 No se puede terminar de comprobar el archivo.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 choice questions: this one and those after it are never shown.</source>
+        <translation>El reproductor solo muestra las primeras %1 preguntas de elección: esta y las siguientes nunca se muestran.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a choice section.</source>
+        <translation>Este cuestionario ya contiene una sección de preguntas de elección.</translation>
+    </message>
+    <message>
+        <source>Choice question items</source>
+        <translation>Preguntas de elección</translation>
+    </message>
+    <message>
+        <source>There were %1 choice questions in the file.</source>
+        <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
+        <translation>Preguntas de elección en el archivo:%1</translation>
+    </message>
+</context>
+<context>
     <name>creator::ClassResults</name>
     <message>
         <source>passed</source>
@@ -527,6 +579,11 @@ No: SCORM 2004 4th Edition.</translation>
         <translation>Se escribió el paquete LMS %1 sin:</translation>
     </message>
     <message>
+        <source>&amp;Choice questions</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>Preguntas de &amp;elección</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>&amp;Resultados</translation>
@@ -739,6 +796,10 @@ Print the rest?</source>
         <source>Must be number between %1 and %2</source>
         <translation>Debe ser un número entre %1 y %2</translation>
     </message>
+    <message>
+        <source>How many answers would each question have (number from %1 to %2)?</source>
+        <translation>¿Cuántas respuestas debe tener cada pregunta (número de %1 a %2)?</translation>
+    </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
@@ -880,6 +941,10 @@ Print the rest?</source>
     <message>
         <source>Date:</source>
         <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Preguntas de elección</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1491,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Tipos de pregunta: opción múltiple, relacionar, preguntas abiertas, verdadero / falso, completar espacios y preguntas de elección.</translation>
+    </message>
 </context>
 <context>
     <name>player::Attachments</name>
@@ -1489,6 +1558,53 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
         <translation>Tu respuesta: %1    Respuesta correcta: %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::ChoiceWindow</name>
+    <message>
+        <source>Click here to get background information on the question.</source>
+        <translation>Haz clic aquí para saber más sobre la pregunta.</translation>
+    </message>
+    <message>
+        <source>There are no choice questions to show.</source>
+        <translation>No hay preguntas de elección para mostrar.</translation>
+    </message>
+    <message>
+        <source>Choice Question %1 of %2</source>
+        <translation>Pregunta de elección %1 de %2</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Preguntas de elección</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Más información</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Ver &amp;imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ver puntuación</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1818,11 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>&amp;Help</source>
         <comment>quizplay main window menu bar</comment>
         <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Choice questions</source>
+        <comment>buttons</comment>
+        <translation>Preguntas de &amp;elección</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
@@ -2065,6 +2186,41 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::ChoiceSection</name>
+    <message>
+        <source>no . where one expected. Question file must be redone.</source>
+        <translation>no hay . donde se esperaba uno. Hay que rehacer el archivo de preguntas.</translation>
+    </message>
+    <message>
+        <source>No answer %1. for choice question%2 in the file.</source>
+        <translation>Falta la respuesta %1. en la pregunta de elección%2 del archivo.</translation>
+    </message>
+    <message>
+        <source>Choice question%1 has fewer than two answers.</source>
+        <translation>La pregunta de elección%1 tiene menos de dos respuestas.</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question%1 name &quot;%2&quot;, which is no answer.</source>
+        <translation>Las respuestas correctas de la pregunta de elección%1 nombran «%2», que no es ninguna respuesta.</translation>
+    </message>
+    <message>
+        <source>Mistake in question file. No right answer indicated for choice question%1</source>
+        <translation>Error en el archivo de preguntas. No se indica ninguna respuesta correcta en la pregunta de elección%1</translation>
+    </message>
+    <message>
+        <source>There are more than %1 choice questions in the file; only the first %1 are used.</source>
+        <translation>El archivo tiene más de %1 preguntas de elección; solo se usan las primeras %1.</translation>
+    </message>
+    <message>
+        <source>Question number%1 is outside 1 to %2; the question is left out.</source>
+        <translation>El número de pregunta%1 está fuera de 1 a %2; se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>The question file ends inside question%1; the question is left out.</source>
+        <translation>El archivo de preguntas termina dentro de la pregunta%1; se omite la pregunta.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
@@ -2339,6 +2495,26 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <translation>%1 de verdadero o falso</translation>
     </message>
     <message>
+        <source>a choice question here has two to ten answers, this one has %1</source>
+        <translation>una pregunta de elección tiene aquí de dos a diez respuestas, esta tiene %1</translation>
+    </message>
+    <message>
+        <source>a choice question here has a right answer, this one has none</source>
+        <translation>una pregunta de elección tiene aquí una respuesta correcta, esta no tiene ninguna</translation>
+    </message>
+    <message>
+        <source>choice</source>
+        <translation>de elección</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Pregunta de elección</translation>
+    </message>
+    <message>
+        <source>%1 choice</source>
+        <translation>%1 de elección</translation>
+    </message>
+    <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
         <translation>La sección de configuración (límite de tiempo, orden aleatorio, nota de aprobado) se omite: GIFT no tiene lugar para ella.</translation>
     </message>
@@ -2468,6 +2644,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>%1 was skipped: %2.</source>
         <translation>Se omitió %1: %2.</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Preguntas de elección</translation>
     </message>
 </context>
 <context>

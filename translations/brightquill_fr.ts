@@ -33,6 +33,58 @@
     </message>
 </context>
 <context>
+    <name>creator::ChoiceSection</name>
+    <message>
+        <source>No answer %1. for choice question %2</source>
+        <translation>Pas de réponse %1. pour la question à choix %2</translation>
+    </message>
+    <message>
+        <source>Choice question %1 has fewer than two answers</source>
+        <translation>La question à choix %1 a moins de deux réponses</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question %1 name &quot;%2&quot;, which is no answer</source>
+        <translation>Les bonnes réponses de la question à choix %1 nomment «&#xa0;%2&#xa0;», qui n’est pas une réponse</translation>
+    </message>
+    <message>
+        <source>No right answer indicated for choice question %1</source>
+        <translation>Aucune bonne réponse indiquée pour la question à choix %1</translation>
+    </message>
+    <message>
+        <source>error in choice questions</source>
+        <translation>erreur dans les questions à choix</translation>
+    </message>
+    <message>
+        <source>No |end| statement after the choice questions.</source>
+        <translation>Pas de ligne |end| après les questions à choix.</translation>
+    </message>
+    <message>
+        <source>There appears to be no |end| statement after the choice questions.</source>
+        <translation>Il semble manquer une ligne |end| après les questions à choix.</translation>
+    </message>
+    <message>
+        <source>no . where one expected. Choice question %1 Cannot finish testing file.</source>
+        <translation>pas de point là où il en faut un. Question à choix %1 Impossible de terminer le test du fichier.</translation>
+    </message>
+    <message>
+        <source>The player shows only the first %1 choice questions: this one and those after it are never shown.</source>
+        <translation>Le lecteur ne montre que les %1 premières questions à choix&#xa0;: celle-ci et les suivantes ne sont jamais montrées.</translation>
+    </message>
+    <message>
+        <source>This quiz already contains a choice section.</source>
+        <translation>Ce quiz contient déjà une section de questions à choix.</translation>
+    </message>
+    <message>
+        <source>Choice question items</source>
+        <translation>Questions à choix</translation>
+    </message>
+    <message>
+        <source>There were %1 choice questions in the file.</source>
+        <extracomment>%1 is the count with a blank before it: the summary has always set it off so.</extracomment>
+        <translation>Le fichier contient%1 questions à choix.</translation>
+    </message>
+</context>
+<context>
     <name>creator::ClassResults</name>
     <message>
         <source>passed</source>
@@ -527,6 +579,11 @@ Non&#xa0;: SCORM 2004 4th Edition.</translation>
         <translation>Le paquet LMS %1 a été écrit sans&#xa0;:</translation>
     </message>
     <message>
+        <source>&amp;Choice questions</source>
+        <comment>quizmake Insert menu</comment>
+        <translation>&amp;Questions à choix</translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
         <comment>quizmake menu bar</comment>
         <translation>&amp;Résultats</translation>
@@ -739,6 +796,10 @@ Imprimer le reste&#xa0;?</translation>
         <source>Must be number between %1 and %2</source>
         <translation>Il faut un nombre entre %1 et %2</translation>
     </message>
+    <message>
+        <source>How many answers would each question have (number from %1 to %2)?</source>
+        <translation>Combien de réponses chaque question doit-elle avoir (nombre de %1 à %2)&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>creator::MatchingSection</name>
@@ -880,6 +941,10 @@ Imprimer le reste&#xa0;?</translation>
     <message>
         <source>Date:</source>
         <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Questions à choix</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1491,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Kinds of question: multiple choice, matching, essay, true / false, fill in the blank and choice questions.</source>
+        <translation>Types de questions&#xa0;: choix multiple, association, rédaction, vrai / faux, texte à trous et questions à choix.</translation>
+    </message>
 </context>
 <context>
     <name>player::Attachments</name>
@@ -1489,6 +1558,53 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
         <translation>Ta réponse : %1    Bonne réponse : %2</translation>
+    </message>
+</context>
+<context>
+    <name>player::ChoiceWindow</name>
+    <message>
+        <source>Click here to get background information on the question.</source>
+        <translation>Clique ici pour en savoir plus sur la question.</translation>
+    </message>
+    <message>
+        <source>There are no choice questions to show.</source>
+        <translation>Il n’y a aucune question à choix à montrer.</translation>
+    </message>
+    <message>
+        <source>Choice Question %1 of %2</source>
+        <translation>Question à choix %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Questions à choix</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>En savoir &amp;plus</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir l’&amp;image</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir le &amp;score</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1818,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>&amp;Help</source>
         <comment>quizplay main window menu bar</comment>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Choice questions</source>
+        <comment>buttons</comment>
+        <translation>&amp;Questions à choix</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
@@ -2065,6 +2186,41 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
 </context>
 <context>
+    <name>quizfile::ChoiceSection</name>
+    <message>
+        <source>no . where one expected. Question file must be redone.</source>
+        <translation>pas de point là où il en faut un. Le fichier de questions doit être refait.</translation>
+    </message>
+    <message>
+        <source>No answer %1. for choice question%2 in the file.</source>
+        <translation>Pas de réponse %1. pour la question à choix%2 du fichier.</translation>
+    </message>
+    <message>
+        <source>Choice question%1 has fewer than two answers.</source>
+        <translation>La question à choix%1 a moins de deux réponses.</translation>
+    </message>
+    <message>
+        <source>The right answers of choice question%1 name &quot;%2&quot;, which is no answer.</source>
+        <translation>Les bonnes réponses de la question à choix%1 nomment «&#xa0;%2&#xa0;», qui n’est pas une réponse.</translation>
+    </message>
+    <message>
+        <source>Mistake in question file. No right answer indicated for choice question%1</source>
+        <translation>Erreur dans le fichier de questions. Aucune bonne réponse indiquée pour la question à choix%1</translation>
+    </message>
+    <message>
+        <source>There are more than %1 choice questions in the file; only the first %1 are used.</source>
+        <translation>Le fichier contient plus de %1 questions à choix&#xa0;; seules les %1 premières sont utilisées.</translation>
+    </message>
+    <message>
+        <source>Question number%1 is outside 1 to %2; the question is left out.</source>
+        <translation>Le numéro de question%1 n’est pas entre 1 et %2&#xa0;; la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>The question file ends inside question%1; the question is left out.</source>
+        <translation>Le fichier de questions s’arrête au milieu de la question%1&#xa0;; la question est laissée de côté.</translation>
+    </message>
+</context>
+<context>
     <name>quizfile::EssaySection</name>
     <message>
         <source>error in file</source>
@@ -2339,6 +2495,26 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <translation>%1 vrai/faux</translation>
     </message>
     <message>
+        <source>a choice question here has two to ten answers, this one has %1</source>
+        <translation>une question à choix a ici de deux à dix réponses, celle-ci en a %1</translation>
+    </message>
+    <message>
+        <source>a choice question here has a right answer, this one has none</source>
+        <translation>une question à choix a ici une bonne réponse, celle-ci n’en a aucune</translation>
+    </message>
+    <message>
+        <source>choice</source>
+        <translation>à choix</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Question à choix</translation>
+    </message>
+    <message>
+        <source>%1 choice</source>
+        <translation>%1 à choix</translation>
+    </message>
+    <message>
         <source>The settings section (time limit, shuffling, pass mark) is left out: GIFT has no place for it.</source>
         <translation>La section de paramètres (limite de temps, mélange, seuil de réussite) est omise&#xa0;: GIFT n’a pas de place pour elle.</translation>
     </message>
@@ -2468,6 +2644,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>%1 was skipped: %2.</source>
         <translation>%1 a été ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Choice questions</source>
+        <translation>Questions à choix</translation>
     </message>
 </context>
 <context>

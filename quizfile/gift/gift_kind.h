@@ -97,6 +97,9 @@ struct GiftKindMapping {
   std::optional<QString> (*carry)(const GiftQuestion& question, ImportedSection& section, DropCounts& drops);
   // Reads the kind's section of the exporter's quiz into GIFT questions.
   void (*exportSection)(GiftExporter& exporter);
+  // For a kind that takes questions of another kind's GIFT question too:
+  // whether it takes `question`, before the kind whose `giftKind` it is.
+  bool (*claims)(const GiftQuestion& question) = nullptr;
 };
 
 // The kinds in the order of their reportPosition.

@@ -112,7 +112,8 @@ namespace {
 QString CarriedSummary(const KindCounts& carried) {
   QStringList parts;
   for (const SectionKindInfo* info : KindsInReportOrder())
-    parts.append(GiftReportText(info->gift->carriedText).arg(carried[info->kind]));
+    if (!info->listedOnlyWhenPresent || carried[info->kind] > 0)
+      parts.append(GiftReportText(info->gift->carriedText).arg(carried[info->kind]));
   //: %1 lists each kind's count, e.g. "5 multiple choice, 2 true/false".
   return QCoreApplication::translate("quizfile::GiftReport", "Carried over: %1.").arg(parts.join(QStringLiteral(", ")));
 }
@@ -201,6 +202,9 @@ class Importer {
     leaveOut(question.line, question.name(), reason);
   }
   std::optional<QString> carry(const GiftQuestion& question) {
+    for (const SectionKindInfo& info : AllSectionKinds())
+      if (info.gift->claims && info.gift->claims(question))
+        return info.gift->carry(question, sections[KindIndex(info.kind)], drops);
     for (const SectionKindInfo& info : AllSectionKinds())
       if (info.gift->giftKind == question.kind)
         return info.gift->carry(question, sections[KindIndex(info.kind)], drops);

@@ -6,6 +6,7 @@ namespace {
 
 QString Entry(const GiftAnswer& answer) {
   QString entry = answer.right ? QStringLiteral("=") : QStringLiteral("~");
+  if (answer.weight) entry += u'%' + QString::number(*answer.weight) + u'%';
   entry += EscapeGift(answer.text);
   if (!answer.matchTarget.isEmpty()) entry += QStringLiteral(" -> ") + EscapeGift(answer.matchTarget);
   return entry;

@@ -37,11 +37,13 @@ TEST(QuizmakeImportGift, TheBankCarriesWhatItCanReportsTheRestAndChecksClean) {
   EXPECT_TRUE(run.out.isEmpty());
   const QStringList report = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(report.isEmpty());
-  EXPECT_EQ(report.filter(QStringLiteral(" left out: ")).size(), 7) << run.err.toStdString();
+  // Its four-answer and multiple-response questions come in as choice questions.
+  EXPECT_EQ(report.filter(QStringLiteral(" left out: ")).size(), 5) << run.err.toStdString();
   EXPECT_TRUE(report.contains(
       QStringLiteral("Line 39: \"Boiling point\" left out: a numerical question has no form in a Brightquill quiz.")));
   EXPECT_EQ(report.last(),
-            QStringLiteral("Carried over: 5 multiple choice, 2 true/false, 3 fill in the blank, 2 essay, 1 matching."));
+            QStringLiteral(
+                "Carried over: 5 multiple choice, 2 true/false, 3 fill in the blank, 2 essay, 1 matching, 2 choice."));
 
   const QByteArray quiz = Bytes(out);
   EXPECT_TRUE(quiz.startsWith("|multiple choice|\r\n1. Which gas do green plants take in")) << quiz.left(80).data();

@@ -23,6 +23,8 @@ class MadeQuiz : public creator_testing::CreatorWindowTest {
     SetUp();
     for (const creator::CreatorKind& kind : creator::CreatorKinds()) {
       dialogs.expectInput(QStringLiteral("3"));
+      // A kind with a chosen number of answers asks for it in a second box.
+      if (kind.definition().makeTemplateOf) dialogs.expectInput(QStringLiteral("3"));
       trigger(qPrintable(kind.definition().menuItemName));
     }
     const QString path = folder.folder() + QStringLiteral("made.thq");
@@ -63,8 +65,8 @@ TEST(FormatMarkers, TheSameInEveryLocale) {
   ASSERT_FALSE(english.isEmpty());
   for (const QString& marker :
        {QStringLiteral("|multiple choice|"), QStringLiteral("|matching|"), QStringLiteral("|true false|"),
-        QStringLiteral("|fill in the blank|"), QStringLiteral("|essay|"), QStringLiteral("|end|"),
-        QStringLiteral("url. "), QStringLiteral("mm. ")})
+        QStringLiteral("|fill in the blank|"), QStringLiteral("|essay|"), QStringLiteral("|choice|"),
+        QStringLiteral("|end|"), QStringLiteral("url. "), QStringLiteral("mm. ")})
     EXPECT_TRUE(english.contains(marker.toUtf8())) << marker.toStdString();
   EXPECT_EQ(QuizMadeWith(std::nullopt), english);
   EXPECT_EQ(QuizMadeWith(QLocale(QLocale::German, QLocale::Germany)), english);

@@ -101,6 +101,7 @@ TEST_F(CreatorWindowTest, MenuBarFollowsTheDesignedTable) {
                                                         {"mnuMatching", "M&atching questions", {}},
                                                         {"mnuEssay", "&Essay questions", {}},
                                                         {"mnuBlank", "Fill-in-the-Blank questions", {}},
+                                                        {"mnuChoice", "&Choice questions", {}},
                                                         {"", "-", {}},
                                                         {"mnuSettings", "&Settings", {}}});
   ExpectItems(window->findChild<QMenu*>("mnuHelp"), {{"mnuContents", "&Contents", {}}, {"mnuAbout", "&About", {}}});

@@ -261,3 +261,20 @@ TEST(PrintSheetCommand, NeedsAnOutputFileAndAQuizWithQuestions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaperDocument, AChoiceQuestionTicksEveryRightAnswerOnTheKey) {
+  const QString quiz = testing_doubles::CrLfLines(
+      {"|choice|", "1. Gas giants?", "a. Saturn", "b. Mercury", "c. Uranus", "a c", "|end|"});
+  const PrintDocument key = DocumentOf(Sheet::AnswerKey, quiz);
+  ASSERT_EQ(key.blocks.size(), 2);
+  EXPECT_EQ(TextsOf(key.blocks[1]), (QStringList{"Choice questions", "1. Gas giants?", "a. Saturn", "b. Mercury",
+                                                 "c. Uranus", "Answer: a, c"}));
+  EXPECT_EQ(key.blocks[1][2].style, Style::TickedBox);
+  EXPECT_EQ(key.blocks[1][3].style, Style::Box);
+  EXPECT_EQ(key.blocks[1][4].style, Style::TickedBox);
+  EXPECT_EQ(CountOf(DocumentOf(Sheet::Worksheet, quiz), Style::TickedBox), 0);
+}
+
+}  // namespace

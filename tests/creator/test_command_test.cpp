@@ -55,7 +55,7 @@ TEST(RunSectionChecks, AsksForMarkersInTestOrderAndRunsOnlyTheChecksFound) {
       sink);
   EXPECT_EQ(counts[SectionKind::MultipleChoice], 1);
   EXPECT_EQ(asked, (std::vector<SectionKind>{SectionKind::MultipleChoice, SectionKind::Matching, SectionKind::TrueFalse,
-                                             SectionKind::FillInBlank, SectionKind::Essay}));
+                                             SectionKind::FillInBlank, SectionKind::Essay, SectionKind::Choice}));
 
   const creator::QuestionCounts none = creator::RunSectionChecks(
       path, [](SectionKind) { return false; }, sink);

@@ -163,11 +163,11 @@ TEST(TranslationSources, MenuTextsNameTheirMenu) {
   std::map<QString, int> groups;
   for (const TsMessage& m : ReadTs(SourceFile(QStringLiteral("de"))))
     if (IsKeyGroup(m.comment)) ++groups[m.comment];
-  const std::map<QString, int> expected{{QStringLiteral("buttons"), 5},
+  const std::map<QString, int> expected{{QStringLiteral("buttons"), 6},
                                         {QStringLiteral("quizmake Edit menu"), 10},
                                         {QStringLiteral("quizmake File menu"), 12},
                                         {QStringLiteral("quizmake Help menu"), 2},
-                                        {QStringLiteral("quizmake Insert menu"), 6},
+                                        {QStringLiteral("quizmake Insert menu"), 7},
                                         {QStringLiteral("quizmake Results menu"), 2},
                                         {QStringLiteral("quizmake View menu"), 4},
                                         {QStringLiteral("quizmake menu bar"), 8},

@@ -134,18 +134,13 @@ TEST_P(GiftLeftOutTest, ReportsEachQuestionWithItsLineAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, GiftLeftOutTest,
     ::testing::Values(
-        LeftOutCase{"FourChoices",
-                    "Pick one {=a ~b ~c ~d}",
-                    {"Line 1: \"Pick one\" left out: a multiple-choice question here has exactly three answers, "
-                     "this one has 4."}},
-        LeftOutCase{"TwoRightChoices",
-                    "::Two::Pick {=a =b ~c}",
-                    {"Line 1: \"Two\" left out: a multiple-choice question here has exactly one right answer, "
-                     "this one has 2."}},
-        LeftOutCase{"MultipleResponse",
-                    "Primes {~%50%2 ~%50%3 ~%-100%4}",
-                    {"Line 1: \"Primes\" left out: a multiple-response question (several weighted right answers) "
-                     "has no form in a Brightquill quiz."}},
+        LeftOutCase{"ElevenChoices",
+                    "Pick one {=a ~b ~c ~d ~e ~f ~g ~h ~i ~j ~k}",
+                    {"Line 1: \"Pick one\" left out: a choice question here has two to ten answers, "
+                     "this one has 11."}},
+        LeftOutCase{"NoRightChoice",
+                    "::None::Pick {~%-50%a ~%-50%b ~c ~d}",
+                    {"Line 1: \"None\" left out: a choice question here has a right answer, this one has none."}},
         LeftOutCase{"Description",
                     "Read this first.",
                     {"Line 1: \"Read this first.\" left out: a description without an answer block has no form in "
