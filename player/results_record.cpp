@@ -17,7 +17,8 @@ auto OrderOf(const quizfile::AnswerRecord& answer) {
 
 }  // namespace
 
-void ResultsRecord::startAttempt(const QString& quizPath, const QDateTime& now) {
+void ResultsRecord::startAttempt(const QString& quizPath, const QDateTime& started,
+                                 const quizfile::ResultsSettings& settings) {
   // Only a regular file is read: a pipe would wait for a writer, and the
   // scan refuses it anyway.
   QFile quiz(quizPath);
@@ -26,7 +27,8 @@ void ResultsRecord::startAttempt(const QString& quizPath, const QDateTime& now) 
   quizFile_ = QFileInfo(quizPath).fileName();
   quizTitle_ = quizfile::QuizTitleLine(bytes);
   quizSha256_ = quizfile::Sha256Hex(bytes);
-  started_ = now;
+  started_ = started;
+  settings_ = settings;
   student.clear();
   answers_.clear();
 }

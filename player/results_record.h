@@ -14,8 +14,9 @@ namespace player {
 
 class ResultsRecord {
  public:
-  // A new attempt at the quiz in `quizPath`: no answers and no name yet.
-  void startAttempt(const QString& quizPath, const QDateTime& now);
+  // A new attempt at the quiz in `quizPath`, begun at `started` under
+  // `settings`: no answers and no name yet.
+  void startAttempt(const QString& quizPath, const QDateTime& started, const quizfile::ResultsSettings& settings);
 
   // The answer replaces any earlier one to the same question.
   void take(const quizfile::AnswerRecord& answer);
@@ -24,6 +25,7 @@ class ResultsRecord {
 
   // In scan order of the kinds, then by number.
   const std::vector<quizfile::AnswerRecord>& answers() const { return answers_; }
+  const quizfile::ResultsSettings& settings() const { return settings_; }
   quizfile::ResultsSummary summary() const { return quizfile::SummariseResults(answers_, settings_); }
 
   // The results file's contents, the attempt finishing at `finished`.
@@ -37,7 +39,6 @@ class ResultsRecord {
   QString quizTitle_;
   QString quizSha256_;
   QDateTime started_;
-  // The quiz cannot set these yet; they travel into the file as they are.
   quizfile::ResultsSettings settings_;
   std::vector<quizfile::AnswerRecord> answers_;
 };

@@ -32,8 +32,12 @@ QString OverallLine(const quizfile::ResultsSummary& summary) {
 }
 
 // Passed or not only where the quiz sets a pass mark.
-QString PassLine(const quizfile::ResultsSummary& summary) {
-  if (!summary.passed) return QCoreApplication::translate("player::ResultsSummary", "This quiz sets no pass mark.");
+QString PassLine(const quizfile::ResultsSummary& summary, const quizfile::ResultsSettings& settings) {
+  if (!settings.passMarkPercent)
+    return QCoreApplication::translate("player::ResultsSummary", "This quiz sets no pass mark.");
+  if (!summary.passed)
+    return QCoreApplication::translate("player::ResultsSummary", "Pass mark: %1 %. No answer has been scored yet.")
+        .arg(*settings.passMarkPercent);
   return *summary.passed ? QCoreApplication::translate("player::ResultsSummary", "Passed")
                          : QCoreApplication::translate("player::ResultsSummary", "Not passed");
 }
@@ -149,7 +153,7 @@ QStringList ResultsPrintLines(const quizfile::QuizResults& results, const QDate&
                                .arg(totals.wrong));
   }
   lines += WrapPrintText(OverallLine(summary));
-  lines += WrapPrintText(PassLine(summary));
+  lines += WrapPrintText(PassLine(summary, results.settings));
   lines.append(QString());
   for (const quizfile::AnswerRecord& answer : results.answers) {
     lines += WrapPrintText(
@@ -178,7 +182,7 @@ void ShowResultsSummary(PlayerServices& services, QWidget* owner) {
   auto* overall = new QLabel(OverallLine(summary), &dialog);
   overall->setObjectName(QStringLiteral("lblOverall"));
   layout->addWidget(overall);
-  auto* passed = new QLabel(PassLine(summary), &dialog);
+  auto* passed = new QLabel(PassLine(summary, services.context.results.settings()), &dialog);
   passed->setObjectName(QStringLiteral("lblPassed"));
   layout->addWidget(passed);
 

@@ -30,6 +30,10 @@ QString StartQuestion(qint64 minutes) {
                       : TimeLimit::tr("This quiz has a time limit of %1 minutes. Start?").arg(minutes);
 }
 
+// 53 bits, so that the seed in a results file stays exact in every JSON
+// reader (JavaScript's numbers among them).
+quint64 NewSeed() { return QRandomGenerator::system()->generate64() >> 11; }
+
 }  // namespace
 
 QString TimeLeftText(qint64 secondsLeft) {
@@ -70,36 +74,52 @@ bool TimeLimit::openQuiz(const QString& quizPath) {
   started_ = {};
   firstWarned_ = lastWarned_ = timeUp_ = false;
   seed_ = 0;
+  attemptStarted_ = {};
   ShowCalm(mainLabel_);
   platform::SpeakAsAlert(mainLabel_, TimeLimit::tr("Time left"));
   mainLabel_->hide();
   quizfile::CollectingMessageSink ignored;  // the creator's Test reports the mistakes
-  const quizfile::QuizSettings settings = quizfile::ReadQuizSettings(quizPath, ignored);
-  allowedSeconds_ = settings.timeLimitMinutes ? AllowedSeconds(*settings.timeLimitMinutes, extra_) : std::nullopt;
+  settings_ = quizfile::ReadQuizSettings(quizPath, ignored);
+  allowedSeconds_ = settings_.timeLimitMinutes ? AllowedSeconds(*settings_.timeLimitMinutes, extra_) : std::nullopt;
   record_.emplace(quizPath, recordFolder_);
-  shufflesChoices_ = settings.shuffleChoices;
   if (!allowedSeconds_) {
-    keepSeedFor(settings);
+    keepSeed();
     return true;
   }
   if (const std::optional<Attempt> kept = record_->load()) {
     started_ = kept->started;
-    seed_ = kept->seed;
+    keep(*kept);
     update();
     return true;
   }
   return askToStart();
 }
 
-void TimeLimit::keepSeedFor(const quizfile::QuizSettings& settings) {
+void TimeLimit::keepSeed() {
   // Without a clock the attempt is still kept when the quiz draws an order.
-  if (!settings.shuffleChoices && !settings.shuffleQuestions) return;
+  if (!settings_.shuffleChoices && !settings_.shuffleQuestions) return;
   if (const std::optional<Attempt> kept = record_->load()) {
-    seed_ = kept->seed;
+    keep(*kept);
     return;
   }
-  seed_ = QRandomGenerator::system()->generate64();
-  record_->save({clock_.now(), seed_});
+  keep({clock_.now(), NewSeed()});
+  record_->save({attemptStarted_, seed_});
+}
+
+void TimeLimit::keep(const Attempt& attempt) {
+  attemptStarted_ = attempt.started;
+  seed_ = attempt.seed;
+}
+
+quizfile::ResultsSettings TimeLimit::inForce() const {
+  quizfile::ResultsSettings inForce;
+  inForce.timeLimitMinutes = settings_.timeLimitMinutes;
+  if (settings_.timeLimitMinutes && allowedSeconds_)
+    inForce.extraTimeMinutes = static_cast<int>((*allowedSeconds_ - *settings_.timeLimitMinutes * 60 + 59) / 60);
+  if ((settings_.shuffleChoices || settings_.shuffleQuestions) && attemptStarted_.isValid())
+    inForce.shuffleSeed = static_cast<qint64>(seed_);
+  inForce.passMarkPercent = settings_.passMarkPercent;
+  return inForce;
 }
 
 bool TimeLimit::askToStart() {
@@ -108,7 +128,7 @@ bool TimeLimit::askToStart() {
       StartQuestion(minutes), kPlayerTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
   if (answer != platform::MessageAnswer::Yes) return false;
   started_ = clock_.now();
-  seed_ = QRandomGenerator::system()->generate64();
+  keep({started_, NewSeed()});
   record_->save({started_, seed_});
   update();
   return true;

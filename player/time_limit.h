@@ -16,6 +16,7 @@
 #include "player/extra_time.h"
 #include "player/player_services.h"
 #include "player/quiz_clock.h"
+#include "quizfile/quiz_results.h"
 #include "quizfile/quiz_settings.h"
 
 class QLabel;
@@ -59,11 +60,18 @@ class TimeLimit : public QObject {
   std::optional<qint64> secondsLeft() const;
   // The attempt's seed, for an order drawn once per attempt; 0 without one.
   quint64 seed() const { return seed_; }
-  bool shufflesChoices() const { return shufflesChoices_; }
+  bool shufflesChoices() const { return settings_.shuffleChoices; }
+  // When the kept attempt began (it survives a restart); invalid when the
+  // quiz keeps none, having neither a clock nor a drawn order.
+  QDateTime attemptStarted() const { return attemptStarted_; }
+  // What the results file records as in force: the quiz's settings, the
+  // extra time granted, the seed where an order was drawn.
+  quizfile::ResultsSettings inForce() const;
 
  private:
   bool askToStart();
-  void keepSeedFor(const quizfile::QuizSettings& settings);
+  void keepSeed();
+  void keep(const Attempt& attempt);
   void update();
   void warn(qint64 left);
   void showLeft(QLabel* label, qint64 left) const;
@@ -82,7 +90,8 @@ class TimeLimit : public QObject {
   bool firstWarned_ = false;
   bool lastWarned_ = false;
   bool timeUp_ = false;
-  bool shufflesChoices_ = false;
+  quizfile::QuizSettings settings_;
+  QDateTime attemptStarted_;
   QList<QPointer<QMainWindow>> windows_;
   QList<QPointer<QLabel>> windowLabels_;
 };

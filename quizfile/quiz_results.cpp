@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "quizfile/line_reader.h"
+#include "quizfile/quiz_settings.h"
 #include "quizfile/text_rules.h"
 
 namespace quizfile {
@@ -200,11 +201,6 @@ std::optional<QuizResults> ReadResultsObject(const QJsonObject& root, Refusal& r
 
 }  // namespace
 
-std::optional<bool> PassedFor(std::optional<double> percent, const ResultsSettings& settings) {
-  if (!settings.passMarkPercent || !percent) return std::nullopt;
-  return *percent >= *settings.passMarkPercent;
-}
-
 ResultsSummary SummariseResults(const std::vector<AnswerRecord>& answers, const ResultsSettings& settings) {
   ResultsSummary summary;
   for (const AnswerRecord& answer : answers) {
@@ -213,7 +209,7 @@ ResultsSummary SummariseResults(const std::vector<AnswerRecord>& answers, const 
   }
   const int scored = summary.overall.right + summary.overall.wrong;
   if (scored > 0) summary.percent = 100.0 * summary.overall.right / scored;
-  summary.passed = PassedFor(summary.percent, settings);
+  summary.passed = PassedByMark(settings.passMarkPercent, summary.overall.right, scored);
   return summary;
 }
 

@@ -22,8 +22,9 @@ inline constexpr int kResultsFormatVersion = 1;
 // The file names the player proposes and the creator looks for in a folder.
 inline constexpr char kResultsSuffix[] = ".bqresults.json";
 
-// The quiz's settings in force during the attempt. A quiz cannot set them
-// yet, so each is absent (null in the file) until it can.
+// The settings in force during the attempt, each absent (null in the file)
+// where nothing of it was in force: no time limit, no extra time (or
+// unlimited extra time, beside a time limit), no shuffled order, no pass mark.
 struct ResultsSettings {
   std::optional<int> timeLimitMinutes;
   std::optional<int> extraTimeMinutes;
@@ -66,14 +67,12 @@ struct ResultsSummary {
   ResultTotals overall;
   // Right answers of all scored ones; none while nothing was scored.
   std::optional<double> percent;
-  // Whether the percent reaches the pass mark; none without a pass mark.
+  // Whether the right answers reach the pass mark (PassedByMark); none
+  // without a pass mark or while nothing was scored.
   std::optional<bool> passed;
 };
 
 ResultsSummary SummariseResults(const std::vector<AnswerRecord>& answers, const ResultsSettings& settings);
-
-// The one place that decides a pass: none until a pass mark is set.
-std::optional<bool> PassedFor(std::optional<double> percent, const ResultsSettings& settings);
 
 // The quiz's title line: its first line, when that line holds text and no
 // section marker (the format lets text stand before the first section).

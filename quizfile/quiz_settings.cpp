@@ -172,9 +172,9 @@ QJsonObject SettingsJson(const QuizSettings& settings) {
                      {QStringLiteral("passMarkPercent"), optional(settings.passMarkPercent)}};
 }
 
-std::optional<bool> PassedByMark(const QuizSettings& settings, int right, int scored) {
-  if (!settings.passMarkPercent || scored <= 0) return std::nullopt;
-  return right * 100 >= *settings.passMarkPercent * scored;
+std::optional<bool> PassedByMark(std::optional<int> passMarkPercent, int right, int scored) {
+  if (!passMarkPercent || scored <= 0) return std::nullopt;
+  return static_cast<qint64>(right) * 100 >= static_cast<qint64>(*passMarkPercent) * scored;
 }
 
 }  // namespace quizfile

@@ -58,9 +58,10 @@ bool QuizSettingsPresent(const QString& quizPath);
 // "shuffleQuestions", "shuffleChoices".
 QJsonObject SettingsJson(const QuizSettings& settings);
 
-// Whether `right` of `scored` answers reach the pass mark; nothing when the
-// quiz sets none or nothing was scored. The share is compared exactly:
-// 3 of 5 passes a mark of 60.
-std::optional<bool> PassedByMark(const QuizSettings& settings, int right, int scored);
+// The one place that decides a pass, for the player and the results file:
+// whether `right` of `scored` answers reach `passMarkPercent`; nothing when
+// no pass mark is set or nothing was scored. The share is compared exactly,
+// unrounded: 3 of 5 passes a mark of 60, 59 of 100 misses it.
+std::optional<bool> PassedByMark(std::optional<int> passMarkPercent, int right, int scored);
 
 }  // namespace quizfile

@@ -2087,6 +2087,10 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Pass mark: %1 %. No answer has been scored yet.</source>
+        <translation>Bestehensgrenze: %1 %. Noch keine Antwort wurde bewertet.</translation>
+    </message>
 </context>
 <context>
     <name>player::TimeLimit</name>

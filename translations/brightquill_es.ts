@@ -2087,6 +2087,10 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Pass mark: %1 %. No answer has been scored yet.</source>
+        <translation>Nota para aprobar: %1 %. Todavía no se ha puntuado ninguna respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>player::TimeLimit</name>

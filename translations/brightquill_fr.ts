@@ -2110,6 +2110,10 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Pass mark: %1 %. No answer has been scored yet.</source>
+        <translation>Note de réussite&#xa0;: %1&#xa0;%. Aucune réponse n’a encore été notée.</translation>
+    </message>
 </context>
 <context>
     <name>player::TimeLimit</name>

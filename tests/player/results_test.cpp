@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -33,9 +34,58 @@ namespace {
 
 const QString kSample = QStringLiteral(SOURCE_DIR "/samples/solar_system.thq");
 
+// A clock that stands where the test puts it: the attempt's start is known.
+class StillClock : public QuizClock {
+ public:
+  QDateTime now() const override { return at; }
+  QDateTime at = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+};
+
 class ResultsTest : public player_testing::PlayerWindowTest {
  protected:
   ResultsTest() { window.startUp(kSample); }
+
+  // Kept attempts go to the test's folder, timed by the still clock, with
+  // half as much time again granted.
+  PlayerServices& keepingAttempts() {
+    services.clock = &clock;
+    services.attemptFolder = attempts.path();
+    services.extraTime = {50, false};
+    return services;
+  }
+
+  // The sample with a settings section after it: 20 minutes, shuffled
+  // choices and the pass mark `mark`.
+  QString markedSample(int mark) {
+    QFile sample(kSample);
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QString settings = testing_doubles::CrLfLines(
+        {"|settings|", "time limit: 20", "shuffle choices: yes", QStringLiteral("pass mark: %1").arg(mark), "|end|"});
+    return folder.write(QStringLiteral("marked.thq"), QString::fromUtf8(sample.readAll()) + settings);
+  }
+
+  // Opens `quiz`, saying yes to its time limit (20 minutes and the extra half).
+  void startTimed(const QString& quiz) {
+    dialogs.expectMessage(QStringLiteral("This quiz has a time limit of 30 minutes. Start?"),
+                          platform::MessageAnswer::Yes);
+    window.startUp(quiz);
+  }
+
+  // Saves the results to `name` in the test's folder (the student "Ada") and
+  // checks the file against the schema; its JSON.
+  QJsonObject saveValidated(const QString& name) {
+    const QString path = folder.path(name);
+    dialogs.expectInput(QStringLiteral("Ada")).expectSave(path);
+    EXPECT_TRUE(SaveResults(services));
+    QProcess validator;
+    validator.start(
+        "python3", {SOURCE_DIR "/tests/scripts/validate_json.py", SOURCE_DIR "/docs/results-format.schema.json", path});
+    EXPECT_TRUE(validator.waitForFinished(60000));
+    EXPECT_EQ(validator.exitCode(), 0) << validator.readAllStandardError().toStdString();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object();
+  }
 
   QWidget* open(SectionKind kind) {
     window.sectionButton(kind)->click();
@@ -68,7 +118,9 @@ class ResultsTest : public player_testing::PlayerWindowTest {
     return controlOf<QTableWidget>(&dialog, "tblResults")->item(int(quizfile::KindIndex(kind)), column)->text();
   }
 
-  MainQuizWindow window{services};
+  StillClock clock;
+  QTemporaryDir attempts;
+  MainQuizWindow window{keepingAttempts()};
 };
 
 TEST_F(ResultsTest, OnlyAnswersWhoseScoreWasShownCount) {
@@ -146,6 +198,67 @@ TEST_F(ResultsTest, TheSavedFileHoldsTheWindowsScoresAndPassesTheSchema) {
   ASSERT_EQ(answers.size(), 6 + 5 + 2 + 1);
   EXPECT_EQ(answers[0]["given"].toString(), "a. Mercury");
   EXPECT_EQ(answers[0]["correct"].toBool(), true);
+}
+
+struct MarkCase {
+  const char* name;
+  int mark;
+  int trueFalseAnswer;  // 1 (true: 3 of the sample's 5 right) or 2 (false: 2 of 5)
+  const char* passLine;
+  bool passed;
+};
+
+class MarkedResults : public ResultsTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// The quiz's pass mark decides, exactly at the boundary; the file carries the
+// settings in force and the kept start of the attempt.
+TEST_P(MarkedResults, TheSummaryAndTheFileSayPassedOrNot) {
+  const MarkCase& c = GetParam();
+  startTimed(markedSample(c.mark));
+  withSummary([&](QDialog& dialog) {
+    EXPECT_EQ(controlOf<QLabel>(&dialog, "lblPassed")->text(),
+              QStringLiteral("Pass mark: %1 %. No answer has been scored yet.").arg(c.mark));
+  });
+  answerAllWith(SectionKind::TrueFalse, c.trueFalseAnswer);
+  withSummary([&](QDialog& dialog) {
+    EXPECT_EQ(controlOf<QLabel>(&dialog, "lblPassed")->text(), QString::fromUtf8(c.passLine));
+  });
+
+  const QJsonObject root = saveValidated(QStringLiteral("marked.bqresults.json"));
+  EXPECT_EQ(root["totals"]["passed"], QJsonValue(c.passed));
+  const QJsonObject settings = root["settings"].toObject();
+  EXPECT_EQ(settings["timeLimitMinutes"], QJsonValue(20));
+  EXPECT_EQ(settings["extraTimeMinutes"], QJsonValue(10)) << "half of 20 minutes granted";
+  EXPECT_EQ(settings["passMarkPercent"], QJsonValue(c.mark));
+  ASSERT_NE(context.attemptSeed, 0u);
+  EXPECT_EQ(settings["shuffleSeed"].toInteger(), static_cast<qint64>(context.attemptSeed));
+  EXPECT_EQ(QDateTime::fromString(root["attempt"]["started"].toString(), Qt::ISODate), clock.now());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MarkedResults,
+                         ::testing::Values(MarkCase{"ThreeOfFiveReachSixty", 60, 1, "Passed", true},
+                                           MarkCase{"ThreeOfFiveMissSixtyOne", 61, 1, "Not passed", false},
+                                           MarkCase{"TwoOfFiveMissSixty", 60, 2, "Not passed", false},
+                                           MarkCase{"NoneNeededPassesAnyScore", 0, 2, "Passed", true}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+// Reopened after a restart, the attempt keeps its first start and its seed;
+// unlimited extra time leaves the limit written and the extra time null.
+TEST_F(ResultsTest, AReopenedAttemptKeepsItsStartInTheResults) {
+  services.extraTime = {0, true};
+  const QString quiz = markedSample(50);
+  MainQuizWindow first(services);
+  first.startUp(quiz);  // unlimited: no start question, the order still kept
+  const quint64 seed = context.attemptSeed;
+  const QDateTime started = clock.now();
+  clock.at = started.addSecs(3 * 60 * 60);  // the player closed and opened again later
+  MainQuizWindow reopened(services);
+  reopened.startUp(quiz);
+  const quizfile::QuizResults again = context.results.results(clock.now());
+  EXPECT_EQ(again.started, started);
+  EXPECT_EQ(again.settings.shuffleSeed, std::optional<qint64>(static_cast<qint64>(seed)));
+  EXPECT_EQ(again.settings.timeLimitMinutes, std::optional<int>(20));
+  EXPECT_EQ(again.settings.extraTimeMinutes, std::nullopt);
 }
 
 TEST_F(ResultsTest, TheNameIsAskedOncePerAttemptAndGoesOnTheEssayPrint) {

@@ -174,7 +174,7 @@ class PassMark : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(PassMark, ComparesTheShareExactly) {
   const PassCase& c = GetParam();
-  EXPECT_EQ(PassedByMark(Marked(c.mark), c.right, c.scored), c.passed);
+  EXPECT_EQ(PassedByMark(c.mark, c.right, c.scored), c.passed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, PassMark,
