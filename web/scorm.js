@@ -259,13 +259,14 @@ window.brightquillLms = (() => {
       call('set', `${version.score}.max`, String(percent ? 100 : max));
       call('set', `${version.score}.raw`, String(percent ? Math.round((100 * right) / max) : right));
       if (version === versions['2004'] && max > 0) call('set', 'cmi.score.scaled', String(Math.round((10000 * right) / max) / 10000));
-      // A pass mark from the quiz's settings would set passed or failed
-      // here; a quiz without one is completed.
-      const passMark = null;
-      if (version === versions['1.2']) call('set', version.status, passMark === null ? 'completed' : right >= passMark ? 'passed' : 'failed');
+      // The quiz's pass mark is a share of the scored questions, as the
+      // desktop player judges it; a quiz without one is completed.
+      const passMark = quiz.settings?.passMarkPercent ?? null;
+      const passed = passMark === null || max === 0 ? null : right * 100 >= passMark * max;
+      if (version === versions['1.2']) call('set', version.status, passed === null ? 'completed' : passed ? 'passed' : 'failed');
       else {
         call('set', version.status, 'completed');
-        if (passMark !== null) call('set', 'cmi.success_status', right >= passMark ? 'passed' : 'failed');
+        if (passed !== null) call('set', 'cmi.success_status', passed ? 'passed' : 'failed');
       }
       finished = true;
       call('set', version.sessionTime, version.duration(Date.now() - startedAt));
