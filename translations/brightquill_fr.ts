@@ -719,29 +719,6 @@ Imprimer le reste&#xa0;?</translation>
     <name>creator::FeedbackCheck</name>
     <message>
         <source>An also. line gives another answer only in fill in the blank: the player skips it here.</source>
-        <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous : le lecteur la saute ici.</translation>
-    </message>
-    <message>
-        <source>This why. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne why. précède la première question : le lecteur la saute.</translation>
-    </message>
-    <message>
-        <source>This also. line stands before the first question: the player skips it.</source>
-        <translation>Cette ligne also. précède la première question : le lecteur la saute.</translation>
-    </message>
-    <message>
-        <source>Question%1 has more than %2 also. lines: the player accepts only the first %2.</source>
-        <translation>La question%1 a plus de %2 lignes also. : le lecteur n’accepte que les %2 premières.</translation>
-    </message>
-    <message>
-        <source>The explanation of the section is longer than %1 characters: the player shows only the first %1.</source>
-        <translation>L’explication de la section dépasse %1 caractères : le lecteur n’en montre que les %1 premiers.</translation>
-    </message>
-    <message>
-        <source>The explanation of question%1 is longer than %2 characters: the player shows only the first %2.</source>
-        <translation>L’explication de la question%1 dépasse %2 caractères : le lecteur n’en montre que les %2 premiers.</translation>
-    </message>
-    <message>
         <translation>Une ligne also. ne donne une autre réponse que dans un texte à trous&#xa0;: le lecteur la saute ici.</translation>
     </message>
     <message>
@@ -1580,11 +1557,11 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Your answer: %1 (right)</source>
-        <translation>Ta réponse : %1 (juste)</translation>
+        <translation>Ta réponse&#xa0;: %1 (juste)</translation>
     </message>
     <message>
         <source>Your answer: %1    Right answer: %2</source>
-        <translation>Ta réponse : %1    Bonne réponse : %2</translation>
+        <translation>Ta réponse&#xa0;: %1    Bonne réponse&#xa0;: %2</translation>
     </message>
 </context>
 <context>
