@@ -61,14 +61,17 @@ bench: deps
 	cd $(BUILD_DIR)/bin && $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./startup_bench $(BENCH_STARTS) \
 	  minimal=$$PWD/minimal_window "quizplay=$$PWD/quizplay $$(ls $$PWD/samples/solar_system.thq $$PWD/solar_system.thq 2>/dev/null | head -1)" quizmake=$$PWD/quizmake
 
+# LeakSanitizer's own tracer crashes at the exit of the test that plays a
+# video window, while GStreamer's threads wind down ("Tracer caught signal
+# 11"): that test runs with the other two sanitizers only, every other test
+# with all three; a test the tracer crashed elsewhere runs again, up to three
+# times in all, so a real leak or fault still fails every time.
+LSAN_CRASHES_TRACER := ^MediaPlayerControlTest\.PlaysAVideoInItsOwnWindowAndTellsOfItsEnd$$
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_SANITIZE=ON
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
-# LeakSanitizer's own tracer now and then crashes at the exit of a test that
-# played video, while GStreamer's threads wind down ("Tracer caught signal
-# 11"): such a test runs again, up to three times in all; a real leak or
-# fault fails every time.
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:3
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:3 -E '$(LSAN_CRASHES_TRACER)'
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '$(LSAN_CRASHES_TRACER)'
 
 # The fuzz harnesses need clang's libFuzzer, in a build of their own.
 fuzz-build: deps
