@@ -260,7 +260,9 @@ std::optional<QuizResults> ReadResultsJson(const QByteArray& bytes, const QStrin
   return results;
 }
 
-QString KindTitle(SectionKind kind) { return Tr(kKindTitles[KindIndex(kind)].title); }
+QString KindTitle(SectionKind kind) { return Tr(KindTitleSource(kind)); }
+
+const char* KindTitleSource(SectionKind kind) { return kKindTitles[KindIndex(kind)].title; }
 
 std::optional<SectionKind> KindForJsonKey(const QString& key) {
   for (const SectionKindInfo& info : AllSectionKinds())

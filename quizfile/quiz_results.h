@@ -89,6 +89,9 @@ std::optional<QuizResults> ReadResultsJson(const QByteArray& bytes, const QStrin
 
 // A kind's name as people read it ("True or false"), in the user's language.
 QString KindTitle(SectionKind kind);
+// The same untranslated, for a translator of another language (context
+// "quizfile::QuizResults").
+const char* KindTitleSource(SectionKind kind);
 
 // The kind whose JSON key (the dump's) is `key`.
 std::optional<SectionKind> KindForJsonKey(const QString& key);

@@ -175,8 +175,10 @@ window.brightquillLms = (() => {
       }
       if (kind === 'fillInBlank') {
         const q = quiz.fillInBlank.questions[n - 1];
-        const pattern = version === versions['2004'] ? `{case_matters=false}${oneLine(q.answer, 230)}` : oneLine(q.answer, version.responseLimit);
-        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: pattern, result, text: q.text };
+        // Every accepted answer is a correct response of its own.
+        const accepted = [q.answer, ...(data.feedback?.fillInBlank?.[n]?.extraAnswers ?? [])];
+        const pattern = (a) => (version === versions['2004'] ? `{case_matters=false}${oneLine(a, 230)}` : oneLine(a, version.responseLimit));
+        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: accepted.map(pattern), result, text: q.text };
       }
       if (kind === 'matching') {
         return { type: 'matching', response: version.matching(n, answer), correct: version.matching(n, n), result, text: quiz.matching.terms[n - 1] };
@@ -198,7 +200,7 @@ window.brightquillLms = (() => {
       const result = record.result === 'neutral' ? 'neutral' : record.result ? 'correct' : version.wrong;
       const values = [['id', `${idPrefix[kind]}-${n}`], ['type', record.type]];
       if (version === versions['2004']) values.push(['description', oneLine(record.text ?? '', 250)]);
-      if (record.correct) values.push(['correct_responses.0.pattern', record.correct]);
+      [].concat(record.correct ?? []).filter((pattern) => pattern).forEach((pattern, i) => values.push([`correct_responses.${i}.pattern`, pattern]));
       const when = answeredAt.get(key) ?? Date.now();
       values.push([version.response, record.response], ['result', result],
         ['latency', version.duration(Math.max(0, when - (shownAt.get(key) ?? startedAt)))], timestamp(new Date(when)));
