@@ -2,13 +2,15 @@
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, dirname, resolve } from 'node:path';
+import { basename, join, dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repository = resolve(here, '..', '..');
 export const quizmake = process.env.QUIZMAKE ?? join(repository, 'build', 'bin', 'quizmake');
 export const samplePath = join(repository, 'samples', 'solar_system.thq');
+// The same planets with explanations and extra accepted answers.
+export const explainedSamplePath = join(repository, 'samples', 'solar_system_explained.thq');
 
 export function tempFolder(t) {
   const folder = mkdtempSync(join(tmpdir(), 'brightquill-web-'));
@@ -38,10 +40,16 @@ export function writeQuiz(folder, lines, files = {}) {
 
 // The sample with its media, exported once into `folder`.
 export function exportSample(folder, ...options) {
+  return exportSampleQuiz(folder, samplePath, ...options);
+}
+
+// One of the sample quizzes with the sample's media, exported into `folder`.
+export function exportSampleQuiz(folder, quizPath, ...options) {
   const copy = join(folder, 'sample');
-  cpSync(dirname(samplePath), copy, { recursive: true });
-  const page = join(folder, `sample${options.join('')}.html`);
-  const result = exportWeb(join(copy, 'solar_system.thq'), page, ...options);
+  cpSync(dirname(quizPath), copy, { recursive: true });
+  const name = basename(quizPath, '.thq');
+  const page = join(folder, `${name}${options.join('')}.html`);
+  const result = exportWeb(join(copy, basename(quizPath)), page, ...options);
   if (result.status === 2) throw new Error(`export failed: ${result.report}`);
   return pathToFileURL(page).href;
 }
