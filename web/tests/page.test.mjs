@@ -12,7 +12,7 @@ import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './browsers.mjs';
-import { explainedSamplePath, exportSample, exportSampleQuiz, exportWeb, repository, tempFolder, writeQuiz } from './quizzes.mjs';
+import { explainedSamplePath, exportSample, exportSampleQuiz, exportWeb, quizmake, repository, tempFolder, writeQuiz } from './quizzes.mjs';
 
 const browserName = process.env.BROWSER ?? 'chrome';
 const require = createRequire(import.meta.url);
@@ -427,6 +427,9 @@ describe(`the sample in ${browserName}`, () => {
     }
     await page.click('#mnuContents');
     await measure('help');
+    await page.click('#mnuExit');
+    await page.click('#cmdResults');
+    await measure('results');
     assert.deepEqual(overflow, {});
     await page.close();
   });
@@ -541,13 +544,17 @@ async function downloadResults(page, name) {
   await page.waitForFunction(() => !document.getElementById('nameDialog'));
 }
 
+// The downloaded file against the schema, and as the creator's class
+// results read it (`quizmake --results`): its standard output.
 function validateResults(text, t) {
   const file = join(tempFolder(t), 'results.bqresults.json');
   writeFileSync(file, text);
   const run = spawnSync('python3', [join(repository, 'tests', 'scripts', 'validate_json.py'),
     join(repository, 'docs', 'results-format.schema.json'), file], { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
-  return JSON.parse(text);
+  const read = spawnSync(quizmake, ['--results', file], { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '' } });
+  assert.equal(read.status, 0, read.stderr);
+  return { ...JSON.parse(text), classTable: read.stdout };
 }
 
 describe(`explanations and results in ${browserName}`, () => {
@@ -695,6 +702,7 @@ describe(`explanations and results in ${browserName}`, () => {
     assert.equal(results.answers[12].correct, true);
     assert.equal(results.answers[3].explanation, explained.matching);
     assert.equal(results.answers[8].given, 'Grey dust, a black sky.');
+    assert.match(results.classTable, new RegExp(`^Zoë Ünal\t${right}\t`, 'm'));
     assert.deepEqual(page.problems, []);
     await page.close();
   });
