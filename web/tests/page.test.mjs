@@ -464,7 +464,7 @@ describe(`a hostile quiz in ${browserName}`, () => {
     const quiz = writeQuiz(here, [
       '|multiple choice|', `1. ${evil(1)}`, `a. ${evil(2)}`, `b. ${evil(3)}`, 'c. </script>', 'a', 'url. ', 'mm. ', '|end|',
       '|true false|', `1. ${evil(4)}`, 'true', 'url. ', 'mm. ', '|end|',
-      '|fill in the blank|', `1. ${evil(5)} [   ]`, `[${evil(6)}]`, '', '|end|',
+      '|fill in the blank|', `1. ${evil(5)} [   ]`, `[${evil(6)}]`, `why. ${evil(10)}`, '', '|end|',
       '|essay|', `1. ${evil(7)}`, 'url. ', '', '|end|',
       '|matching|', `1. ${evil(8)}`, '2. two', '', `a. ${evil(9)}`, 'b. </style>', '', 'url. ', '|end|',
     ]);
@@ -488,7 +488,7 @@ describe(`a hostile quiz in ${browserName}`, () => {
       }
     }
     const all = seen.join('\n');
-    for (let n = 1; n <= 9; n += 1) assert.ok(all.includes(evil(n)), `text ${n} shown literally`);
+    for (let n = 1; n <= 10; n += 1) assert.ok(all.includes(evil(n)), `text ${n} shown literally`);
     assert.equal(await page.evaluate(() => window.owned), undefined);
     assert.deepEqual(page.problems, []);
     await page.close();
