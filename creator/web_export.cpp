@@ -107,6 +107,7 @@ constexpr PageText kPageTexts[] = {
      "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close."},
     {"printDate", "player::EssayPrint", "MMMM dd, yyyy"},
     {"printName", "player::EssayPrint", "Name: ____"},
+    {"printStudent", "player::EssayPrint", "Name: %1"},
     {"videoHint", "player::Attachments", "Use the media control to play the video associated with this question."},
     {"couldNotBrowse", "player::Attachments", "Could not browse file."},
     {"explanation", "player::QuestionWindow", "Explanation"},

@@ -939,9 +939,12 @@
       try { copied = document.execCommand('copy'); } catch (e) { copied = false; }
       announce(copied ? t('copied') : t('copyFallback'));
     }
-    function printAnswers() {
+    // The student's name is offered: without one the sheet keeps its line to
+    // write it on.
+    async function printAnswers() {
+      const student = (await askStudentName()) ?? '';
       const sheet = document.getElementById('print-sheet') ?? el('pre', { id: 'print-sheet', 'aria-hidden': 'true' });
-      sheet.textContent = essayPrintLines(data.title, section.questions.slice(0, count), answers, new Date()).join('\n');
+      sheet.textContent = essayPrintLines(data.title, section.questions.slice(0, count), answers, new Date(), student).join('\n');
       document.body.append(sheet);
       window.print();
       explanation.offer();
@@ -1033,10 +1036,10 @@
       d: String(date.getDate()), yyyy: String(date.getFullYear()), yy: pad(date.getFullYear() % 100) };
     return pattern.replace(/'([^']*)'|MMMM|MM|M|dd|d|yyyy|yy/g, (token, quoted) => (quoted !== undefined ? quoted : fields[token]));
   }
-  function essayPrintLines(quizName, questions, answers, date) {
+  function essayPrintLines(quizName, questions, answers, date, student = '') {
     const lines = [indent + formatDate(date, texts.printDate ?? 'MMMM dd, yyyy')];
     lines.push(...wrapPrintText(quizName));
-    lines.push(indent + t('printName'));
+    lines.push(indent + (student ? t('printStudent', student) : t('printName')));
     lines.push('');
     questions.forEach((q, i) => {
       lines.push(...wrapPrintText(q), '', ...wrapPrintText(answers[i] ?? ''), '');

@@ -310,8 +310,10 @@ describe(`the sample in ${browserName}`, () => {
     const long = 'word '.repeat(20).trim();
     await page.type('#txtAnswer', long);
     await page.evaluate(() => { window.print = () => { window.printCalled = true; }; });
+    // The name is offered first; without one the line to write it on stays.
     await page.click('#mnuPrint');
-    assert.equal(await page.evaluate(() => window.printCalled), true);
+    await answerName(page, null);
+    await page.waitForFunction(() => window.printCalled);
     const pdf = join(folder, `essay-${browserName}.pdf`);
     writeFileSync(pdf, await page.pdf({ format: 'A4' }));
     const read = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -323,6 +325,10 @@ describe(`the sample in ${browserName}`, () => {
     // 99 characters: broken after the last blank among the first 75.
     assert.deepEqual(lines.slice(4, 6), ['word '.repeat(15).trim(), 'word '.repeat(5).trim()]);
     assert.ok(lines.includes('Which planet would you most like to visit, and why?'));
+    await page.click('#mnuPrint');
+    await answerName(page, 'Zoë Ünal');
+    await page.waitForFunction(() => document.getElementById('print-sheet').textContent.includes('Zoë'));
+    assert.equal((await text(page, '#print-sheet')).split('\n')[2].trim(), 'Name: Zoë Ünal');
     await page.close();
   });
 
@@ -531,9 +537,8 @@ async function catchDownloads(page) {
 }
 const downloads = (page) => page.evaluate(() => Promise.all(window.downloads.map(async (d) => ({ name: d.name, text: await d.blob.text() }))));
 
-async function downloadResults(page, name) {
-  await page.click('#cmdSaveResults');
-  if (name === undefined) return;
+// Answers the page's name dialog: a name, or null to cancel.
+async function answerName(page, name) {
   await page.waitForSelector('#nameDialog[open]');
   if (name === null) {
     await page.click('#nameCancel');
@@ -542,6 +547,12 @@ async function downloadResults(page, name) {
     await page.click('#nameOk');
   }
   await page.waitForFunction(() => !document.getElementById('nameDialog'));
+}
+
+// undefined: the name was given before and is not asked again.
+async function downloadResults(page, name) {
+  await page.click('#cmdSaveResults');
+  if (name !== undefined) await answerName(page, name);
 }
 
 // The downloaded file against the schema, and as the creator's class
@@ -584,6 +595,7 @@ describe(`explanations and results in ${browserName}`, () => {
       judge: async (page) => {
         await page.evaluate(() => { window.print = () => {}; });
         await page.click('#mnuPrint');
+        await answerName(page, null);
         await page.click('#mnuExplanation');
       },
       shown: explained.essay1, then: (page) => page.click('#cmdNext'), thenShown: '' },
@@ -673,7 +685,10 @@ describe(`explanations and results in ${browserName}`, () => {
     assert.deepEqual(await axeViolations(page), []);
 
     await catchDownloads(page);
-    await downloadResults(page, null);
+    await page.click('#cmdSaveResults');
+    await page.waitForSelector('#nameDialog[open]');
+    assert.deepEqual(await axeViolations(page), []);
+    await answerName(page, null);
     await downloadResults(page, 'Zoë Ünal');
     // The name is asked once per attempt.
     await downloadResults(page);
