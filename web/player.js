@@ -1174,11 +1174,19 @@
     });
   }
 
+  // Keys in the order the desktop's JSON writer gives them (sorted), so that
+  // the page's file reads as the player's does.
+  function sortedKeys(value) {
+    if (Array.isArray(value)) return value.map(sortedKeys);
+    if (value === null || typeof value !== 'object') return value;
+    return Object.fromEntries(Object.keys(value).sort().map((key) => [key, sortedKeys(value[key])]));
+  }
+
   async function downloadResults() {
     const student = await askStudentName();
     if (student === null) return;
     const now = new Date();
-    const blob = new Blob([`${JSON.stringify(resultsFile(now), null, 4)}\n`], { type: 'application/x-brightquill-results' });
+    const blob = new Blob([`${JSON.stringify(sortedKeys(resultsFile(now)), null, 4)}\n`], { type: 'application/x-brightquill-results' });
     const link = el('a', { href: URL.createObjectURL(blob), download: resultsFileName(student, now), hidden: true });
     document.body.append(link);
     link.click();
