@@ -175,10 +175,11 @@ window.brightquillLms = (() => {
       }
       if (kind === 'fillInBlank') {
         const q = quiz.fillInBlank.questions[n - 1];
-        // Every accepted answer is a correct response of its own.
+        // Every accepted answer is a correct response of its own, each once:
+        // a platform refuses a pattern given twice.
         const accepted = [q.answer, ...(data.feedback?.fillInBlank?.[n]?.extraAnswers ?? [])];
         const pattern = (a) => (version === versions['2004'] ? `{case_matters=false}${oneLine(a, 230)}` : oneLine(a, version.responseLimit));
-        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: accepted.map(pattern), result, text: q.text };
+        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: [...new Set(accepted.map(pattern))], result, text: q.text };
       }
       if (kind === 'matching') {
         return { type: 'matching', response: version.matching(n, answer), correct: version.matching(n, n), result, text: quiz.matching.terms[n - 1] };

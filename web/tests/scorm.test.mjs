@@ -421,7 +421,7 @@ for (const version of versions) {
     it('records each accepted answer as a correct response and judges by all of them', async (t) => {
       const folder = tempFolder(t);
       const quiz = writeQuiz(folder, ['|fill in the blank|',
-        '1. We live on [    ].', '[Earth]', 'also. the Earth', 'also. Terra', 'why. The third planet from the Sun.', '',
+        '1. We live on [    ].', '[Earth]', 'also. the Earth', 'also. Terra', 'also. Terra', 'why. The third planet from the Sun.', '',
         '2. The red planet is [    ].', '[Mars]', '', '|end|', '']);
       const zip = join(folder, 'also.zip');
       assert.equal(exportScorm(quiz, zip, '--scorm', version.name, '--language', 'en').status, 0);
