@@ -1256,7 +1256,8 @@
   function showHelp() {
     const from = current?.name;
     show('help', () => {
-      const back = button('exit', () => (from && from !== 'main' && from !== 'help' ? showKind(kinds.find((k) => k.name === from)) : showMain()), { id: 'mnuExit' });
+      const fromKind = kinds.find((k) => k.name === from);
+      const back = button('exit', () => (fromKind ? showKind(fromKind) : from === 'results' ? showResults() : showMain()), { id: 'mnuExit' });
       const body = el('article', { className: 'help', id: 'helpViewer' });
       const doc = new DOMParser().parseFromString(data.help[language] ?? data.help.en ?? '', 'text/html');
       copyHelp(doc.body, body);

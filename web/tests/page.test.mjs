@@ -683,6 +683,11 @@ describe(`explanations and results in ${browserName}`, () => {
     assert.equal(await text(page, '#lblOverall'), `Overall: ${right} of 13 scored answers right (${Math.round((100 * right) / 13)} %)`);
     assert.equal(await text(page, '#lblPassed'), 'This quiz sets no pass mark.');
     assert.deepEqual(await axeViolations(page), []);
+    // F1's help comes back to the results.
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#helpViewer');
+    await page.click('#mnuExit');
+    await page.waitForSelector('#tblResults');
 
     await catchDownloads(page);
     await page.click('#cmdSaveResults');
