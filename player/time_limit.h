@@ -61,6 +61,7 @@ class TimeLimit : public QObject {
   // The attempt's seed, for an order drawn once per attempt; 0 without one.
   quint64 seed() const { return seed_; }
   bool shufflesChoices() const { return settings_.shuffleChoices; }
+  bool shufflesQuestions() const { return settings_.shuffleQuestions; }
   // When the kept attempt began (it survives a restart); invalid when the
   // quiz keeps none, having neither a clock nor a drawn order.
   QDateTime attemptStarted() const { return attemptStarted_; }
