@@ -34,8 +34,7 @@ class LetteredChoiceWindow : public ChoiceQuestionWindow {
   void prepareForReading();
   // The current question's caption (`caption` with its position and the
   // count), its text, its more-information button and its attachment.
-  void showQuestionFrame(const QString& caption, const QString& text, const QString& infoUrl,
-                         const QString& mediaFile);
+  void showQuestionFrame(const QString& caption, const QString& text, const QString& infoUrl, const QString& mediaFile);
 
   platform::ScrollingLabel* questionLabel() const { return questionLabel_; }
   QPushButton* infoButton() const { return infoButton_; }

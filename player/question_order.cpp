@@ -7,7 +7,8 @@ namespace player {
 QuestionOrder QuestionOrder::For(const QuizContext& context, quizfile::SectionKind kind, int count) {
   QuestionOrder order;
   if (!context.shuffleQuestions) return order;
-  for (const int drawn : DrawOrder(count, context.attemptSeed, kind, kQuestionsDraw)) order.numbers_.push_back(drawn + 1);
+  for (const int drawn : DrawOrder(count, context.attemptSeed, kind, kQuestionsDraw))
+    order.numbers_.push_back(drawn + 1);
   return order;
 }
 

@@ -48,23 +48,34 @@ QString N(int number) { return QString::number(number); }
 QStringList MultipleChoiceQuiz() {
   QStringList lines{"|multiple choice|"};
   for (int k = 1; k <= kQuestions; ++k)
-    lines << N(k) + ". Question " + N(k) << "a. yes" << "b. no" << "c. maybe" << "a" << "why. Because " + N(k) + ".";
+    lines << N(k) + ". Question " + N(k) << "a. yes"
+          << "b. no"
+          << "c. maybe"
+          << "a"
+          << "why. Because " + N(k) + ".";
   return lines << "|end|";
 }
 QStringList TrueFalseQuiz() {
   QStringList lines{"|true false|"};
-  for (int k = 1; k <= kQuestions; ++k) lines << N(k) + ". Question " + N(k) << "true" << "why. Because " + N(k) + ".";
+  for (int k = 1; k <= kQuestions; ++k)
+    lines << N(k) + ". Question " + N(k) << "true"
+          << "why. Because " + N(k) + ".";
   return lines << "|end|";
 }
 QStringList ChoiceQuiz() {
   QStringList lines{"|choice|"};
-  for (int k = 1; k <= kQuestions; ++k) lines << N(k) + ". Question " + N(k) << "a. yes" << "b. no" << "a";
+  for (int k = 1; k <= kQuestions; ++k)
+    lines << N(k) + ". Question " + N(k) << "a. yes"
+          << "b. no"
+          << "a";
   return lines << "|end|";
 }
 QStringList FillInBlankQuiz() {
   QStringList lines{"|fill in the blank|"};
   for (int k = 1; k <= kQuestions; ++k)
-    lines << N(k) + ". Question " + N(k) + " is [         ]." << "[word" + N(k) + "]" << "why. Because " + N(k) + ".";
+    lines << N(k) + ". Question " + N(k) + " is [         ]."
+          << "[word" + N(k) + "]"
+          << "why. Because " + N(k) + ".";
   return lines << "|end|";
 }
 QStringList EssayQuiz() {
@@ -248,8 +259,9 @@ TEST_F(ShuffledWindowTest, EssayDraftsAndExplanationsGoByTheFileNumber) {
   EXPECT_EQ(control("lblScore")->text(), "8 Wrong!");
   for (const int position : {1, 5}) {
     showPosition(position);
-    EXPECT_EQ(control("lblExplanation")->text().toStdString(),
-              QStringLiteral("Your answer: b    Right answer: a\nBecause %1.").arg(shown.numberAt(position)).toStdString())
+    EXPECT_EQ(
+        control("lblExplanation")->text().toStdString(),
+        QStringLiteral("Your answer: b    Right answer: a\nBecause %1.").arg(shown.numberAt(position)).toStdString())
         << "at " << position;
   }
 }
@@ -261,7 +273,11 @@ TEST_F(ShuffledWindowTest, ChoiceAnswersAreReletteredAndScoredByTheirText) {
   context.shuffleChoices = true;
   QStringList lines{"|choice|"};
   for (int k = 1; k <= 6; ++k)
-    lines << N(k) + ". Gas giants " + N(k) << "a. Saturn" << "b. Mercury" << "c. Uranus" << "d. Mars" << "a c";
+    lines << N(k) + ". Gas giants " + N(k) << "a. Saturn"
+          << "b. Mercury"
+          << "c. Uranus"
+          << "d. Mars"
+          << "a c";
   useQuiz(lines << "|end|");
   open(CreateChoiceWindow);
   int saturnFirst = 0;
@@ -332,10 +348,11 @@ TEST_F(ShuffledWindowTest, MatchingTermsAndDefinitionsAreDrawnAndScoredByText) {
     EXPECT_EQ(control(QStringLiteral("LblTerm_%1").arg(row))->text().trimmed(), "Term " + N(term));
     EXPECT_EQ(control(QStringLiteral("LblOrder_%1").arg(row))->text(), N(row + 1) + ".") << "numbered as shown";
     EXPECT_EQ(control(QStringLiteral("lblDefOrder_%1").arg(row))->text(), QString(QChar(u'a' + row)));
-    definitionsInPlace += control(QStringLiteral("LblDefinition_%1").arg(row))->text().trimmed() == "Meaning " + N(row + 1);
+    definitionsInPlace += control(QStringLiteral("LblDefinition_%1").arg(row))->text().trimmed() ==
+                          "Meaning " + N(row + 1);
     // The right letter is the one beside this term's meaning.
-    const int shownAt = static_cast<int>(
-        first.indexOf(QRegularExpression(QStringLiteral(".* = .\\. Meaning %1").arg(term))));
+    const int shownAt =
+        static_cast<int>(first.indexOf(QRegularExpression(QStringLiteral(".* = .\\. Meaning %1").arg(term))));
     ASSERT_GE(shownAt, 0);
     EXPECT_EQ(matching->correctLetter(row), QString(QChar(u'a' + shownAt)));
   }
@@ -344,7 +361,8 @@ TEST_F(ShuffledWindowTest, MatchingTermsAndDefinitionsAreDrawnAndScoredByText) {
   // Each box takes the letter of its term's meaning: none wrong, and the
   // results name each term by its number in the file.
   for (int row = 0; row < kQuestions; ++row) {
-    QLabel* letter = control(QStringLiteral("lblDefOrder_%1").arg(matching->correctLetter(row).front().unicode() - u'a'));
+    QLabel* letter =
+        control(QStringLiteral("lblDefOrder_%1").arg(matching->correctLetter(row).front().unicode() - u'a'));
     QLabel* box = control(QStringLiteral("lblHolder_%1").arg(row));
     QTest::keyClick(letter, Qt::Key_Space);
     QTest::keyClick(box, Qt::Key_Space);
