@@ -74,6 +74,9 @@ void ChoiceWindow::buildAnswerList(QWidget* background) {
     box->setObjectName(QStringLiteral("chkAnswer%1").arg(i + 1));
     connect(box, &QCheckBox::clicked, this, [this] { recordChoice(tickedSet()); });
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(radio), static_cast<QAbstractButton*>(box)}) {
+      // A button fills its background with the button colour; the answer's
+      // row is painted in its own colours, the chosen ones yellow.
+      button->setBackgroundRole(QPalette::Window);
       button->installEventFilter(this);
       button->hide();
       column->addWidget(button);

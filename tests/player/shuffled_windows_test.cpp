@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -314,6 +315,8 @@ TEST_F(ShuffledWindowTest, AChoiceTickedIsHighlightedAtOnce) {
   auto* mars = control<QAbstractButton>("chkAnswer2");
   saturn->click();
   EXPECT_EQ(saturn->palette().color(QPalette::Window), platform::kChosenYellow);
+  const QImage shown = saturn->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(shown.width() - 4, shown.height() / 2), platform::kChosenYellow) << "as painted";
   EXPECT_EQ(mars->palette().color(QPalette::Window), platform::kWhite);
   saturn->click();
   EXPECT_EQ(saturn->palette().color(QPalette::Window), platform::kWhite) << "untick, and the highlight goes";
