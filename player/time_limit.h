@@ -31,8 +31,9 @@ inline constexpr qint64 kLastWarningSeconds = 60;
 // What the time left is as text: "Time left: 19:59", with hours past 59 minutes.
 QString TimeLeftText(qint64 secondsLeft);
 
-// Stops a question window taking answers: the choices and answer boxes stay
-// on screen (text can still be selected and copied), nothing changes them.
+// Stops a question window taking answers: the choices (the choice window's
+// buttons too) and answer boxes stay on screen (text can still be selected
+// and copied), nothing changes them.
 void StopTakingAnswers(QWidget* window);
 
 class TimeLimit : public QObject {
