@@ -113,6 +113,19 @@ QString LabelledLine(const QString& label, const QString& text) { return label +
 
 QString EndLine() { return QString::fromUtf16(kEndMarker) + kCrLf; }
 
+QString LetteredBlocksLayout(SectionKind kind, const QList<LetteredBlock>& blocks) {
+  QString text = MarkerLine(kind);
+  int number = 0;
+  for (const LetteredBlock& block : blocks) {
+    text += LabelledLine(QString::number(++number), block.question);
+    for (qsizetype i = 0; i < block.answers.size(); ++i)
+      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + static_cast<int>(i)), block.answers.at(i));
+    text += QStringLiteral("   ") + block.key + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
+
 bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }
 
 bool HoldsEnd(QStringView line) { return IndexOfText(line, kEnd) >= 0; }

@@ -92,6 +92,16 @@ QString MarkerLine(SectionKind kind);
 QString LabelledLine(const QString& label, const QString& text);
 QString EndLine();
 
+// A section of lettered question blocks, as multiple choice and choice
+// questions are laid out: per block its numbered question line, its answers
+// lettered from "a", its key line, and empty "url." and "mm." lines.
+struct LetteredBlock {
+  QString question;
+  QStringList answers;
+  QString key;
+};
+QString LetteredBlocksLayout(SectionKind kind, const QList<LetteredBlock>& blocks);
+
 // Whether every registry entry stands at its kind's index, so that a registry
 // with a kind missing, repeated or out of place is refused when it is built.
 template <typename Entry>
