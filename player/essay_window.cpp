@@ -49,6 +49,14 @@ constexpr char kDraftFailure[] = QT_TRANSLATE_NOOP(
     "player::EssayWindow",
     "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close.");
 
+// An essay counts as answered while it holds more than blanks.
+void RecordEssay(ResultsRecord& results, int number, const QString& question, const QString& text) {
+  if (quizfile::TrimBlanks(text).isEmpty())
+    results.forget(quizfile::SectionKind::Essay, number);
+  else
+    results.take({quizfile::SectionKind::Essay, number, question, text, QString(), std::nullopt});
+}
+
 QString KeptDraftQuestion(const QDateTime& saved) {
   const QLocale locale;
   return QCoreApplication::translate("player::EssayWindow", kKeptDraftQuestion)
@@ -205,7 +213,7 @@ void EssayWindow::offerKeptDraft() {
   }
   for (int i = 0; i < section_.questionCount && i < draft->answers.size(); ++i) {
     answers_[i] = draft->answers[i];
-    recordEssay(i + 1);
+    RecordEssay(services().context.results, i + 1, section_.question(i + 1), answers_[i]);
   }
 }
 
@@ -227,16 +235,8 @@ void EssayWindow::showDraftFailure(const QString& reason) {
 void EssayWindow::storeTypedAnswer() {
   if (!hasQuestions()) return;
   answers_[currentQuestion() - 1] = answerBox_->toPlainText();
-  recordEssay(currentQuestion());
-}
-
-// An essay counts as answered while it holds more than blanks.
-void EssayWindow::recordEssay(int number) {
-  const QString& text = answers_[number - 1];
-  if (quizfile::TrimBlanks(text).isEmpty())
-    services().context.results.forget(quizfile::SectionKind::Essay, number);
-  else
-    recordAnswer({quizfile::SectionKind::Essay, number, section_.question(number), text, QString(), std::nullopt});
+  RecordEssay(services().context.results, currentQuestion(), section_.question(currentQuestion()),
+              answers_[currentQuestion() - 1]);
 }
 
 void EssayWindow::moveToQuestion(int number) {

@@ -44,7 +44,6 @@ class EssayWindow : public QuestionWindow {
   void moveToQuestion(int number);
   void showCurrentQuestion();
   void storeTypedAnswer();
-  void recordEssay(int number);
   void nextQuestion();
   void openMoreInformation();
   void pasteToClipboard();

@@ -206,7 +206,7 @@ void FillInBlankWindow::checkAnswer() {
   const int number = currentQuestion();
   const QString& answer = section_.slot(number).answer;
   const bool right = quizfile::IsAcceptedAnswer(answerBox_->text(), answer, feedback().extraAnswers(number));
-  recordAnswer(
+  services().context.results.take(
       {quizfile::SectionKind::FillInBlank, number, section_.slot(number).text, answerBox_->text(), answer, right});
   verdictLabel_->setText(right ? tr("Correct!") : tr("Wrong"));
   platform::Announce(verdictLabel_);

@@ -503,9 +503,9 @@ void MatchingWindow::recordAnswers() const {
   };
   for (int row = 0; row < termCount_; ++row) {
     const auto r = static_cast<size_t>(row);
-    recordAnswer({quizfile::SectionKind::Matching, row + 1, termLabels_[r]->text().trimmed(),
-                  lettered(answerBoxes_[r]->text()), lettered(correctLetters_[r]),
-                  answerBoxes_[r]->text() == correctLetters_[r]});
+    services().context.results.take({quizfile::SectionKind::Matching, row + 1, termLabels_[r]->text().trimmed(),
+                                     lettered(answerBoxes_[r]->text()), lettered(correctLetters_[r]),
+                                     answerBoxes_[r]->text() == correctLetters_[r]});
   }
 }
 

@@ -191,11 +191,6 @@ void QuestionWindow::hideExplanation() {
   if (explanation_) explanation_->hide();
 }
 
-void QuestionWindow::recordAnswer(quizfile::AnswerRecord answer) const {
-  answer.explanation = feedback_.explanation(quizfile::FeedbackNumber(answer.kind, answer.number));
-  services_.context.results.take(answer);
-}
-
 // ---- one click on a choice ----
 
 ChoiceQuestionWindow::ChoiceQuestionWindow(PlayerServices& services, const char* name, const QString& caption,
@@ -300,7 +295,7 @@ int ChoiceQuestionWindow::countWrong() const {
 void ChoiceQuestionWindow::showScore() {
   scoreLabel_->setText(tr("%1 Wrong!").arg(countWrong()));
   platform::Announce(scoreLabel_);
-  for (int number = 1; number <= questionCount(); ++number) recordAnswer(answerRecord(number));
+  for (int number = 1; number <= questionCount(); ++number) services().context.results.take(answerRecord(number));
   scoreShown_ = true;
   showChoiceExplanation();
 }

@@ -123,9 +123,6 @@ class QuestionWindow : public QMainWindow {
   // reader read it out; nothing without the panel.
   void showExplanation(const QString& text);
   void hideExplanation();
-  // Hands `answer` to the attempt's results with its question's explanation,
-  // so that the teacher reads what the student was shown.
-  void recordAnswer(quizfile::AnswerRecord answer) const;
 
  private:
   PlayerServices& services_;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
 #include <QJsonArray>
@@ -230,6 +231,25 @@ TEST_F(ResultsTest, TheSavedFileCarriesEachAnswersExplanation) {
   EXPECT_TRUE(explanationOf("matching", 1).toString().startsWith("Venus is hotter than Mercury"));
   EXPECT_EQ(explanationOf("matching", 2), explanationOf("matching", 1)) << "the section's, on every term";
   EXPECT_TRUE(explanationOf("essay", 1).toString().startsWith("A good answer mentions the grey dust"));
+}
+
+// The choice window hands its answers over as the others do, each with its
+// question's explanation.
+TEST_F(ResultsTest, AChoiceAnswerCarriesItsExplanation) {
+  window.startUp(folder.write(QStringLiteral("choice.thq"),
+                              testing_doubles::CrLfLines({"|choice|", "1. The largest planet?", "a. Jupiter", "b. Mars",
+                                                          "a", "why. It holds more than all the others together.",
+                                                          "2. A star?", "a. The Moon", "b. The Sun", "b", "|end|"})));
+  QWidget* questions = open(SectionKind::Choice);
+  for (const char* answer : {"optAnswer1", "optAnswer2"}) {
+    auto* button = controlOf<QAbstractButton>(questions, answer);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  controlOf<QPushButton>(questions, "cmdScore")->click();
+  const std::vector<quizfile::AnswerRecord>& answers = context.results.answers();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].explanation, "It holds more than all the others together.");
+  EXPECT_EQ(answers[1].explanation, "") << "question 2 has none";
 }
 
 struct MarkCase {
