@@ -22,8 +22,7 @@ namespace quizfile {
 // section not read whole is given empty, so that nothing read before the
 // break is shown.
 template <typename Section, typename ReadBody>
-SectionRead<Section> ReadFirstSection(const QString& quizPath, SectionKind kind, MessageSink& sink,
-                                      ReadBody readBody) {
+SectionRead<Section> ReadFirstSection(const QString& quizPath, SectionKind kind, MessageSink& sink, ReadBody readBody) {
   SectionRead<Section> reading;
   QuizLineReader lines;
   if (!OpenOrReport(lines, quizPath, sink)) {
@@ -42,8 +41,8 @@ SectionRead<Section> ReadFirstSection(const QString& quizPath, SectionKind kind,
 // `readEntry(line)` reads one entry and returns false when the section ends
 // with it.
 template <typename ReadEntry>
-ReadOutcome ReadEntryLines(QuizLineReader& lines, MessageSink& sink, const char* noPointContext,
-                           const char* noPoint, ReadEntry readEntry) {
+ReadOutcome ReadEntryLines(QuizLineReader& lines, MessageSink& sink, const char* noPointContext, const char* noPoint,
+                           ReadEntry readEntry) {
   while (!lines.atEnd()) {
     const QStringView line = TrimBlanksView(lines.readLineView());
     if (line.isEmpty()) continue;
