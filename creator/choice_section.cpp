@@ -67,13 +67,10 @@ std::optional<int> CheckChoice(const QString& path, quizfile::MessageSink& out) 
 // ---- on paper ----
 
 using platform::PrintBlock;
-using Style = platform::PrintLine::Style;
 
 // One box per answer; the answer key ticks every right one and names their letters.
 QList<PrintBlock> ChoiceBlocks(const quizfile::ChoiceSection& section, Sheet sheet) {
-  QList<PrintBlock> blocks;
-  for (int number : NumbersWithText(section)) {
-    const quizfile::ChoiceQuestion& question = section.slot(number);
+  return QuestionBlocks(section, [sheet](int number, const quizfile::ChoiceQuestion& question) {
     PrintBlock block{PaperQuestionLine(number, question.text)};
     QStringList rightLetters;
     for (qsizetype i = 0; i < question.answers.size(); ++i) {
@@ -83,9 +80,8 @@ QList<PrintBlock> ChoiceBlocks(const quizfile::ChoiceSection& section, Sheet she
       block.append(PaperBoxLine(sheet, QStringLiteral("%1. %2").arg(letter).arg(question.answers.at(i)), right));
     }
     if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(rightLetters.join(QStringLiteral(", "))));
-    blocks.append(block);
-  }
-  return blocks;
+    return block;
+  });
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
 // ---- on paper ----
 
 using platform::PrintBlock;
-using Style = platform::PrintLine::Style;
 
 // The sentence with its gap, the first "[" to the next "]", as a line to
 // write on; a sentence without a gap gets the line at its end.
@@ -71,14 +70,11 @@ QString SentenceWithLine(const QString& sentence) {
 }
 
 QList<PrintBlock> FillInBlankBlocks(const quizfile::FillInBlankSection& section, Sheet sheet) {
-  QList<PrintBlock> blocks;
-  for (int number : NumbersWithText(section)) {
-    const quizfile::FillInBlankQuestion& question = section.slot(number);
+  return QuestionBlocks(section, [sheet](int number, const quizfile::FillInBlankQuestion& question) {
     PrintBlock block{PaperQuestionLine(number, SentenceWithLine(question.text))};
     if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(question.answer));
-    blocks.append(block);
-  }
-  return blocks;
+    return block;
+  });
 }
 
 }  // namespace

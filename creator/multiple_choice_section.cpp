@@ -89,20 +89,16 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
 // ---- on paper ----
 
 using platform::PrintBlock;
-using Style = platform::PrintLine::Style;
 
 QList<PrintBlock> MultipleChoiceBlocks(const quizfile::MultipleChoiceSection& section, Sheet sheet) {
-  QList<PrintBlock> blocks;
-  for (int number : NumbersWithText(section)) {
-    const quizfile::MultipleChoiceQuestion& question = section.slot(number);
+  return QuestionBlocks(section, [sheet](int number, const quizfile::MultipleChoiceQuestion& question) {
     PrintBlock block{PaperQuestionLine(number, question.text),
                      PaperBoxLine(sheet, question.choiceA, question.rightLetter == u"a"),
                      PaperBoxLine(sheet, question.choiceB, question.rightLetter == u"b"),
                      PaperBoxLine(sheet, question.choiceC, question.rightLetter == u"c")};
     if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(question.rightLetter));
-    blocks.append(block);
-  }
-  return blocks;
+    return block;
+  });
 }
 
 }  // namespace

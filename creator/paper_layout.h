@@ -91,6 +91,14 @@ std::vector<int> NumbersWithText(const Section& section) {
   return FilledSlots<Section>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
 }
 
+// One block per question that has a text, as `block(number, question)` lays it out.
+template <typename Section, typename Block>
+QList<platform::PrintBlock> QuestionBlocks(const Section& section, Block block) {
+  QList<platform::PrintBlock> blocks;
+  for (int number : NumbersWithText(section)) blocks.append(block(number, section.slot(number)));
+  return blocks;
+}
+
 // A kind's paper: what `Reader` read, laid out by `Blocks` on each sheet;
 // nothing when the reading failed.
 template <auto Reader, auto Blocks>

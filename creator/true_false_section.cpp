@@ -57,12 +57,9 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
 // ---- on paper ----
 
 using platform::PrintBlock;
-using Style = platform::PrintLine::Style;
 
 QList<PrintBlock> TrueFalseBlocks(const quizfile::TrueFalseSection& section, Sheet sheet) {
-  QList<PrintBlock> blocks;
-  for (int number : NumbersWithText(section)) {
-    const quizfile::TrueFalseQuestion& question = section.slot(number);
+  return QuestionBlocks(section, [sheet](int number, const quizfile::TrueFalseQuestion& question) {
     const QString trueText = QCoreApplication::translate("creator::Paper", "True");
     const QString falseText = QCoreApplication::translate("creator::Paper", "False");
     PrintBlock block{PaperQuestionLine(number, question.text),
@@ -72,9 +69,8 @@ QList<PrintBlock> TrueFalseBlocks(const quizfile::TrueFalseSection& section, She
       block.append(PaperAnswerLine(question.answer.isEmpty()    ? QString()
                                    : question.answer == u"true" ? trueText
                                                                 : falseText));
-    blocks.append(block);
-  }
-  return blocks;
+    return block;
+  });
 }
 
 }  // namespace
