@@ -143,6 +143,8 @@ class QuestionOrderOfEachKind : public ShuffledWindowTest, public ::testing::Wit
 TEST_P(QuestionOrderOfEachKind, TheDrawnOrderIsShownByPositionAndAnsweredByFileNumber) {
   const OrderCase& c = GetParam();
   useQuiz(c.quiz());
+  context.results.startAttempt(context.quizPath, QDateTime::currentDateTime(), {});
+  const bool explained = c.quiz().join(u'\n').contains(QStringLiteral("why."));
   open(c.create);
   const QuestionOrder order = QuestionOrder::For(context, c.kind, kQuestions);
   std::vector<int> expected, asWritten;
@@ -171,6 +173,7 @@ TEST_P(QuestionOrderOfEachKind, TheDrawnOrderIsShownByPositionAndAnsweredByFileN
   ASSERT_EQ(answers.size(), static_cast<size_t>(kQuestions));
   for (const quizfile::AnswerRecord& answer : answers) {
     EXPECT_EQ(answer.number, NumberIn(answer.question)) << "results by the file's number";
+    EXPECT_EQ(answer.explanation, explained ? QStringLiteral("Because %1.").arg(answer.number) : QString());
     if (c.rightAnswer)
       EXPECT_EQ(answer.correct, std::optional<bool>(true)) << answer.question.toStdString();
     else
