@@ -64,9 +64,9 @@ constexpr PageText kPageTexts[] = {
     {"choiceHint", "player::QuestionWindow", "Click here to select this answer as your choice."},
     {"pictureHint", "player::QuestionWindow", "Click here to display a the picture for this question."},
     {"mcInfoHint", "player::MultipleChoiceWindow", "Click here to get background information on the question."},
-    {"moreInformation", "player::MultipleChoiceWindow", "&More information"},
-    {"showPicture", "player::MultipleChoiceWindow", "Show &Picture"},
-    {"showScore", "player::MultipleChoiceWindow", "&Show score"},
+    {"moreInformation", "player::LetteredChoiceWindow", "&More information"},
+    {"showPicture", "player::LetteredChoiceWindow", "Show &Picture"},
+    {"showScore", "player::LetteredChoiceWindow", "&Show score"},
     {"tfTitle", "player::TrueFalseWindow", "True / False questions"},
     {"tfCaption", "player::TrueFalseWindow", "True False Question %1 of %2"},
     {"tfNone", "player::TrueFalseWindow", "There are no true/false questions to show."},
@@ -175,8 +175,7 @@ void AddText(const Text& text, const QTranslator* translator, QJsonObject& texts
 void AddKindTitles(const QTranslator* translator, QJsonObject& texts) {
   for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
     const QByteArray key = QByteArrayLiteral("kind.") + info.jsonKey;
-    AddText(PageText{key.constData(), "quizfile::QuizResults", quizfile::KindTitleSource(info.kind)}, translator,
-            texts);
+    AddText(PageText{key.constData(), "quizfile::QuizResults", info.title}, translator, texts);
   }
 }
 

@@ -41,6 +41,9 @@ struct AnswerRecord {
   QString given;
   QString right;                // empty for essays
   std::optional<bool> correct;  // none for essays: they are not scored
+  // The question's explanation (matching: its section's); empty where it has
+  // none, and then left out of the file.
+  QString explanation;
 };
 
 struct QuizResults {
@@ -89,9 +92,6 @@ std::optional<QuizResults> ReadResultsJson(const QByteArray& bytes, const QStrin
 
 // A kind's name as people read it ("True or false"), in the user's language.
 QString KindTitle(SectionKind kind);
-// The same untranslated, for a translator of another language (context
-// "quizfile::QuizResults").
-const char* KindTitleSource(SectionKind kind);
 
 // The kind whose JSON key (the dump's) is `key`.
 std::optional<SectionKind> KindForJsonKey(const QString& key);
