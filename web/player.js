@@ -94,7 +94,311 @@
 
   // ---- the learning platform, in an LMS package that finds one ----
 
-  const lms = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+  const platform = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+
+  // ---- the attempt: its clock and the order drawn for it ----
+
+  // The quiz's settings as the dump gives them; a quiz without any keeps
+  // the page exactly as it was.
+  const settings = data.quiz.settings ?? {};
+  const attemptKey = `brightquill-attempt-${data.sha256}`;
+  const firstWarningSeconds = 5 * 60;
+  const lastWarningSeconds = 60;
+  const maxExtraTimePercent = 1000;
+  const attempt = {
+    allowed: null,  // seconds, or null without a limit
+    started: null,  // the time of day the clock started, in ms
+    seed: 0,
+    ready: false,   // the student may answer (the clock runs, or there is none)
+    firstWarned: false,
+    lastWarned: false,
+    up: false,
+    beat: 0,
+  };
+  const drawsOrder = () => Boolean(settings.shuffleQuestions || settings.shuffleChoices);
+  const keepsAttempt = () => settings.timeLimitMinutes != null || drawsOrder();
+  const takingAnswers = () => !attempt.up;
+
+  // "25", "25%" (0 to 1000) or "unlimited", letter case and outer blanks
+  // aside, as the desktop player's --extra-time reads it; null otherwise.
+  function parseExtraTime(text) {
+    const value = String(text ?? '').trim().toLowerCase();
+    if (value === 'unlimited') return { percent: 0, unlimited: true };
+    const digits = value.endsWith('%') ? value.slice(0, -1) : value;
+    if (!/^[0-9]+$/.test(digits) || Number(digits) > maxExtraTimePercent) return null;
+    return { percent: Number(digits), unlimited: false };
+  }
+  // The page's own address first (?extra-time=25), then what the learning
+  // platform hands the package at launch; an unreadable value counts as none.
+  function extraTime() {
+    const fromAddress = new URLSearchParams(window.location.search).get('extra-time');
+    const fromPlatform = platform?.launchParameter?.('extra-time') ?? null;
+    return parseExtraTime(fromAddress) ?? parseExtraTime(fromPlatform) ?? { percent: 0, unlimited: false };
+  }
+  function allowedSeconds() {
+    const minutes = settings.timeLimitMinutes;
+    const extra = extraTime();
+    if (minutes == null || extra.unlimited) return null;
+    return Math.floor((minutes * 60 * (100 + extra.percent)) / 100);
+  }
+
+  // 53 bits, as the desktop draws its seeds, so that it stays exact as a number.
+  function newSeed() {
+    const [high, low] = crypto.getRandomValues(new Uint32Array(2));
+    return (high >>> 11) * 2 ** 32 + low;
+  }
+  // Inside a platform the attempt is the platform's, kept with the answers;
+  // the plain page keeps it in the browser.
+  function loadAttempt() {
+    let kept = null;
+    try {
+      kept = platform ? platform.attempt() : JSON.parse(localStorage.getItem(attemptKey) || 'null');
+    } catch (e) { kept = null; }
+    if (!kept || !Number.isSafeInteger(kept.seed) || !(kept.started === null || Number.isFinite(kept.started))) return null;
+    return kept;
+  }
+  function saveAttempt() {
+    const kept = { started: attempt.started, seed: attempt.seed };
+    if (platform) platform.keepAttempt(kept);
+    else try { localStorage.setItem(attemptKey, JSON.stringify(kept)); } catch (e) { /* the attempt lasts this visit */ }
+  }
+  function forgetAttempt() {
+    if (platform) platform.startAgain();
+    else try { localStorage.removeItem(attemptKey); } catch (e) { /* nothing kept */ }
+  }
+
+  const secondsLeft = () => (attempt.allowed === null || attempt.started === null ? null
+    : Math.max(0, attempt.allowed - Math.floor((Date.now() - attempt.started) / 1000)));
+  // "Time left: 19:59", with the hours before the minutes past 59 minutes.
+  function timeLeftText(left) {
+    const hours = Math.floor(left / 3600);
+    const pad = (n) => String(n).padStart(2, '0');
+    const minutes = hours > 0 ? pad(Math.floor(left / 60) % 60) : String(Math.floor(left / 60));
+    return t('timeLeft', `${hours > 0 ? `${hours}:` : ''}${minutes}:${pad(left % 60)}`);
+  }
+  // The time left of a view: shown in every view once the clock runs.
+  function timeLeftLabel() {
+    if (attempt.allowed === null) return null;
+    return el('p', { className: 'time-left', id: 'lblTimeLeft', role: 'timer', 'aria-label': t('timeLeftName'), hidden: true });
+  }
+  function showTimeLeft() {
+    const left = secondsLeft();
+    for (const label of app.querySelectorAll('.time-left')) {
+      label.hidden = left === null;
+      if (left === null) continue;
+      label.textContent = left > 0 ? timeLeftText(left) : t('timeIsUp');
+      label.classList.toggle('warning', left <= lastWarningSeconds);
+    }
+  }
+  // Each is read out once, when its time comes; after a reload past it, the
+  // one still ahead alone.
+  function warn(left) {
+    if (left <= lastWarningSeconds) {
+      if (attempt.lastWarned || left === 0) return;
+      attempt.lastWarned = attempt.firstWarned = true;
+      announce(t('oneMinuteLeft'));
+    } else if (left <= firstWarningSeconds && !attempt.firstWarned) {
+      attempt.firstWarned = true;
+      announce(t('fiveMinutesLeft'));
+    }
+  }
+  function tick() {
+    const left = secondsLeft();
+    if (left === null) return;
+    showTimeLeft();
+    warn(left);
+    if (left === 0 && !attempt.up) endTime();
+  }
+  function endTime() {
+    attempt.up = true;
+    clearInterval(attempt.beat);
+    stopTakingAnswers(app);
+    ask(t('timeUp'));
+  }
+  // The answers stay on screen and can be read, selected and copied; nothing
+  // changes them. Scores can still be shown.
+  function stopTakingAnswers(root) {
+    for (const choice of root.querySelectorAll('.choice, [role="radio"], [role="checkbox"]')) choice.setAttribute('aria-disabled', 'true');
+    for (const box of root.querySelectorAll('input, textarea')) box.readOnly = true;
+    for (const control of root.querySelectorAll('.box, .letter, #cmdCheck, #Command1')) {
+      control.disabled = true;
+      control.draggable = false;
+    }
+  }
+  // Every view as it is shown: the time left now, and no answers after the end.
+  function attemptShown(view) {
+    showTimeLeft();
+    if (attempt.up) stopTakingAnswers(view.root);
+  }
+  function startClock() {
+    attempt.ready = true;
+    if (attempt.allowed === null) return;
+    clearInterval(attempt.beat);
+    attempt.beat = setInterval(tick, 1000);
+    tick();
+  }
+
+  // The start of the page: a clock already running goes on from its kept
+  // start; an order is drawn once per attempt. False when a new clock waits
+  // for the student's yes (askToStart).
+  function beginAttempt() {
+    Object.assign(attempt, { allowed: allowedSeconds(), started: null, ready: false, firstWarned: false, lastWarned: false, up: false });
+    const kept = keepsAttempt() ? loadAttempt() : null;
+    if (attempt.allowed === null) {
+      attempt.seed = kept?.seed ?? newSeed();
+      attempt.started = kept?.started ?? Date.now();
+      if (!kept && drawsOrder()) saveAttempt();
+      drawOrder();
+      startClock();
+      return true;
+    }
+    if (kept && kept.started !== null) {
+      Object.assign(attempt, { started: kept.started, seed: kept.seed });
+      drawOrder();
+      startClock();
+      return true;
+    }
+    return false;
+  }
+  async function askToStart() {
+    const minutes = Math.ceil(attempt.allowed / 60);
+    const answer = await ask(minutes === 1 ? t('startOneMinute') : t('startMinutes', minutes), ['yes', 'no'], 'yes');
+    if (answer !== 'yes') return false;
+    Object.assign(attempt, { started: Date.now(), seed: newSeed() });
+    saveAttempt();
+    drawOrder();
+    startClock();
+    return true;
+  }
+
+  // Start again asks first (when there is an attempt to lose), then begins
+  // a new one: the full time, a new order, no answers.
+  async function startAgain() {
+    if (attempt.ready && (await ask(t('startAgainQuestion'), ['yes', 'no'], 'no')) !== 'yes') return;
+    clearInterval(attempt.beat);
+    if (attempt.ready) forgetAttempt();
+    views.clear();
+    attempt.ready = false;
+    showMain();
+    if (beginAttempt() || (await askToStart())) showMain();
+  }
+  function startAgainButton() {
+    return keepsAttempt() ? button('startAgain', () => startAgain(), { id: 'mnuStartAgain' }) : null;
+  }
+
+  // ---- the drawn order: questions, choices, definitions ----
+
+  // A stream of numbers in [0, 1) for one draw of the attempt: the seed and
+  // the draw's name hashed into the state of a small generator (sfc32), so
+  // that each question's draw depends on nothing drawn before it.
+  function seededRandom(seed, name) {
+    let h1 = 0x9e3779b9 ^ (seed >>> 0);
+    let h2 = 0x85ebca6b ^ Math.floor(seed / 2 ** 32);
+    for (const c of name) {
+      const code = c.codePointAt(0);
+      h1 = Math.imul(h1 ^ code, 0x9e3779b1);
+      h2 = Math.imul(h2 ^ code, 0x27d4eb2f);
+    }
+    const mix = (h, k) => { let x = Math.imul(h ^ (h >>> 16), 0x85ebca6b); x = Math.imul(x ^ (x >>> 13), 0xc2b2ae35 ^ k); return (x ^ (x >>> 16)) >>> 0; };
+    let [a, b, c, d] = [mix(h1, 1), mix(h2, 2), mix(h1 ^ h2, 3), mix(h1 + h2, 4)];
+    const next = () => {
+      const sum = (((a + b) >>> 0) + d) >>> 0;
+      d = (d + 1) >>> 0;
+      a = b ^ (b >>> 9);
+      b = (c + (c << 3)) >>> 0;
+      c = ((c << 21) | (c >>> 11)) >>> 0;
+      c = (c + sum) >>> 0;
+      return sum;
+    };
+    for (let i = 0; i < 12; i += 1) next();
+    // 53 bits of two draws, so that no place is favoured by rounding.
+    return () => ((next() >>> 5) * 2 ** 26 + (next() >>> 6)) / 2 ** 53;
+  }
+  // The positions 0 to count - 1 in a uniform order (Fisher-Yates).
+  function drawnPositions(count, random) {
+    const order = Array.from({ length: count }, (_, i) => i);
+    for (let i = count - 1; i > 0; i -= 1) {
+      const j = Math.floor(random() * (i + 1));
+      [order[i], order[j]] = [order[j], order[i]];
+    }
+    return order;
+  }
+
+  // The sections as the views show them; the file's numbers stay each
+  // question's identity for the scores, the platform and the drafts.
+  let shownQuiz = data.quiz;
+  const fileNumbers = {};  // kind key -> file number of each place shown, from 1
+
+  // A lettered choice ("b. blue", "b) blue") takes the letter of its new
+  // place, in the letter case it had.
+  function relettered(choice, letter) {
+    const lettered = choice.length > 1 && /^\p{L}$/u.test(choice[0]) && (choice[1] === '.' || choice[1] === ')');
+    if (!lettered) return choice;
+    return (choice[0] === choice[0].toUpperCase() ? letter.toUpperCase() : letter) + choice.slice(1);
+  }
+  function shuffledChoices(question, number) {
+    const fields = ['choiceA', 'choiceB', 'choiceC'];
+    const order = drawnPositions(3, seededRandom(attempt.seed, `multipleChoice:choices:${number}`));
+    const shown = { ...question, fileLetters: order.map((i) => 'abc'[i]) };
+    order.forEach((from, place) => {
+      shown[fields[place]] = relettered(question[fields[from]], 'abc'[place]);
+      if (question.rightLetter === 'abc'[from]) shown.rightLetter = 'abc'[place];
+    });
+    return shown;
+  }
+  const countOf = (section) => Math.min(section.questionCount ?? 0, section.questions?.length ?? 0);
+  function drawOrder() {
+    shownQuiz = { ...data.quiz };
+    for (const key of Object.keys(fileNumbers)) delete fileNumbers[key];
+    if (!drawsOrder()) return;
+    for (const [key, section] of Object.entries(data.quiz)) {
+      if (!section || section.outcome !== 'read' || !Array.isArray(section.questions) || key === 'matching') continue;
+      const count = countOf(section);
+      const order = settings.shuffleQuestions
+        ? drawnPositions(count, seededRandom(attempt.seed, `${key}:questions`))
+        : Array.from({ length: count }, (_, i) => i);
+      fileNumbers[key] = order.map((i) => i + 1);
+      const reorder = (list) => [...order.map((i) => list[i]), ...list.slice(count)];
+      const shown = { ...section, questions: reorder(section.questions) };
+      if (Array.isArray(section.infoUrl)) shown.infoUrl = reorder(section.infoUrl);
+      if (key === 'multipleChoice' && settings.shuffleChoices) {
+        shown.questions = shown.questions.map((q, place) => (place < count ? shuffledChoices(q, order[place] + 1) : q));
+      }
+      shownQuiz[key] = shown;
+    }
+    const matching = data.quiz.matching;
+    if (settings.shuffleChoices && matching?.outcome === 'read') {
+      const positions = drawnPositions(matching.termCount, seededRandom(attempt.seed, 'matching:definitions'));
+      shownQuiz.matching = { ...matching, definitionOrder: [0, ...positions.map((i) => i + 1)] };
+    }
+  }
+  const fileNumberOf = (kind, place) => fileNumbers[kind]?.[place - 1] ?? place;
+  const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
+  // An answer as the file letters it (multiple choice), and back.
+  function fileAnswer(kind, place, answer) {
+    const letters = kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null;
+    return letters && answer ? letters['abc'.indexOf(answer)] ?? answer : answer;
+  }
+  function shownAnswer(kind, place, answer) {
+    const letters = kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null;
+    return letters && answer ? 'abc'[letters.indexOf(answer)] ?? answer : answer;
+  }
+  // The platform hears and tells every answer by the file's numbers and letters.
+  function inFileTerms(lmsObject) {
+    if (!lmsObject) return null;
+    return {
+      ...lmsObject,
+      answered: (kind, place, answer, right) => lmsObject.answered(kind, fileNumberOf(kind, place), fileAnswer(kind, place, answer), right),
+      answerOf: (kind, place) => shownAnswer(kind, place, lmsObject.answerOf(kind, fileNumberOf(kind, place))),
+      shown: (kind, place) => lmsObject.shown(kind, fileNumberOf(kind, place)),
+      positionIn: (kind) => placeOf(kind, lmsObject.positionIn(kind)),
+    };
+  }
+  // The essays' answers in the file's order (for the draft), and back.
+  const inFileOrder = (kind, shownList) => (fileNumbers[kind] ? shownList.map((_, i) => shownList[placeOf(kind, i + 1) - 1]) : shownList);
+  const inShownOrder = (kind, fileList) => (fileNumbers[kind] ? fileList.map((_, i) => fileList[fileNumberOf(kind, i + 1) - 1]) : fileList);
+
+  const lms = inFileTerms(platform);
 
   // ---- views ----
 
@@ -107,6 +411,7 @@
     lms?.viewChanged(name);
     app.replaceChildren(view.root);
     app.dataset.view = name;
+    attemptShown(view);
     const heading = view.root.querySelector('h1, h2');
     if (heading) {
       heading.tabIndex = -1;
@@ -124,7 +429,7 @@
       ...toolbarItems,
       button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` }),
     );
-    const root = el('section', { className: 'view' }, el('header', {}, heading, toolbar), ...body);
+    const root = el('section', { className: 'view' }, el('header', {}, heading, toolbar, timeLeftLabel()), ...body);
     return { root, heading };
   }
 
@@ -284,13 +589,14 @@
       const list = el('ul', { className: 'kinds' });
       for (const kind of kinds) {
         if (!quiz.scan.includes(kind.name)) continue;
-        list.append(el('li', {}, button(kind.button, () => showKind(kind), { id: kind.id })));
+        list.append(el('li', {}, button(kind.button, () => showKind(kind), { id: kind.id, disabled: !attempt.ready })));
       }
       const help = button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` });
       const root = el('section', { className: 'view main' },
         el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
+        timeLeftLabel(),
         el('nav', { 'aria-label': t('questions') }, list),
-        el('p', { className: 'toolbar' }, help, lms?.finishButton()));
+        el('p', { className: 'toolbar' }, help, startAgainButton(), lms?.finishButton()));
       return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
     });
   }
@@ -299,7 +605,7 @@
   // the help, as a desktop window keeps them until it is closed.
   function showKind(kind) {
     show(kind.name, () => {
-      if (!views.has(kind.name)) views.set(kind.name, kind.view(quiz[kind.key]));
+      if (!views.has(kind.name)) views.set(kind.name, kind.view(shownQuiz[kind.key]));
       const view = views.get(kind.name);
       view.refresh?.();
       return view;
@@ -356,7 +662,7 @@
       group.append(b);
       return b;
     });
-    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0, render: () => render() });
+    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0 && takingAnswers(), render: () => render() });
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
@@ -523,7 +829,7 @@
       answer.focus();
     }
     async function checkAnswer() {
-      if (count === 0) return;
+      if (count === 0 || !takingAnswers()) return;
       if (answer.value === '') {
         await ask(t('noAnswer'));
         answer.focus();
@@ -577,7 +883,7 @@
     const count = tooMany ? 0 : section.termCount;
     const { root } = frame(t('matchingTitle'), []);
     const letterAt = (position) => String.fromCharCode(96 + position);
-    const order = shuffledOrder(count);
+    const order = section.definitionOrder ?? shuffledOrder(count);
     // The right letter for term r: the letter of the row showing its definition.
     const correctLetters = new Array(count);
     for (let j = 1; j <= count; j += 1) correctLetters[order[j] - 1] = letterAt(j);
@@ -648,6 +954,7 @@
       return 'nothing';
     }
     function apply(effect, source, target) {
+      if (!takingAnswers()) return false;
       if (effect === 'letterOnBox') {
         score.hidden = true;
         if (target.dataset.letter) setPlaced(target.dataset.letter, false);
@@ -674,6 +981,7 @@
       scoreButton.disabled = true;
     }
     function pickOrPlace(target) {
+      if (!takingAnswers()) return;
       const pickable = count > 0 && (isBox(target) || (isLetter(target) && !placed(target)));
       const source = picked;
       if (!source) {
@@ -716,6 +1024,7 @@
       announce(score.textContent);
     }
     function clearBoxes() {
+      if (!takingAnswers()) return;
       setPicked(null);
       boxes.forEach((box, row) => { box.dataset.letter = ''; setPlaced(letterAt(row + 1), false); });
       scoreButton.disabled = true;
@@ -726,7 +1035,7 @@
     for (const control of [...boxes, ...letters]) {
       control.addEventListener('click', () => pickOrPlace(control));
       control.addEventListener('keydown', (event) => {
-        if (event.key === 'Delete' && isBox(control) && control.dataset.letter) {
+        if (event.key === 'Delete' && isBox(control) && control.dataset.letter && takingAnswers()) {
           event.preventDefault();
           setPicked(null);
           takeBoxOff(control);
@@ -799,6 +1108,7 @@
     root.append(el('div', { className: 'board' }, question, label, answer, el('div', { className: 'steps' }, prev, next, info), hint, status, copyArea));
 
     answer.addEventListener('input', () => {
+      if (!takingAnswers()) return;
       answers[number - 1] = answer.value;
       lms?.answered('essay', number, answer.value, null);
       clearTimeout(keepTimer);
@@ -807,7 +1117,7 @@
     function keepDraft() {
       clearTimeout(keepTimer);
       try {
-        localStorage.setItem(storageKey, JSON.stringify({ saved: new Date().toISOString(), answers }));
+        localStorage.setItem(storageKey, JSON.stringify({ saved: new Date().toISOString(), answers: inFileOrder('essay', answers) }));
       } catch (e) {
         if (!draftRefused) status.textContent = t('draftFailure', t('storageRefused'));
         draftRefused = true;
@@ -881,7 +1191,8 @@
           new Intl.DateTimeFormat(language, { timeStyle: 'short' }).format(saved)];
         setTimeout(async () => {
           if ((await ask(t('keptDraft', ...when), ['yes', 'no'], 'yes')) === 'yes') {
-            for (let i = 0; i < count && i < kept.answers.length; i += 1) answers[i] = String(kept.answers[i] ?? '');
+            const keptAnswers = inShownOrder('essay', Array.from({ length: count }, (_, i) => kept.answers[i]));
+            for (let i = 0; i < count; i += 1) answers[i] = String(keptAnswers[i] ?? '');
             render();
           } else {
             try { localStorage.removeItem(storageKey); } catch (e) { /* nothing kept */ }
@@ -989,7 +1300,15 @@
     if (event.key === 'F1') { event.preventDefault(); showHelp(); }
   });
   const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
+  const ready = beginAttempt();
   showMain();
   document.title = t('pageTitle', data.title);
-  if (resumed) showKind(resumed);
+  if (ready && resumed) showKind(resumed);
+  else if (!ready) {
+    askToStart().then((started) => {
+      if (!started) return;
+      showMain();
+      if (resumed) showKind(resumed);
+    });
+  }
 })();
