@@ -391,7 +391,10 @@
       answered: (kind, place, answer, right) => lmsObject.answered(kind, fileNumberOf(kind, place), fileAnswer(kind, place, answer), right),
       answerOf: (kind, place) => shownAnswer(kind, place, lmsObject.answerOf(kind, fileNumberOf(kind, place))),
       shown: (kind, place) => lmsObject.shown(kind, fileNumberOf(kind, place)),
-      positionIn: (kind) => placeOf(kind, lmsObject.positionIn(kind)),
+      positionIn: (kind) => {
+        const kept = lmsObject.positionIn(kind);
+        return kept ? placeOf(kind, kept) : null;
+      },
     };
   }
   // The essays' answers in the file's order (for the draft), and back.

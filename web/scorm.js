@@ -328,7 +328,8 @@ window.brightquillLms = (() => {
         commitSoon();
       },
       resumeView: () => state.view,
-      positionIn: (kind) => Number(state.at[kind]) || 1,
+      // The file's number of the question the student was at; null for none.
+      positionIn: (kind) => Number(state.at[kind]) || null,
       finishButton: () => button('lmsFinish', () => finish(), { id: 'cmdFinish' }),
       leave,
       attempt: () => attempt,
