@@ -462,6 +462,30 @@ describe(`a package with settings in ${browserName}`, () => {
     });
   }
 
+  it('declares the extra time of --extra-time as the launch data of its item', (t) => {
+    const folder = tempFolder(t);
+    const quiz = writeQuiz(folder, ['|settings|', 'time limit: 10', '|end|', '|true false|', ...tf(1, 'true'), '|end|', '']);
+    const cases = [
+      ['1.2', '25%', 0, '<adlcp:datafromlms>extra-time=25</adlcp:datafromlms>'],
+      ['2004', ' Unlimited ', 0, '<adlcp:dataFromLMS>extra-time=unlimited</adlcp:dataFromLMS>'],
+      ['2004', null, 0, null],
+      ['1.2', 'lots', 2, null],
+    ];
+    for (const [version, extra, status, element] of cases) {
+      const zip = join(folder, `extra-${version}-${status}.zip`);
+      const exported = exportScorm(quiz, zip, '--scorm', version, ...(extra === null ? [] : ['--extra-time', extra]));
+      assert.equal(exported.status, status, exported.report);
+      if (status !== 0) {
+        assert.equal(exported.report, `quizmake: --extra-time takes a percentage from 0 to 1000 or "unlimited", not "${extra}"\n`);
+        continue;
+      }
+      const manifest = readFileSync(join(unpack(zip, join(folder, `unpacked-${version}-${extra}`)), 'imsmanifest.xml'), 'utf8');
+      const item = manifest.match(/<item identifier="quiz"[^]*?<\/item>/)[0];
+      if (element) assert.match(item, new RegExp(`<title>quiz.thq</title>\\s*${element}`), extra);
+      else assert.doesNotMatch(item, /fromlms/i);
+    }
+  });
+
   it('takes extra time from the launch data, the page address first', async (t) => {
     packageOf(t, ['|settings|', 'time limit: 10', '|end|', '|true false|', ...tf(1, 'true'), '|end|', ''], '2004');
     const cases = [
