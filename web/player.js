@@ -98,224 +98,147 @@
 
   // ---- the attempt: its clock and the order drawn for it ----
 
-  // The quiz's settings as the dump gives them; a quiz without any keeps
-  // the page exactly as it was.
   const settings = data.quiz.settings ?? {};
   const attemptKey = `brightquill-attempt-${data.sha256}`;
-  const firstWarningSeconds = 5 * 60;
-  const lastWarningSeconds = 60;
-  const maxExtraTimePercent = 1000;
-  const attempt = {
-    allowed: null,  // seconds, or null without a limit
-    started: null,  // the time of day the clock started, in ms
-    seed: 0,
-    ready: false,   // the student may answer (the clock runs, or there is none)
-    firstWarned: false,
-    lastWarned: false,
-    up: false,
-    beat: 0,
-  };
+  // allowed: seconds or null; started: ms; ready: the student may answer.
+  const attempt = { allowed: null, started: null, seed: 0, ready: false, warned: 0, up: false, beat: 0 };
   const drawsOrder = () => Boolean(settings.shuffleQuestions || settings.shuffleChoices);
   const keepsAttempt = () => settings.timeLimitMinutes != null || drawsOrder();
   const takingAnswers = () => !attempt.up;
 
-  // "25", "25%" (0 to 1000) or "unlimited", letter case and outer blanks
-  // aside, as the desktop player's --extra-time reads it; null otherwise.
+  // As quizplay --extra-time reads it: "25", "25%" (to 1000) or "unlimited".
   function parseExtraTime(text) {
     const value = String(text ?? '').trim().toLowerCase();
-    if (value === 'unlimited') return { percent: 0, unlimited: true };
-    const digits = value.endsWith('%') ? value.slice(0, -1) : value;
-    if (!/^[0-9]+$/.test(digits) || Number(digits) > maxExtraTimePercent) return null;
-    return { percent: Number(digits), unlimited: false };
+    if (value === 'unlimited') return Infinity;
+    const digits = value.replace(/%$/, '');
+    return /^[0-9]+$/.test(digits) && Number(digits) <= 1000 ? Number(digits) : null;
   }
-  // The page's own address first (?extra-time=25), then what the learning
-  // platform hands the package at launch; an unreadable value counts as none.
-  function extraTime() {
-    const fromAddress = new URLSearchParams(window.location.search).get('extra-time');
-    const fromPlatform = platform?.launchParameter?.('extra-time') ?? null;
-    return parseExtraTime(fromAddress) ?? parseExtraTime(fromPlatform) ?? { percent: 0, unlimited: false };
-  }
+  // The page's address first, then the platform's launch data.
   function allowedSeconds() {
+    const extra = parseExtraTime(new URLSearchParams(window.location.search).get('extra-time'))
+      ?? parseExtraTime(platform?.launchParameter('extra-time')) ?? 0;
     const minutes = settings.timeLimitMinutes;
-    const extra = extraTime();
-    if (minutes == null || extra.unlimited) return null;
-    return Math.floor((minutes * 60 * (100 + extra.percent)) / 100);
+    return minutes == null || extra === Infinity ? null : Math.floor((minutes * 60 * (100 + extra)) / 100);
   }
 
-  // 53 bits, as the desktop draws its seeds, so that it stays exact as a number.
+  // 53 bits, as the desktop's seeds.
   function newSeed() {
     const [high, low] = crypto.getRandomValues(new Uint32Array(2));
     return (high >>> 11) * 2 ** 32 + low;
   }
-  // Inside a platform the attempt is the platform's, kept with the answers;
-  // the plain page keeps it in the browser.
+  // Inside a platform the attempt is kept with the answers, else in the browser.
   function loadAttempt() {
     let kept = null;
-    try {
-      kept = platform ? platform.attempt() : JSON.parse(localStorage.getItem(attemptKey) || 'null');
-    } catch (e) { kept = null; }
-    if (!kept || !Number.isSafeInteger(kept.seed) || !(kept.started === null || Number.isFinite(kept.started))) return null;
-    return kept;
+    try { kept = platform ? platform.attempt() : JSON.parse(localStorage.getItem(attemptKey)); } catch (e) { /* none */ }
+    return Number.isSafeInteger(kept?.seed) && Number.isFinite(kept.started) ? kept : null;
   }
   function saveAttempt() {
     const kept = { started: attempt.started, seed: attempt.seed };
     if (platform) platform.keepAttempt(kept);
-    else try { localStorage.setItem(attemptKey, JSON.stringify(kept)); } catch (e) { /* the attempt lasts this visit */ }
-  }
-  function forgetAttempt() {
-    if (platform) platform.startAgain();
-    else try { localStorage.removeItem(attemptKey); } catch (e) { /* nothing kept */ }
+    else try { localStorage.setItem(attemptKey, JSON.stringify(kept)); } catch (e) { /* kept for this visit */ }
   }
 
-  const secondsLeft = () => (attempt.allowed === null || attempt.started === null ? null
+  const secondsLeft = () => (attempt.allowed === null ? null
     : Math.max(0, attempt.allowed - Math.floor((Date.now() - attempt.started) / 1000)));
-  // "Time left: 19:59", with the hours before the minutes past 59 minutes.
+  // "Time left: 19:59", or 1:05:00 past an hour.
   function timeLeftText(left) {
-    const hours = Math.floor(left / 3600);
     const pad = (n) => String(n).padStart(2, '0');
-    const minutes = hours > 0 ? pad(Math.floor(left / 60) % 60) : String(Math.floor(left / 60));
-    return t('timeLeft', `${hours > 0 ? `${hours}:` : ''}${minutes}:${pad(left % 60)}`);
+    const [h, m] = [Math.floor(left / 3600), Math.floor(left / 60) % 60];
+    return t('timeLeft', `${h ? `${h}:${pad(m)}` : m}:${pad(left % 60)}`);
   }
-  // The time left of a view: shown in every view once the clock runs.
-  function timeLeftLabel() {
-    if (attempt.allowed === null) return null;
-    return el('p', { className: 'time-left', id: 'lblTimeLeft', role: 'timer', 'aria-label': t('timeLeftName'), hidden: true });
-  }
-  function showTimeLeft() {
-    const left = secondsLeft();
-    for (const label of app.querySelectorAll('.time-left')) {
-      label.hidden = left === null;
-      if (left === null) continue;
-      label.textContent = left > 0 ? timeLeftText(left) : t('timeIsUp');
-      label.classList.toggle('warning', left <= lastWarningSeconds);
-    }
-  }
-  // Each is read out once, when its time comes; after a reload past it, the
-  // one still ahead alone.
-  function warn(left) {
-    if (left <= lastWarningSeconds) {
-      if (attempt.lastWarned || left === 0) return;
-      attempt.lastWarned = attempt.firstWarned = true;
-      announce(t('oneMinuteLeft'));
-    } else if (left <= firstWarningSeconds && !attempt.firstWarned) {
-      attempt.firstWarned = true;
-      announce(t('fiveMinutesLeft'));
-    }
-  }
+  const timeLeftLabel = () => (attempt.allowed === null ? null
+    : el('p', { className: 'time-left', id: 'lblTimeLeft', role: 'timer', 'aria-label': t('timeLeftName'), hidden: true }));
   function tick() {
     const left = secondsLeft();
-    if (left === null) return;
-    showTimeLeft();
-    warn(left);
+    for (const label of app.querySelectorAll('.time-left')) {
+      label.hidden = left === null || !attempt.ready;
+      label.textContent = left ? timeLeftText(left) : t('timeIsUp');
+      label.classList.toggle('warning', left <= 60);
+    }
+    if (left === null || !attempt.ready) return;
+    // Each read out once when its time comes; after a reload past it, the one ahead alone.
+    const due = left <= 60 ? 2 : left <= 300 ? 1 : 0;
+    if (due > attempt.warned && left > 0) announce(t(due === 2 ? 'oneMinuteLeft' : 'fiveMinutesLeft'));
+    attempt.warned = Math.max(due, attempt.warned);
     if (left === 0 && !attempt.up) endTime();
   }
   function endTime() {
     attempt.up = true;
     clearInterval(attempt.beat);
     stopTakingAnswers(app);
-    ask(t('timeUp'));
+    // A question open is answered first, so that whoever waits for it hears back.
+    if (dialog.open) dialog.addEventListener('close', () => setTimeout(() => ask(t('timeUp'))), { once: true });
+    else ask(t('timeUp'));
   }
-  // The answers stay on screen and can be read, selected and copied; nothing
-  // changes them. Scores can still be shown.
+  // The answers stay readable and copyable; nothing changes them; scores still show.
   function stopTakingAnswers(root) {
     for (const choice of root.querySelectorAll('.choice, [role="radio"], [role="checkbox"]')) choice.setAttribute('aria-disabled', 'true');
     for (const box of root.querySelectorAll('input, textarea')) box.readOnly = true;
-    for (const control of root.querySelectorAll('.box, .letter, #cmdCheck, #Command1')) {
-      control.disabled = true;
-      control.draggable = false;
-    }
+    for (const control of root.querySelectorAll('.box, .letter, #cmdCheck, #Command1')) control.disabled = true;
   }
-  // Every view as it is shown: the time left now, and no answers after the end.
   function attemptShown(view) {
-    showTimeLeft();
+    tick();
     if (attempt.up) stopTakingAnswers(view.root);
   }
-  function startClock() {
-    attempt.ready = true;
+  function startAttempt(kept) {
+    Object.assign(attempt, kept, { ready: true });
+    drawOrder();
     if (attempt.allowed === null) return;
-    clearInterval(attempt.beat);
     attempt.beat = setInterval(tick, 1000);
     tick();
   }
-
-  // The start of the page: a clock already running goes on from its kept
-  // start; an order is drawn once per attempt. False when a new clock waits
-  // for the student's yes (askToStart).
+  // A clock or order kept goes on; a new clock waits for askToStart (false).
   function beginAttempt() {
-    Object.assign(attempt, { allowed: allowedSeconds(), started: null, ready: false, firstWarned: false, lastWarned: false, up: false });
+    clearInterval(attempt.beat);
+    Object.assign(attempt, { allowed: allowedSeconds(), ready: false, warned: 0, up: false });
     const kept = keepsAttempt() ? loadAttempt() : null;
-    if (attempt.allowed === null) {
-      attempt.seed = kept?.seed ?? newSeed();
-      attempt.started = kept?.started ?? Date.now();
-      if (!kept && drawsOrder()) saveAttempt();
-      drawOrder();
-      startClock();
-      return true;
-    }
-    if (kept && kept.started !== null) {
-      Object.assign(attempt, { started: kept.started, seed: kept.seed });
-      drawOrder();
-      startClock();
-      return true;
-    }
-    return false;
+    if (attempt.allowed !== null && !kept) return false;
+    startAttempt(kept ?? { started: Date.now(), seed: newSeed() });
+    if (!kept && drawsOrder()) saveAttempt();
+    return true;
   }
   async function askToStart() {
     const minutes = Math.ceil(attempt.allowed / 60);
-    const answer = await ask(minutes === 1 ? t('startOneMinute') : t('startMinutes', minutes), ['yes', 'no'], 'yes');
-    if (answer !== 'yes') return false;
-    Object.assign(attempt, { started: Date.now(), seed: newSeed() });
+    if ((await ask(minutes === 1 ? t('startOneMinute') : t('startMinutes', minutes), ['yes', 'no'], 'yes')) !== 'yes') return false;
+    startAttempt({ started: Date.now(), seed: newSeed() });
     saveAttempt();
-    drawOrder();
-    startClock();
     return true;
   }
-
-  // Start again asks first (when there is an attempt to lose), then begins
-  // a new one: the full time, a new order, no answers.
+  // Asks first when there is an attempt to lose; the new one has the full time, a new order, no answers.
   async function startAgain() {
-    if (attempt.ready && (await ask(t('startAgainQuestion'), ['yes', 'no'], 'no')) !== 'yes') return;
-    clearInterval(attempt.beat);
-    if (attempt.ready) forgetAttempt();
+    if (attempt.ready) {
+      if ((await ask(t('startAgainQuestion'), ['yes', 'no'], 'no')) !== 'yes') return;
+      if (platform) platform.startAgain();
+      else try { localStorage.removeItem(attemptKey); } catch (e) { /* nothing kept */ }
+    }
     views.clear();
-    attempt.ready = false;
+    const ready = beginAttempt();
     showMain();
-    if (beginAttempt() || (await askToStart())) showMain();
+    if (!ready && (await askToStart())) showMain();
   }
-  function startAgainButton() {
-    return keepsAttempt() ? button('startAgain', () => startAgain(), { id: 'mnuStartAgain' }) : null;
-  }
+  const startAgainButton = () => (keepsAttempt() ? button('startAgain', () => startAgain(), { id: 'mnuStartAgain' }) : null);
 
   // ---- the drawn order: questions, choices, definitions ----
 
-  // A stream of numbers in [0, 1) for one draw of the attempt: the seed and
-  // the draw's name hashed into the state of a small generator (sfc32), so
-  // that each question's draw depends on nothing drawn before it.
-  function seededRandom(seed, name) {
-    let h1 = 0x9e3779b9 ^ (seed >>> 0);
-    let h2 = 0x85ebca6b ^ Math.floor(seed / 2 ** 32);
-    for (const c of name) {
-      const code = c.codePointAt(0);
-      h1 = Math.imul(h1 ^ code, 0x9e3779b1);
-      h2 = Math.imul(h2 ^ code, 0x27d4eb2f);
-    }
-    const mix = (h, k) => { let x = Math.imul(h ^ (h >>> 16), 0x85ebca6b); x = Math.imul(x ^ (x >>> 13), 0xc2b2ae35 ^ k); return (x ^ (x >>> 16)) >>> 0; };
-    let [a, b, c, d] = [mix(h1, 1), mix(h2, 2), mix(h1 ^ h2, 3), mix(h1 + h2, 4)];
+  // Numbers in [0, 1) for one draw of the attempt, from its seed and the
+  // draw's name (sfc32), so that no draw depends on another.
+  function seededRandom(name) {
+    let [a, b, c, d] = [attempt.seed >>> 0, attempt.seed / 2 ** 32 >>> 0, 0x9e3779b9, 0x85ebca6b];
+    for (const ch of name) c = Math.imul(c ^ ch.charCodeAt(0), 0x27d4eb2f);
     const next = () => {
-      const sum = (((a + b) >>> 0) + d) >>> 0;
+      const sum = (a + b + d) >>> 0;
       d = (d + 1) >>> 0;
       a = b ^ (b >>> 9);
       b = (c + (c << 3)) >>> 0;
-      c = ((c << 21) | (c >>> 11)) >>> 0;
-      c = (c + sum) >>> 0;
+      c = (((c << 21) | (c >>> 11)) + sum) >>> 0;
       return sum;
     };
-    for (let i = 0; i < 12; i += 1) next();
-    // 53 bits of two draws, so that no place is favoured by rounding.
+    for (let i = 0; i < 15; i += 1) next();
     return () => ((next() >>> 5) * 2 ** 26 + (next() >>> 6)) / 2 ** 53;
   }
-  // The positions 0 to count - 1 in a uniform order (Fisher-Yates).
-  function drawnPositions(count, random) {
+  // A uniform order of 0 to count - 1 (Fisher-Yates).
+  function drawnPositions(count, name) {
+    const random = seededRandom(name);
     const order = Array.from({ length: count }, (_, i) => i);
     for (let i = count - 1; i > 0; i -= 1) {
       const j = Math.floor(random() * (i + 1));
@@ -324,21 +247,16 @@
     return order;
   }
 
-  // The sections as the views show them; the file's numbers stay each
-  // question's identity for the scores, the platform and the drafts.
+  // The sections as shown; the file's numbers and letters stay each
+  // question's and choice's identity for scores, the platform and drafts.
   let shownQuiz = data.quiz;
-  const fileNumbers = {};  // kind key -> file number of each place shown, from 1
-
-  // A lettered choice ("b. blue", "b) blue") takes the letter of its new
-  // place, in the letter case it had.
-  function relettered(choice, letter) {
-    const lettered = choice.length > 1 && /^\p{L}$/u.test(choice[0]) && (choice[1] === '.' || choice[1] === ')');
-    if (!lettered) return choice;
-    return (choice[0] === choice[0].toUpperCase() ? letter.toUpperCase() : letter) + choice.slice(1);
-  }
+  let fileNumbers = {};  // kind key -> file number at each place, from 1
+  // "b. blue" or "b) blue" takes the letter of its new place, in its case.
+  const relettered = (choice, letter) => (/^\p{L}[.)]/u.test(choice)
+    ? (choice[0] === choice[0].toUpperCase() ? letter.toUpperCase() : letter) + choice.slice(1) : choice);
   function shuffledChoices(question, number) {
     const fields = ['choiceA', 'choiceB', 'choiceC'];
-    const order = drawnPositions(3, seededRandom(attempt.seed, `multipleChoice:choices:${number}`));
+    const order = drawnPositions(3, `multipleChoice:${number}`);
     const shown = { ...question, fileLetters: order.map((i) => 'abc'[i]) };
     order.forEach((from, place) => {
       shown[fields[place]] = relettered(question[fields[from]], 'abc'[place]);
@@ -346,17 +264,14 @@
     });
     return shown;
   }
-  const countOf = (section) => Math.min(section.questionCount ?? 0, section.questions?.length ?? 0);
   function drawOrder() {
     shownQuiz = { ...data.quiz };
-    for (const key of Object.keys(fileNumbers)) delete fileNumbers[key];
+    fileNumbers = {};
     if (!drawsOrder()) return;
     for (const [key, section] of Object.entries(data.quiz)) {
-      if (!section || section.outcome !== 'read' || !Array.isArray(section.questions) || key === 'matching') continue;
-      const count = countOf(section);
-      const order = settings.shuffleQuestions
-        ? drawnPositions(count, seededRandom(attempt.seed, `${key}:questions`))
-        : Array.from({ length: count }, (_, i) => i);
+      if (section?.outcome !== 'read' || !Array.isArray(section.questions) || key === 'matching') continue;
+      const count = Math.min(section.questionCount, section.questions.length);
+      const order = settings.shuffleQuestions ? drawnPositions(count, key) : [...Array(count).keys()];
       fileNumbers[key] = order.map((i) => i + 1);
       const reorder = (list) => [...order.map((i) => list[i]), ...list.slice(count)];
       const shown = { ...section, questions: reorder(section.questions) };
@@ -368,21 +283,15 @@
     }
     const matching = data.quiz.matching;
     if (settings.shuffleChoices && matching?.outcome === 'read') {
-      const positions = drawnPositions(matching.termCount, seededRandom(attempt.seed, 'matching:definitions'));
-      shownQuiz.matching = { ...matching, definitionOrder: [0, ...positions.map((i) => i + 1)] };
+      shownQuiz.matching = { ...matching, definitionOrder: [0, ...drawnPositions(matching.termCount, 'matching').map((i) => i + 1)] };
     }
   }
   const fileNumberOf = (kind, place) => fileNumbers[kind]?.[place - 1] ?? place;
   const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
-  // An answer as the file letters it (multiple choice), and back.
-  function fileAnswer(kind, place, answer) {
-    const letters = kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null;
-    return letters && answer ? letters['abc'.indexOf(answer)] ?? answer : answer;
-  }
-  function shownAnswer(kind, place, answer) {
-    const letters = kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null;
-    return letters && answer ? 'abc'[letters.indexOf(answer)] ?? answer : answer;
-  }
+  // An answer in the file's letters (multiple choice) and back.
+  const lettersAt = (kind, place) => (kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null);
+  const fileAnswer = (kind, place, answer) => (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer;
+  const shownAnswer = (kind, place, answer) => (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer;
   // The platform hears and tells every answer by the file's numbers and letters.
   function inFileTerms(lmsObject) {
     if (!lmsObject) return null;
@@ -397,9 +306,9 @@
       },
     };
   }
-  // The essays' answers in the file's order (for the draft), and back.
-  const inFileOrder = (kind, shownList) => (fileNumbers[kind] ? shownList.map((_, i) => shownList[placeOf(kind, i + 1) - 1]) : shownList);
-  const inShownOrder = (kind, fileList) => (fileNumbers[kind] ? fileList.map((_, i) => fileList[fileNumberOf(kind, i + 1) - 1]) : fileList);
+  // The essays' answers in the file's order (the draft), and back.
+  const inFileOrder = (kind, list) => list.map((_, i) => list[placeOf(kind, i + 1) - 1]);
+  const inShownOrder = (kind, list) => list.map((_, i) => list[fileNumberOf(kind, i + 1) - 1]);
 
   const lms = inFileTerms(platform);
 
