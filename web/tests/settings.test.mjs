@@ -131,16 +131,20 @@ describe(`a timed quiz in ${browserName}`, () => {
     await page.evaluate(axeSource);
     const axe = await page.evaluate(() => window.axe.run('#lblTimeLeft', { runOnly: ['wcag2aa'] }));
     assert.deepEqual(axe.violations.map((v) => v.id), []);
+    // Question 1 wrong, question 2 right, before the end.
     await page.click('#lblanswer2');
+    await page.click('#lblanswer1');
     await advance(page, 60);
     assert.equal(await dialogText(page), 'The time is up. Your answers stay on screen, but no more answers can be given.');
     await answerDialog(page, 'ok');
     assert.deepEqual(await timeLeft(page), { text: 'Time is up.', warning: true });
-    // The answer given stays; no other is taken, by click or by key.
+    // The answers given stay; no other is taken, by click or by key; the score still shows.
     await page.click('#lblanswer3');
-    await page.keyboard.press('a');
+    await page.keyboard.press('b');
     assert.equal(await text(page, '#caption'), 'Multiple Choice Question 2 of 2');
-    assert.deepEqual(await page.$$eval('.choice', (nodes) => nodes.map((n) => n.getAttribute('aria-checked'))), ['false', 'false', 'false']);
+    assert.deepEqual(await page.$$eval('.choice', (nodes) => nodes.map((n) => n.getAttribute('aria-checked'))), ['true', 'false', 'false']);
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '1 Wrong!');
     await page.click('#cmdPrev');
     assert.deepEqual(await page.$$eval('.choice', (nodes) => nodes.map((n) => n.getAttribute('aria-checked'))), ['false', 'true', 'false']);
     await page.click('#mnuExit');
