@@ -727,6 +727,37 @@ describe(`explanations and results in ${browserName}`, () => {
     await page.close();
   });
 
+  it('keeps the file\'s numbers, letters and explanations in a shuffled quiz', async (t) => {
+    const here = tempFolder(t);
+    // Question n: its right choice is "Right n", at letter b in the file.
+    const mc = [1, 2, 3].flatMap((n) => [`${n}. Question ${n}`, `a. Wrong ${n}a`, `b. Right ${n}`, `c. Wrong ${n}c`, 'b', 'url. ', 'mm. ', `why. Because ${n}.`]);
+    const quiz = writeQuiz(here, ['|settings|', 'shuffle questions: yes', 'shuffle choices: yes', '|end|', '|multiple choice|', ...mc, '|end|']);
+    const out = join(here, 'shuffled.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    await openKind(page, 'cmdMultiple');
+    const shownOrder = [];
+    for (let place = 1; place <= 3; place += 1) {
+      const n = Number((await text(page, '#Label1')).split(' ')[1]);
+      shownOrder.push(n);
+      const choices = await page.$$eval('.choice', (nodes) => nodes.map((c) => c.textContent.trim()));
+      await page.click(`#lblanswer${choices.findIndex((c) => c.endsWith(`Right ${n}`)) + 1}`);
+    }
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    assert.match(await explanationOf(page), new RegExp(`\\(right\\)\nBecause ${shownOrder[2]}\\.$`));
+    await backToMain(page);
+    await catchDownloads(page);
+    await page.click('#cmdResults');
+    await page.waitForSelector('#cmdSaveResults');
+    await downloadResults(page, 'Kim');
+    const results = validateResults((await downloads(page))[0].text, t);
+    assert.deepEqual(results.answers.map((a) => [a.number, a.question, a.given, a.correct, a.explanation]),
+      [1, 2, 3].map((n) => [n, `Question ${n}`, `b. Right ${n}`, true, `Because ${n}.`]));
+    assert.equal(typeof results.settings.shuffleSeed, 'number');
+    await page.close();
+  });
+
   it('says passed or not passed by the quiz pass mark, the share compared exactly', async (t) => {
     const here = tempFolder(t);
     const questions = [1, 2, 3, 4, 5].flatMap((n) => [`${n}. Statement ${n}`, 'true', 'url. ', 'mm. ']);
