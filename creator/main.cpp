@@ -23,6 +23,7 @@
 
 #include "creator/class_results.h"
 #include "creator/editor.h"
+#include "creator/gift_pictures.h"
 #include "creator/main_window.h"
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
@@ -248,7 +249,9 @@ int ImportGift(const QString& path, const QString& out) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return quizfile::kConvertedNothing;
   }
-  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  const quizfile::GiftImport imported =
+      quizfile::ImportGift(*read.text, creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)));
+  read.text.reset();
   PrintConversionReport(imported.report);
   if (!imported.quizText) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no GIFT question").arg(path));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "quizfile/gift/gift_reader.h"
@@ -42,7 +43,25 @@ struct GiftImport {
   int exitCode() const;
 };
 
-GiftImport ImportGift(const GiftDocument& document);
+// Where the first picture of a question's [html] text can come from: a file
+// inside the GIFT file's folder, which `attach` makes an attachment of the
+// quiz (copied beside it, say), giving the name the question's "mm." line
+// holds, or none when it cannot. Without a folder every picture is dropped.
+struct GiftPictures {
+  QString giftFolder;
+  std::function<std::optional<QString>(const QString& inGiftFolder)> attach;
+};
+
+// Imports a whole GIFT text in one pass, question by question as it is read.
+GiftImport ImportGift(const QString& giftText, const GiftPictures& pictures = {});
+// The same for a file's bytes, decoded as a quiz file is.
+GiftImport ImportGift(const QByteArray& giftBytes, const GiftPictures& pictures = {});
+
+// The picture `source` (an <img> tag's "src") as a path relative to `folder`
+// when it names a file inside it; none for an address with a scheme (a web
+// address, a data: URI), an absolute path, a path that leaves the folder
+// (through ".." or a link) and a file that is not there.
+std::optional<QString> PictureInFolder(const QString& source, const QString& folder);
 
 struct GiftExport {
   // UTF-8 GIFT text; none when the quiz could not be read or held no question.

@@ -304,16 +304,39 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
   return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
 }
 
+// The value of the "src" attribute of `tag` (what follows "<img" up to the
+// tag's end), quoted or not, with GIFT's escapes and HTML's entities resolved.
+QString SourceOf(QStringView tag) {
+  for (qsizetype at = tag.indexOf(u"src", 0, Qt::CaseInsensitive); at >= 0;
+       at = tag.indexOf(u"src", at + 3, Qt::CaseInsensitive)) {
+    if (at > 0 && !tag[at - 1].isSpace()) continue;
+    qsizetype i = at + 3;
+    while (i < tag.size() && tag[i].isSpace()) ++i;
+    if (i == tag.size() || tag[i] != u'=') continue;
+    ++i;
+    while (i < tag.size() && tag[i].isSpace()) ++i;
+    const bool quoted = i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'');
+    const QChar quote = quoted ? tag[i++] : QChar();
+    qsizetype end = i;
+    while (end < tag.size() && (quoted ? tag[end] != quote : !tag[end].isSpace() && tag[end] != u'>')) ++end;
+    return PlainTextFromHtml(Unescape(tag.sliced(i, end - i))).trimmed();
+  }
+  return QString();
+}
+
 // "<img" and "<a " tags in a question that holds [html] text, which the
-// plain text loses.
+// plain text loses, and where the first image comes from.
 void CountHtmlMedia(QStringView raw, GiftQuestion& question) {
   if (!raw.contains(u"[html]", Qt::CaseInsensitive)) return;
   for (qsizetype i = raw.indexOf(u'<'); i >= 0; i = raw.indexOf(u'<', i + 1)) {
     const QStringView tag = raw.sliced(i + 1, std::min<qsizetype>(4, raw.size() - i - 1));
-    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber()))
-      ++question.images;
-    else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace())
+    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber())) {
+      if (question.images++ > 0) continue;
+      const qsizetype close = raw.indexOf(u'>', i);
+      question.firstImage = SourceOf(raw.sliced(i + 4, (close < 0 ? raw.size() : close) - i - 4));
+    } else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace()) {
       ++question.links;
+    }
   }
 }
 
@@ -380,20 +403,29 @@ QString FirstWords(const QString& text) {
 
 QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : Shortened(title); }
 
-GiftDocument ReadGift(const QString& text) {
-  GiftDocument document;
-  SplitQuestions(text, document.categories, [&document](const RawQuestion& raw) {
+int ReadGiftQuestions(const QString& text, const GiftQuestionTaker& take) {
+  int categories = 0;
+  SplitQuestions(text, categories, [&take](const RawQuestion& raw) {
     GiftQuestion question;
     if (raw.laterTitle) question.notes.append(RunTogetherNote());
     const std::optional<QString> problem = ReadQuestion(raw, question);
     CountHtmlMedia(raw.text, question);
     question.notes.removeDuplicates();
-    for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
-    if (problem)
-      document.problems.push_back({question.line, question.name(), *problem});
-    else
-      document.questions.push_back(std::move(question));
+    take(question, problem);
   });
+  return categories;
+}
+
+GiftDocument ReadGift(const QString& text) {
+  GiftDocument document;
+  document.categories =
+      ReadGiftQuestions(text, [&document](GiftQuestion& question, const std::optional<QString>& problem) {
+        for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
+        if (problem)
+          document.problems.push_back({question.line, question.name(), *problem});
+        else
+          document.questions.push_back(std::move(question));
+      });
   return document;
 }
 

@@ -21,7 +21,7 @@ class GiftMenuTest : public CreatorWindowTest {};
 TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsTheReport) {
   const QString gift =
       folder.write(QStringLiteral("bank.gift"), QStringLiteral("::T1::The Sun is a star.{T}\n\nPi?{#3.14}\n"));
-  const quizfile::GiftImport expected = quizfile::ImportGift(quizfile::ReadGift(FileBytes(gift)));
+  const quizfile::GiftImport expected = quizfile::ImportGift(FileBytes(gift));
   ASSERT_TRUE(expected.quizText);
   editor().setText(QStringLiteral("old text"));
   dialogs.expectOpen(gift).expectMessage(expected.report.lines().join(u'\n'));
