@@ -32,10 +32,8 @@ QByteArray Question(int i) {
     case 0:
       return "::Gas " + n + "::Which gas do green plants take in from the air, sample " + n +
              "? {\n\t=Carbon dioxide#Right: they give out oxygen.\n\t~Oxygen#No.\n\t~Nitrogen\n}\n\n";
-    case 1:
-      return "::Whale " + n + "::A whale numbered " + n + " is a mammal. {TRUE#Correct: it breathes air.}\n\n";
-    case 2:
-      return "::Heart " + n + "::How many chambers does heart " + n + " have? {=four =4 =%50%two pairs}\n\n";
+    case 1: return "::Whale " + n + "::A whale numbered " + n + " is a mammal. {TRUE#Correct: it breathes air.}\n\n";
+    case 2: return "::Heart " + n + "::How many chambers does heart " + n + " have? {=four =4 =%50%two pairs}\n\n";
     case 3:
       return "::Cell " + n + "::[html]<p>Which part of a <b>plant</b> cell " + n +
              " is <em>not</em> in an animal cell?</p> {\n\t=[html]The cell wall\n\t~The nucleus\n\t~The "
@@ -47,10 +45,9 @@ QByteArray Question(int i) {
       return "::Organ " + n + "::Which is the largest organ, case " + n +
              "? {\n\t~The heart\n\t~The liver\n\t=The skin\n\t~The brain\n}\n\n";
     case 6:
-      return "$CATEGORY: $course$/Science/Part " + n + "\n\n::Boil " + n + "::At what temperature does water " +
-             n + " boil? {#100:0}\n\n";
-    default:
-      return "::Essay " + n + "::Describe experiment " + n + " that shows that plants need light. {}\n\n";
+      return "$CATEGORY: $course$/Science/Part " + n + "\n\n::Boil " + n + "::At what temperature does water " + n +
+             " boil? {#100:0}\n\n";
+    default: return "::Essay " + n + "::Describe experiment " + n + " that shows that plants need light. {}\n\n";
   }
 }
 

@@ -249,8 +249,14 @@ int ImportGift(const QString& path, const QString& out) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return quizfile::kConvertedNothing;
   }
-  const quizfile::GiftImport imported =
-      quizfile::ImportGift(*read.text, creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)));
+  quizfile::GiftImport imported;
+  {
+    // A left-out line is printed as its question is read: the report of a
+    // large bank is as long as the bank and is never held.
+    QTextStream err(stderr);
+    imported = quizfile::ImportGift(*read.text, {creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)),
+                                                 [&err](const QString& line) { err << line << '\n'; }});
+  }
   read.text.reset();
   PrintConversionReport(imported.report);
   if (!imported.quizText) {

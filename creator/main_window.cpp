@@ -485,7 +485,7 @@ void CreatorWindow::importGift() {
   }
   // The quiz has no file yet: its pictures go where it is most likely saved,
   // beside the GIFT file.
-  const quizfile::GiftImport imported = quizfile::ImportGift(*read.text, GiftPicturesFor(*path, FolderOf(*path)));
+  const quizfile::GiftImport imported = quizfile::ImportGift(*read.text, {GiftPicturesFor(*path, FolderOf(*path))});
   if (!imported.quizText) {
     showGiftReport(QStringList{tr("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut, false);
     return;

@@ -156,6 +156,9 @@ QStringList QuizTexts(const GiftQuestion& question) {
 // middle of the quiz and garble everything after it.
 bool HoldsSectionMark(const QStringList& texts) {
   for (const QString& text : texts) {
+    // Every marker begins with a bar: most texts hold none and are looked
+    // through once.
+    if (!text.contains(u'|')) continue;
     if (text.contains(QStringView(kEndMarker))) return true;
     for (const SectionKindInfo& info : AllSectionKinds())
       if (text.contains(QStringView(info.marker))) return true;
@@ -267,8 +270,14 @@ class Importer {
   }
 
   void leaveOut(int line, const QString& name, const QString& reason) {
-    leftOut.append(QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\" left out: %3.")
-                       .arg(QString::number(line), name, reason));
+    const QString text = QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\" left out: %3.")
+                             .arg(QString::number(line), name, reason);
+    if (!leftOutLine) {
+      leftOut.append(text);
+      return;
+    }
+    leftOutLine(text);
+    ++leftOutHandedOn;
   }
 
   // Each section that holds an item, as the creator lays it out; a picture
@@ -292,7 +301,9 @@ class Importer {
   std::array<ImportedSection, kKindCount> sections;
   DropCounts drops;
   GiftPictures pictures;
-  QStringList leftOut;  // in the order of the file
+  std::function<void(const QString& line)> leftOutLine;
+  QStringList leftOut;  // in the order of the file, unless handed on
+  int leftOutHandedOn = 0;
 
  private:
   struct Carried {
@@ -352,9 +363,10 @@ std::optional<QString> PictureInFolder(const QString& source, const QString& fol
   return clean;
 }
 
-GiftImport ImportGift(const QString& giftText, const GiftPictures& pictures) {
+GiftImport ImportGift(const QString& giftText, const GiftImportOptions& options) {
   Importer importer;
-  importer.pictures = pictures;
+  importer.pictures = options.pictures;
+  importer.leftOutLine = options.leftOutLine;
   GiftImport result;
   bool anyRead = false;
   importer.drops.categories =
@@ -371,14 +383,15 @@ GiftImport ImportGift(const QString& giftText, const GiftPictures& pictures) {
         }
       });
   result.report.leftOut = std::move(importer.leftOut);
+  result.report.leftOutHandedOn = importer.leftOutHandedOn;
   if (anyRead) result.quizText = importer.quizText();
   result.report.dropped = importer.drops.lines();
   result.report.summary = CarriedSummary(importer.carried());
   return result;
 }
 
-GiftImport ImportGift(const QByteArray& giftBytes, const GiftPictures& pictures) {
-  return ImportGift(DecodeQuizText(giftBytes), pictures);
+GiftImport ImportGift(const QByteArray& giftBytes, const GiftImportOptions& options) {
+  return ImportGift(DecodeQuizText(giftBytes), options);
 }
 
 // ---- quiz to GIFT ---------------------------------------------------------

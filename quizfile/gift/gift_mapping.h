@@ -18,13 +18,14 @@ inline const QString kImportedGap = QStringLiteral("[         ]");
 inline const QString kMatchingQuestionText = QStringLiteral("Match each term with its definition.");
 
 struct GiftReport {
-  QStringList leftOut;  // one line per question left out, in the order of the file
-  QStringList noticed;  // one line per thing passed over in a question, in the order of the file
-  QStringList dropped;  // one line per kind of thing dropped, with its count
-  QString summary;      // the count of each kind carried over
+  QStringList leftOut;      // one line per question left out, in the order of the file
+  int leftOutHandedOn = 0;  // left-out lines given to GiftImportOptions::leftOutLine instead
+  QStringList noticed;      // one line per thing passed over in a question, in the order of the file
+  QStringList dropped;      // one line per kind of thing dropped, with its count
+  QString summary;          // the count of each kind carried over
 
   // Everything went across: nothing was left out or dropped.
-  bool complete() const { return leftOut.isEmpty() && noticed.isEmpty() && dropped.isEmpty(); }
+  bool complete() const { return leftOut.isEmpty() && leftOutHandedOn == 0 && noticed.isEmpty() && dropped.isEmpty(); }
   // The lines as printed: left out, noticed, dropped, then the summary.
   QStringList lines() const;
 };
@@ -52,10 +53,18 @@ struct GiftPictures {
   std::function<std::optional<QString>(const QString& inGiftFolder)> attach;
 };
 
+struct GiftImportOptions {
+  GiftPictures pictures;
+  // When given, each left-out line goes here as soon as its question is
+  // read, instead of into the report: a report as long as a large bank is
+  // then never held whole.
+  std::function<void(const QString& line)> leftOutLine;
+};
+
 // Imports a whole GIFT text in one pass, question by question as it is read.
-GiftImport ImportGift(const QString& giftText, const GiftPictures& pictures = {});
+GiftImport ImportGift(const QString& giftText, const GiftImportOptions& options = {});
 // The same for a file's bytes, decoded as a quiz file is.
-GiftImport ImportGift(const QByteArray& giftBytes, const GiftPictures& pictures = {});
+GiftImport ImportGift(const QByteArray& giftBytes, const GiftImportOptions& options = {});
 
 // The picture `source` (an <img> tag's "src") as a path relative to `folder`
 // when it names a file inside it; none for an address with a scheme (a web

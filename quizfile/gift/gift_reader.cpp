@@ -20,7 +20,7 @@ qsizetype IndexOfUnescaped(QStringView text, QStringView needle, qsizetype from 
       ++i;
       continue;
     }
-    if (text.sliced(i).startsWith(needle)) return i;
+    if (text[i] == needle.front() && text.sliced(i).startsWith(needle)) return i;
   }
   return -1;
 }

@@ -295,7 +295,7 @@ TEST_P(GiftPictureTest, OnlyAFileInsideTheGiftFilesFolderBecomesTheAttachment) {
   const QString source = GetParam().source.contains(QStringLiteral("%1")) ? GetParam().source.arg(folder.giftFolder())
                                                                           : GetParam().source;
   const GiftImport imported =
-      ImportGift(QStringLiteral("[html]<p>Sun?</p><img alt=\"x\" src=\"%1\"> {T}").arg(source), folder.pictures());
+      ImportGift(QStringLiteral("[html]<p>Sun?</p><img alt=\"x\" src=\"%1\"> {T}").arg(source), {folder.pictures()});
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\nmm. %1\r\n").arg(GetParam().attached)))
       << imported.quizText->toStdString();
@@ -328,7 +328,7 @@ TEST(GiftImport, TheFirstPictureGoesIntoTheAttachmentOfEachKindThatHasOne) {
                                              "",
                                              "[html]No picture <img src=\"gone.bmp\"> {F}",
                                          }),
-                                         folder.pictures());
+                                         {folder.pictures()});
   ASSERT_TRUE(imported.quizText);
   EXPECT_EQ(*imported.quizText, CrLfLines({"|multiple choice|",
                                            "1. Which?",
@@ -378,7 +378,7 @@ TEST(GiftImport, APictureThatCannotBeAttachedStaysDropped) {
   const GiftPictureFolder folder;
   GiftPictures refusing = folder.pictures();
   refusing.attach = [](const QString&) { return std::optional<QString>(); };
-  const GiftImport imported = ImportGift(QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}"), refusing);
+  const GiftImport imported = ImportGift(QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}"), {refusing});
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\nmm. \r\n")));
   EXPECT_EQ(imported.report.dropped, QStringList{"Dropped: 1 image of HTML text."});
