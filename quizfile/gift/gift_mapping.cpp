@@ -350,10 +350,10 @@ int GiftImport::exitCode() const {
 }
 
 std::optional<QString> PictureInFolder(const QString& source, const QString& folder) {
-  // An <img> names its file as a URL does: "%20" for a blank.
-  const QString path = QUrl::fromPercentEncoding(source.toUtf8());
-  if (folder.isEmpty() || path.isEmpty() || path.contains(u':') || QDir::isAbsolutePath(path) || path.startsWith(u'\\'))
-    return std::nullopt;
+  // An <img> names its file as a URL does: "%20" for a blank. A "\" parts
+  // folders, as in the player's attachment names.
+  const QString path = QUrl::fromPercentEncoding(source.toUtf8()).replace(u'\\', u'/');
+  if (folder.isEmpty() || path.isEmpty() || path.contains(u':') || QDir::isAbsolutePath(path)) return std::nullopt;
   const QString clean = QDir::cleanPath(path);
   if (clean == u".." || clean.startsWith(QStringLiteral("../"))) return std::nullopt;
   const QDir giftFolder(folder);
