@@ -254,8 +254,9 @@ int ImportGift(const QString& path, const QString& out) {
     // A left-out line is printed as its question is read: the report of a
     // large bank is as long as the bank and is never held.
     QTextStream err(stderr);
-    imported = quizfile::ImportGift(*read.text, {creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)),
-                                                 [&err](const QString& line) { err << line << '\n'; }});
+    imported =
+        quizfile::ImportGift(*std::move(read.text), {creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)),
+                                                     [&err](const QString& line) { err << line << '\n'; }});
   }
   read.text.reset();
   PrintConversionReport(imported.report);

@@ -208,7 +208,8 @@ QString ChoiceLayout(const SectionItems& items) {
     text += QStringLiteral("   ") + item.value(1) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }
-  return text + kCrLf + kCrLf + EndLine();
+  text += kCrLf + kCrLf + EndLine();
+  return text;
 }
 
 QString ChoiceSkeletonOf(int count, int answers) {

@@ -91,7 +91,8 @@ QString EssayLayout(const SectionItems& items) {
   int number = 0;
   for (const QStringList& item : items)
     text += LabelledLine(QString::number(++number), item.value(0)) + QStringLiteral("url. ") + kCrLf + kCrLf;
-  return text + EndLine();
+  text += EndLine();
+  return text;
 }
 
 QString EssaySkeleton(int count) { return EssayLayout(SectionItems(count)); }

@@ -99,7 +99,8 @@ QString FillInBlankLayout(const SectionItems& items) {
     text += LabelledLine(QString::number(++number), item.value(0));
     text += u'[' + item.value(1) + u']' + kCrLf + kCrLf;
   }
-  return text + EndLine();
+  text += EndLine();
+  return text;
 }
 
 QString FillInBlankSkeleton(int count) {

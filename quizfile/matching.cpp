@@ -100,7 +100,8 @@ QString MatchingLayout(const SectionItems& items) {
   text += kCrLf;
   for (qsizetype i = 0; i < items.size(); ++i)
     text += LabelledLine(QChar(u'a' + static_cast<int>(i)), items[i].value(1));
-  return text + kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+  text += kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+  return text;
 }
 
 QString MatchingSkeleton(int count) { return MatchingLayout(SectionItems(count)); }

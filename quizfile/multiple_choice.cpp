@@ -169,7 +169,8 @@ QString MultipleChoiceLayout(const SectionItems& items) {
     text += QStringLiteral("   ") + item.value(4) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }
-  return text + kCrLf + kCrLf + EndLine();
+  text += kCrLf + kCrLf + EndLine();
+  return text;
 }
 
 QString MultipleChoiceSkeleton(int count) { return MultipleChoiceLayout(SectionItems(count)); }

@@ -146,7 +146,8 @@ QString TrueFalseLayout(const SectionItems& items) {
     text += item.value(1) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }
-  return text + kCrLf + kCrLf + EndLine();
+  text += kCrLf + kCrLf + EndLine();
+  return text;
 }
 
 QString TrueFalseSkeleton(int count) { return TrueFalseLayout(SectionItems(count)); }

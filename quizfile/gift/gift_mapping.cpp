@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "quizfile/gift/gift_kind.h"
@@ -244,7 +245,8 @@ QString WithImportedLines(const QString& section, const ImportedSection& importe
   }
   // The last line end was split off as an empty line.
   if (blanks.size() >= kCrLf.size()) blanks.chop(kCrLf.size());
-  return text + blanks;
+  text += blanks;
+  return text;
 }
 
 class Importer {
@@ -281,15 +283,20 @@ class Importer {
   }
 
   // Each section that holds an item, as the creator lays it out; a picture
-  // placed in an attachment line is no longer dropped.
+  // placed in an attachment line is no longer dropped. Each section's items
+  // go once it is laid out: a bank's one long question is held twice at most.
   QString quizText() {
-    QStringList texts;
+    QString text;
     int placed = 0;
-    for (const SectionKindInfo* info : KindsInReportOrder())
-      if (const ImportedSection& section = sections[KindIndex(info->kind)]; !section.items.isEmpty())
-        texts.append(WithImportedLines(info->layout(section.items), section, pictures, placed));
+    for (const SectionKindInfo* info : KindsInReportOrder()) {
+      ImportedSection& section = sections[KindIndex(info->kind)];
+      if (section.items.isEmpty()) continue;
+      const QString laidOut = info->layout(std::exchange(section.items, {}));
+      if (!text.isEmpty()) text += kCrLf;
+      text += WithImportedLines(laidOut, section, pictures, placed);
+    }
     drops.images -= placed;
-    return texts.join(kCrLf);
+    return text;
   }
 
   KindCounts carried() const {
@@ -363,7 +370,7 @@ std::optional<QString> PictureInFolder(const QString& source, const QString& fol
   return clean;
 }
 
-GiftImport ImportGift(const QString& giftText, const GiftImportOptions& options) {
+GiftImport ImportGift(QString giftText, const GiftImportOptions& options) {
   Importer importer;
   importer.pictures = options.pictures;
   importer.leftOutLine = options.leftOutLine;
@@ -382,6 +389,7 @@ GiftImport ImportGift(const QString& giftText, const GiftImportOptions& options)
           importer.take(question);
         }
       });
+  giftText = QString();
   result.report.leftOut = std::move(importer.leftOut);
   result.report.leftOutHandedOn = importer.leftOutHandedOn;
   if (anyRead) result.quizText = importer.quizText();

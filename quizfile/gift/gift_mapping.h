@@ -61,8 +61,9 @@ struct GiftImportOptions {
   std::function<void(const QString& line)> leftOutLine;
 };
 
-// Imports a whole GIFT text in one pass, question by question as it is read.
-GiftImport ImportGift(const QString& giftText, const GiftImportOptions& options = {});
+// Imports a whole GIFT text in one pass, question by question as it is read;
+// the text given over (moved in) is let go before the quiz is laid out.
+GiftImport ImportGift(QString giftText, const GiftImportOptions& options = {});
 // The same for a file's bytes, decoded as a quiz file is.
 GiftImport ImportGift(const QByteArray& giftBytes, const GiftImportOptions& options = {});
 
