@@ -25,56 +25,68 @@ qsizetype IndexOfUnescaped(QStringView text, QStringView needle, qsizetype from 
   return -1;
 }
 
-QString Unescape(QStringView text) {
-  QString plain;
-  plain.reserve(text.size());
+// Hands `add` the characters of `text` with GIFT's escapes resolved.
+template <typename Add>
+void ForEachUnescaped(QStringView text, Add add) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == u'\\' && i + 1 < text.size()) {
       const QChar next = text[i + 1];
-      if (next == u'n') {
-        plain += u'\n';
-        ++i;
-        continue;
-      }
-      if (kSpecials.contains(next)) {
-        plain += next;
+      if (next == u'n' || kSpecials.contains(next)) {
+        add(next == u'n' ? QChar(u'\n') : next);
         ++i;
         continue;
       }
     }
-    plain += c;
+    add(c);
   }
+}
+
+QString Unescape(QStringView text) {
+  QString plain;
+  plain.reserve(text.size());
+  ForEachUnescaped(text, [&plain](QChar c) { plain += c; });
   return plain;
 }
 
 // Every run of white space that holds a line break or a tab becomes one blank:
-// a quiz holds each text on one line. Other blanks stay as written.
-QString OneLine(const QString& text) {
-  QString line;
-  line.reserve(text.size());
-  for (qsizetype i = 0; i < text.size();) {
-    if (text[i] != u'\n' && text[i] != u'\r' && text[i] != u'\t') {
-      line += text[i++];
-      continue;
+// a quiz holds each text on one line. Other blanks stay as written. Built a
+// character at a time, so that the text is never held twice for it.
+class OneLine {
+ public:
+  explicit OneLine(qsizetype size) { line_.reserve(size); }
+  void add(QChar c) {
+    if (c == u'\n' || c == u'\r' || c == u'\t') {
+      if (breaking_) return;
+      while (!line_.isEmpty() && line_.back() == u' ') line_.chop(1);
+      line_ += u' ';
+      breaking_ = true;
+      return;
     }
-    while (!line.isEmpty() && line.back() == u' ') line.chop(1);
-    while (i < text.size() && text[i].isSpace()) ++i;
-    line += u' ';
+    if (breaking_ && c.isSpace()) return;
+    breaking_ = false;
+    line_ += c;
   }
-  return line;
-}
+  QString take() { return std::move(line_); }
 
-QString TrimmedStart(const QString& text) {
+ private:
+  QString line_;
+  bool breaking_ = false;  // within a run that holds a break
+};
+
+// In place: the text is a question's worth and is not copied again.
+QString TrimmedStart(QString text) {
   qsizetype i = 0;
   while (i < text.size() && text[i].isSpace()) ++i;
-  return text.sliced(i);
+  text.remove(0, i);
+  return text;
 }
 
-QString TrimmedEnd(const QString& text) {
+QString TrimmedEnd(QString text) {
   qsizetype n = text.size();
   while (n > 0 && text[n - 1].isSpace()) --n;
-  return text.first(n);
+  text.truncate(n);
+  return text;
 }
 
 enum class TextFormat { Moodle, Html, Plain, Markdown };
@@ -98,8 +110,11 @@ TextFormat TakeFormat(QStringView& raw, TextFormat inherited) {
 
 // Escapes resolved, HTML made plain, on one line; the ends are left as they are.
 QString PlainText(QStringView raw, TextFormat format) {
-  const QString text = Unescape(raw);
-  return OneLine(format == TextFormat::Html ? PlainTextFromHtml(text) : text);
+  // HTML's white space is collapsed to single blanks already.
+  if (format == TextFormat::Html) return PlainTextFromHtml(Unescape(raw));
+  OneLine line(raw.size());
+  ForEachUnescaped(raw, [&line](QChar c) { line.add(c); });
+  return line.take();
 }
 
 QString PlainField(QStringView raw, TextFormat inherited) {
@@ -254,10 +269,32 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
   return std::nullopt;
 }
 
+// A question's lines: while they follow one another in the file, a view of
+// them; joined with '\n' into a string of its own only when a comment or
+// category line stood between them, which is left out.
 struct RawQuestion {
   int line = 0;
-  QString text;             // its lines joined with '\n', comments left out
+  QStringView lines;
+  QString joined;
+  bool separated = false;   // `joined` holds the lines
   bool laterTitle = false;  // a line after the first begins with "::"
+
+  QStringView text() const { return separated ? QStringView(joined) : lines; }
+  bool isEmpty() const { return line == 0; }
+  // Adds `next`, a line of `file`; `afterGap` when lines were left out since
+  // the line added last.
+  void add(QStringView file, QStringView next, bool afterGap) {
+    if (!separated && afterGap) {
+      joined = lines.toString();
+      separated = true;
+    }
+    if (separated) {
+      joined += u'\n';
+      joined += next;
+    } else {
+      lines = file.sliced(lines.data() - file.data(), next.data() + next.size() - lines.data());
+    }
+  }
 };
 
 QString RunTogetherNote() {
@@ -268,7 +305,7 @@ QString RunTogetherNote() {
 // Reads the question; the reason when it cannot be read.
 std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& question) {
   question.line = raw.line;
-  QStringView rest = QStringView(raw.text).trimmed();
+  QStringView rest = raw.text().trimmed();
   if (rest.startsWith(u"::")) {
     const qsizetype end = IndexOfUnescaped(rest, u"::", 2);
     if (end < 0) return QCoreApplication::translate("quizfile::GiftReader", "its title is never closed");
@@ -348,8 +385,9 @@ template <typename Take>
 void SplitQuestions(const QString& text, int& categories, Take take) {
   RawQuestion current;
   int number = 0;
+  bool gap = false;  // lines left out since the question's line added last
   const auto finish = [&] {
-    if (!current.text.isEmpty()) take(current);
+    if (!current.isEmpty()) take(current);
     current = RawQuestion();
   };
   for (qsizetype start = 0; start <= text.size();) {
@@ -363,19 +401,23 @@ void SplitQuestions(const QString& text, int& categories, Take take) {
       finish();
       continue;
     }
-    if (IsComment(line)) continue;
-    if (line.trimmed().startsWith(u"$CATEGORY:")) {
-      ++categories;
+    if (IsComment(line)) {
+      gap = true;
       continue;
     }
-    if (current.text.isEmpty()) {
+    if (line.trimmed().startsWith(u"$CATEGORY:")) {
+      ++categories;
+      gap = true;
+      continue;
+    }
+    if (current.isEmpty()) {
       current.line = number;
-      current.text = line.toString();
+      current.lines = line;
     } else {
-      current.text += u'\n';
-      current.text += line;
+      current.add(text, line, gap);
       if (line.trimmed().startsWith(u"::")) current.laterTitle = true;
     }
+    gap = false;
   }
   finish();
 }
@@ -409,7 +451,7 @@ int ReadGiftQuestions(const QString& text, const GiftQuestionTaker& take) {
     GiftQuestion question;
     if (raw.laterTitle) question.notes.append(RunTogetherNote());
     const std::optional<QString> problem = ReadQuestion(raw, question);
-    CountHtmlMedia(raw.text, question);
+    CountHtmlMedia(raw.text(), question);
     question.notes.removeDuplicates();
     take(question, problem);
   });
