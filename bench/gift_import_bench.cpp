@@ -1,10 +1,12 @@
 // Importing generated GIFT question banks of 1, 10 and 36 MB (the size of the
 // largest bank a teacher sent) with `quizmake --import-gift FILE -o OUT`,
-// beside the floor of the same file read and decoded once (read_floor). The
-// bank mixes every kind of question, titles, feedback, [html] text and
-// categories; almost all of it is left out, as in any bank larger than a
-// quiz holds, so the report is as long as the bank. Each run is a process of
-// its own; prints seconds and peak memory (maximum resident set) in MiB.
+// beside the floor of the same file read and decoded once (read_floor). Two
+// shapes: many questions, mixing every kind, titles, feedback, [html] text
+// and categories, almost all of them left out, as in any bank larger than a
+// quiz holds, so that the report is as long as the bank; and one question as
+// long as the file, in [html] text (a whole bank saved without line breaks).
+// Each run is a process of its own; prints seconds and peak memory (maximum
+// resident set) in MiB.
 //
 //   gift_import_bench BIN_DIR [SIZES_MB...]
 
@@ -51,9 +53,14 @@ QByteArray Question(int i) {
   }
 }
 
-QByteArray Bank(qint64 bytes) {
+QByteArray Bank(bool oneQuestion, qint64 bytes) {
   QByteArray bank;
   bank.reserve(bytes + 4096);
+  if (oneQuestion) {
+    bank += "::Long::[html]<p>";
+    while (bank.size() < bytes) bank += "Which <b>planet</b> &amp; which moon? ";
+    return bank + "</p>{=Mercury ~Venus ~Mars}\n";
+  }
   for (int i = 0; bank.size() < bytes; ++i) bank += Question(i);
   return bank;
 }
@@ -79,17 +86,20 @@ int main(int argc, char** argv) {
   const QString path = folder.filePath(QStringLiteral("bank.gift"));
   const std::string file = QFile::encodeName(path).toStdString();
   const std::string out = QFile::encodeName(folder.filePath(QStringLiteral("bank.thq"))).toStdString();
-  for (int mb : sizes) {
-    QFile bank(path);
-    if (!bank.open(QIODevice::WriteOnly) || bank.write(Bank(qint64(mb) * 1000 * 1000)) < 0) return 2;
-    bank.close();
-    const int repeats = mb > 10 ? 1 : 3;
-    const double fileMiB = QFileInfo(path).size() / 1048576.0;
-    std::printf("%d MB GIFT bank (%.1f MiB file):\n", mb, fileMiB);
-    const Run floor = Measure({bin + "/read_floor", file}, repeats);
-    const Run import = Measure({bin + "/quizmake", "--import-gift", file, "-o", out}, repeats);
-    Row("floor", floor, floor, fileMiB);
-    Row("quizmake --import-gift", import, floor, fileMiB);
+  for (bool oneQuestion : {false, true}) {
+    for (int mb : sizes) {
+      QFile bank(path);
+      if (!bank.open(QIODevice::WriteOnly) || bank.write(Bank(oneQuestion, qint64(mb) * 1000 * 1000)) < 0) return 2;
+      bank.close();
+      const int repeats = mb > 10 ? 1 : 3;
+      const double fileMiB = QFileInfo(path).size() / 1048576.0;
+      std::printf("%d MB GIFT bank of %s (%.1f MiB file):\n", mb, oneQuestion ? "one question" : "many questions",
+                  fileMiB);
+      const Run floor = Measure({bin + "/read_floor", file}, repeats);
+      const Run import = Measure({bin + "/quizmake", "--import-gift", file, "-o", out}, repeats);
+      Row("floor", floor, floor, fileMiB);
+      Row("quizmake --import-gift", import, floor, fileMiB);
+    }
   }
   std::printf("Target: linear in the file, peak within a few times the file.\n");
   return 0;

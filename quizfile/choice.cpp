@@ -202,9 +202,9 @@ QString ChoiceLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::Choice);
   int number = 0;
   for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
+    AddLabelledLine(text, QString::number(++number), item.value(0));
     for (qsizetype answer = 2; answer < item.size(); ++answer)
-      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + static_cast<int>(answer) - 2), item.at(answer));
+      AddLabelledLine(text, QStringLiteral("     ") + QChar(u'a' + static_cast<int>(answer) - 2), item.at(answer));
     text += QStringLiteral("   ") + item.value(1) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }

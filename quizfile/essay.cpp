@@ -89,8 +89,10 @@ QJsonObject SectionJson(const EssaySection& section) {
 QString EssayLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::Essay);
   int number = 0;
-  for (const QStringList& item : items)
-    text += LabelledLine(QString::number(++number), item.value(0)) + QStringLiteral("url. ") + kCrLf + kCrLf;
+  for (const QStringList& item : items) {
+    AddLabelledLine(text, QString::number(++number), item.value(0));
+    text += QStringLiteral("url. ") + kCrLf + kCrLf;
+  }
   text += EndLine();
   return text;
 }

@@ -96,10 +96,10 @@ QJsonObject SectionJson(const MatchingSection& section) {
 
 QString MatchingLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::Matching);
-  for (qsizetype i = 0; i < items.size(); ++i) text += LabelledLine(QString::number(i + 1), items[i].value(0));
+  for (qsizetype i = 0; i < items.size(); ++i) AddLabelledLine(text, QString::number(i + 1), items[i].value(0));
   text += kCrLf;
   for (qsizetype i = 0; i < items.size(); ++i)
-    text += LabelledLine(QChar(u'a' + static_cast<int>(i)), items[i].value(1));
+    AddLabelledLine(text, QChar(u'a' + static_cast<int>(i)), items[i].value(1));
   text += kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
   return text;
 }

@@ -163,9 +163,9 @@ QString MultipleChoiceLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::MultipleChoice);
   int number = 0;
   for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
+    AddLabelledLine(text, QString::number(++number), item.value(0));
     for (int choice = 1; choice <= 3; ++choice)
-      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + choice - 1), item.value(choice));
+      AddLabelledLine(text, QStringLiteral("     ") + QChar(u'a' + choice - 1), item.value(choice));
     text += QStringLiteral("   ") + item.value(4) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }

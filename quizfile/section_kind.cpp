@@ -51,7 +51,12 @@ QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).mar
 
 QString MarkerLine(SectionKind kind) { return MarkerOf(kind) + kCrLf; }
 
-QString LabelledLine(const QString& label, const QString& text) { return label + QStringLiteral(". ") + text + kCrLf; }
+void AddLabelledLine(QString& text, const QString& label, const QString& item) {
+  text += label;
+  text += QStringLiteral(". ");
+  text += item;
+  text += kCrLf;
+}
 
 QString EndLine() { return QString::fromUtf16(kEndMarker) + kCrLf; }
 

@@ -110,8 +110,10 @@ TextFormat TakeFormat(QStringView& raw, TextFormat inherited) {
 
 // Escapes resolved, HTML made plain, on one line; the ends are left as they are.
 QString PlainText(QStringView raw, TextFormat format) {
-  // HTML's white space is collapsed to single blanks already.
-  if (format == TextFormat::Html) return PlainTextFromHtml(Unescape(raw));
+  // HTML's white space is collapsed to single blanks already; a text without
+  // escapes is read where it stands.
+  if (format == TextFormat::Html)
+    return raw.contains(u'\\') ? PlainTextFromHtml(Unescape(raw)) : PlainTextFromHtml(raw);
   OneLine line(raw.size());
   ForEachUnescaped(raw, [&line](QChar c) { line.add(c); });
   return line.take();
@@ -320,23 +322,24 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
     return std::nullopt;
   }
   const qsizetype close = IndexOfUnescaped(rest, u"}", open + 1);
-  const QString before = TrimmedStart(PlainText(rest.first(open), format));
+  // The texts are trimmed where they stand: a question may be a whole bank.
+  QString before = TrimmedStart(PlainText(rest.first(open), format));
   if (close < 0) {
-    question.text = before.trimmed();
+    question.text = std::move(before).trimmed();
     return QCoreApplication::translate("quizfile::GiftReader", "its answer block is never closed");
   }
   if (const qsizetype second = IndexOfUnescaped(rest, u"{", close + 1); second >= 0) {
-    question.text = before.trimmed();
+    question.text = std::move(before).trimmed();
     if (rest.sliced(close, second - close).contains(u'\n')) question.notes.append(RunTogetherNote());
     return ReaderText(
         QT_TRANSLATE_NOOP("quizfile::GiftReader", "it holds more than one answer block, which a quiz cannot keep"));
   }
   const QString after = TrimmedEnd(PlainText(rest.sliced(close + 1), format));
-  if (after.trimmed().isEmpty()) {
-    question.text = before.trimmed();
+  if (QStringView(after).trimmed().isEmpty()) {
+    question.text = std::move(before).trimmed();
   } else {
-    question.text = before + after;
     question.blankAt = before.size();
+    question.text = std::move(before) + after;
   }
   return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
 }
@@ -517,7 +520,7 @@ void AppendCollapsed(QString& plain, QChar c) {
 
 }  // namespace
 
-QString PlainTextFromHtml(const QString& html) {
+QString PlainTextFromHtml(QStringView html) {
   constexpr qsizetype kLongestEntity = 10;
   QString plain;
   plain.reserve(html.size());
@@ -533,14 +536,14 @@ QString PlainTextFromHtml(const QString& html) {
       if (nextClose < 0) nextClose = html.size();
     }
     if (tagStart && nextClose < html.size()) {
-      if (IsBreakingTag(TagName(QStringView(html).sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
+      if (IsBreakingTag(TagName(html.sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
       i = nextClose;
       continue;
     }
-    const qsizetype semicolon =
-        c == u'&' ? QStringView(html).sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';') : -1;
+    const qsizetype semicolon = c == u'&' ? html.sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';')
+                                          : -1;
     if (semicolon > 1) {
-      const QString decoded = DecodeEntity(QStringView(html).sliced(i + 1, semicolon - 1));
+      const QString decoded = DecodeEntity(html.sliced(i + 1, semicolon - 1));
       if (!decoded.isEmpty()) {
         for (QChar d : decoded) AppendCollapsed(plain, d);
         i += semicolon;

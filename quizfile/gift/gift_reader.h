@@ -89,6 +89,6 @@ QString FirstWords(const QString& text);
 
 // Plain text from GIFT's [html] text: tags dropped, entities decoded, a line
 // break tag a blank, white space collapsed to single blanks.
-QString PlainTextFromHtml(const QString& html);
+QString PlainTextFromHtml(QStringView html);
 
 }  // namespace quizfile
