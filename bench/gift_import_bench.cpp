@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,21 +72,16 @@ void Row(const char* what, const Run& run, const Run& floor, double fileMiB) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s BIN_DIR [SIZES_MB...]\n", argv[0]);
-    return 2;
-  }
-  const std::string bin = argv[1];
-  std::vector<int> sizes;
-  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1, 10, 36};
+  const std::optional<bench::Arguments> arguments = bench::ReadArguments(argc, argv, {1, 10, 36});
+  if (!arguments) return 2;
+  const std::string& bin = arguments->bin;
 
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("bank.gift"));
   const std::string file = QFile::encodeName(path).toStdString();
   const std::string out = QFile::encodeName(folder.filePath(QStringLiteral("bank.thq"))).toStdString();
   for (bool oneQuestion : {false, true}) {
-    for (int mb : sizes) {
+    for (int mb : arguments->sizes) {
       QFile bank(path);
       if (!bank.open(QIODevice::WriteOnly) || bank.write(Bank(oneQuestion, qint64(mb) * 1000 * 1000)) < 0) return 2;
       bank.close();

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,24 @@ inline Run Measure(const std::vector<std::string>& words, int repeats) {
     if (seconds < best.seconds) best = {seconds, peakMiB};
   }
   return best;
+}
+
+// The command line "BIN_DIR [SIZES_MB...]": the folder of the built programs
+// and the sizes, `defaults` when none are given; none, after the usage, when
+// the folder is missing.
+struct Arguments {
+  std::string bin;
+  std::vector<int> sizes;
+};
+inline std::optional<Arguments> ReadArguments(int argc, char** argv, std::vector<int> defaults) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s BIN_DIR [SIZES_MB...]\n", argv[0]);
+    return std::nullopt;
+  }
+  Arguments arguments{argv[1], {}};
+  for (int i = 2; i < argc; ++i) arguments.sizes.push_back(std::atoi(argv[i]));
+  if (arguments.sizes.empty()) arguments.sizes = std::move(defaults);
+  return arguments;
 }
 
 }  // namespace bench

@@ -60,14 +60,10 @@ void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, d
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s BIN_DIR [SIZES_MB...]\n", argv[0]);
-    return 2;
-  }
-  const std::string bin = argv[1];
-  std::vector<int> sizes;
-  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1, 10, 60, 100};
+  const std::optional<bench::Arguments> arguments = bench::ReadArguments(argc, argv, {1, 10, 60, 100});
+  if (!arguments) return 2;
+  const std::string& bin = arguments->bin;
+  const std::vector<int>& sizes = arguments->sizes;
 
   QTemporaryDir folder;
   std::map<std::pair<bool, std::string>, Run> tenMb;
