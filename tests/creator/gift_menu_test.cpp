@@ -36,6 +36,19 @@ TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsThe
   EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + "[*]");
 }
 
+// The imported quiz has no file yet: its pictures go beside the GIFT file,
+// where the quiz is then saved.
+TEST_F(GiftMenuTest, ImportPutsAPictureBesideTheGiftFile) {
+  const QString gift =
+      folder.write(QStringLiteral("bank.gift"), QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}\n"));
+  folder.writeBytes(QStringLiteral("sun.bmp"), "BM sun");
+  dialogs.expectOpen(gift).expectMessage();
+  trigger("mnuImportGift");
+  EXPECT_TRUE(editor().fileText().contains(QStringLiteral("\r\nmm. sun.bmp\r\n"))) << editor().fileText().toStdString();
+  EXPECT_EQ(dialogs.records[1].icon, MessageIcon::Information);  // nothing was dropped
+  EXPECT_EQ(FileBytes(folder.path(QStringLiteral("sun.bmp"))), QByteArray("BM sun"));
+}
+
 TEST_F(GiftMenuTest, ImportAsksAboutUnsavedChangesFirst) {
   const QString kUnsaved = QStringLiteral("The quiz has changes that are not saved. Save them first?");
   const QString gift = folder.write(QStringLiteral("q.gift"), QStringLiteral("Why?{}\n"));
