@@ -22,7 +22,9 @@ std::optional<QString> PlacePicture(const QDir& giftFolder, const QDir& quizFold
   const QString name = shown ? inGiftFolder : BitmapName(inGiftFolder);
   const QString target = quizFolder.filePath(name);
   if (QFileInfo::exists(target)) return name;
-  if (!quizFolder.mkpath(QFileInfo(name).path())) return std::nullopt;
+  // The quiz's own folder is never made here: a quiz that cannot be written
+  // fails alike with pictures and without.
+  if (!quizFolder.exists() || !quizFolder.mkpath(QFileInfo(name).path())) return std::nullopt;
   const QString source = giftFolder.filePath(inGiftFolder);
   if (shown) return QFile::copy(source, target) ? std::optional(name) : std::nullopt;
   const QImage picture(source);
