@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -105,6 +106,7 @@ TEST(QuizmakeImportGift, APictureBesideTheGiftFileGoesBesideTheQuizAsAPictureThe
   ASSERT_TRUE(pngBuffer.open(QIODevice::WriteOnly) && moon.save(&pngBuffer, "PNG"));
   folder.writeBytes(QStringLiteral("gift/img/moon.png"), png);
   folder.writeBytes(QStringLiteral("kept/sun.bmp"), "BM kept");
+  ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("quiz"))));
 
   for (const QString& quizFolder : {QStringLiteral("quiz"), QStringLiteral("kept")}) {
     const QString out = folder.path(quizFolder + QStringLiteral("/q.thq"));
