@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -124,6 +125,11 @@ TEST(QuizmakeImportGift, APictureBesideTheGiftFileGoesBesideTheQuizAsAPictureThe
   EXPECT_EQ(Bytes(folder.path(QStringLiteral("quiz/sun.bmp"))), QByteArray("BM sun"));
   // A file already there is never replaced.
   EXPECT_EQ(Bytes(folder.path(QStringLiteral("kept/sun.bmp"))), QByteArray("BM kept"));
+  // Nor is a missing quiz folder made for the pictures: the quiz fails as it would without them.
+  const ProgramRun nowhere = Quizmake(
+      {QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), folder.path(QStringLiteral("none/q.thq"))});
+  EXPECT_EQ(nowhere.exitCode, 2) << nowhere.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("none"))));
 }
 
 mode_t FileType(const QString& path) {
