@@ -1584,7 +1584,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation type="vanished">Frage</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1594,17 +1594,17 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Mehr Infos</translation>
+        <translation type="vanished">&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Bild zeigen</translation>
+        <translation type="vanished">&amp;Bild zeigen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ergebnis zeigen</translation>
+        <translation type="vanished">&amp;Ergebnis zeigen</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1752,6 +1752,28 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>Lücke</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ergebnis zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Mehr Infos</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Bild zeigen</translation>
     </message>
 </context>
 <context>
@@ -1906,7 +1928,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation type="vanished">Frage</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1915,17 +1937,17 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Mehr Infos</translation>
+        <translation type="vanished">&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Bild zeigen</translation>
+        <translation type="vanished">&amp;Bild zeigen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ergebnis zeigen</translation>
+        <translation type="vanished">&amp;Ergebnis zeigen</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2902,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Mit --export-scorm: zusätzliche Zeit für alle, denen das Paket gegeben wird, ein Prozentsatz (25) oder unlimited; die Plattform gibt sie der Seite beim Start.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time nimmt einen Prozentsatz von 0 bis %1 oder „unlimited“, nicht „%2“</translation>
     </message>
 </context>
 <context>

@@ -1584,7 +1584,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Pregunta</translation>
+        <translation type="vanished">Pregunta</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1594,17 +1594,17 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Más información</translation>
+        <translation type="vanished">&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Ver &amp;imagen</translation>
+        <translation type="vanished">Ver &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ver puntuación</translation>
+        <translation type="vanished">&amp;Ver puntuación</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1752,6 +1752,28 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>hueco</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ver puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Más información</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Ver &amp;imagen</translation>
     </message>
 </context>
 <context>
@@ -1906,7 +1928,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Pregunta</translation>
+        <translation type="vanished">Pregunta</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1915,17 +1937,17 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Más información</translation>
+        <translation type="vanished">&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Ver &amp;imagen</translation>
+        <translation type="vanished">Ver &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ver puntuación</translation>
+        <translation type="vanished">&amp;Ver puntuación</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2902,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Con --export-scorm: tiempo adicional para todos a quienes se da el paquete, un porcentaje (25) o unlimited; la plataforma se lo pasa a la página al lanzarla.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time toma un porcentaje de 0 a %1 o «unlimited», no «%2»</translation>
     </message>
 </context>
 <context>

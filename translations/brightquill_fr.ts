@@ -1584,7 +1584,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Question</translation>
+        <translation type="vanished">Question</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1594,17 +1594,17 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>En savoir &amp;plus</translation>
+        <translation type="vanished">En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir l’&amp;image</translation>
+        <translation type="vanished">Voir l’&amp;image</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir le &amp;score</translation>
+        <translation type="vanished">Voir le &amp;score</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1752,6 +1752,28 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>trou</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir le &amp;score</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>En savoir &amp;plus</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir l’&amp;image</translation>
     </message>
 </context>
 <context>
@@ -1906,7 +1928,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Question</translation>
+        <translation type="vanished">Question</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1915,17 +1937,17 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>En savoir &amp;plus</translation>
+        <translation type="vanished">En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir l’&amp;image</translation>
+        <translation type="vanished">Voir l’&amp;image</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir le &amp;score</translation>
+        <translation type="vanished">Voir le &amp;score</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2902,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
+    </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Avec --export-scorm&#xa0;: du temps supplémentaire pour tous ceux à qui le paquet est donné, un pourcentage (25) ou unlimited&#xa0;; la plateforme le transmet à la page au lancement.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time prend un pourcentage de 0 à %1 ou «&#xa0;unlimited&#xa0;», pas «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
