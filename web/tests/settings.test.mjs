@@ -207,11 +207,14 @@ describe(`a timed quiz in ${browserName}`, () => {
     await answerDialog(page, 'yes');
     assert.equal(await dialogText(page), 'This quiz has a time limit of 10 minutes. Start?');
     await answerDialog(page, 'no');
-    assert.equal(await page.$eval('#cmdMultiple', (b) => b.disabled), true);
+    // The page acts on the answer after the dialog has closed.
+    await page.waitForSelector('#cmdMultiple[disabled]');
     // Declined: Start again asks the start question alone.
     await page.click('#mnuStartAgain');
     assert.equal(await dialogText(page), 'This quiz has a time limit of 10 minutes. Start?');
     await answerDialog(page, 'yes');
+    await page.waitForFunction(() => document.getElementById('lblTimeLeft')?.textContent === 'Time left: 10:00', { timeout: 5000 })
+      .catch(() => {});
     assert.equal((await timeLeft(page)).text, 'Time left: 10:00');
     await page.close();
   });
