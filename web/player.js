@@ -276,6 +276,7 @@
     { name: 'TrueFalse', key: 'trueFalse', button: 'kindTrueFalse', id: 'cmdTrue', view: trueFalseView },
     { name: 'FillInBlank', key: 'fillInBlank', button: 'kindFillInBlank', id: 'cmdFill', view: fillInBlankView },
     { name: 'Essay', key: 'essay', button: 'kindEssay', id: 'cmdEssay', view: essayView },
+    { name: 'Choice', key: 'choice', button: 'kindChoice', id: 'cmdChoice', view: choiceKindView },
   ];
   const views = new Map();
 
@@ -337,7 +338,12 @@
     return state;
   }
 
-  function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName }) {
+  // A kind whose questions differ in their choices gives `shape` (shows the
+  // question's own choices), `press` (what a press on a choice does),
+  // `isChosen` (whether a choice is part of the answer) and `below` (a
+  // control under the choices).
+  function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName,
+    shape, press, isChosen = (chosen, value) => chosen === value, below }) {
     const hint = hintLine();
     const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
     const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
@@ -351,12 +357,13 @@
     const { root, heading } = frame(t(titleKey), [scoreButton]);
     const choiceButtons = choices.map((choice) => {
       const b = el('button', { type: 'button', role: 'radio', 'aria-checked': 'false', id: choice.id, className: `choice ${choice.className ?? ''}`,
-        onclick: () => flow.choose(choice.value) });
+        onclick: () => pressChoice(choice.value) });
       hint.hintFor(b, hints.choice);
       group.append(b);
       return b;
     });
     const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0, render: () => render() });
+    const pressChoice = (value) => (press ? press(flow, value) : flow.choose(value));
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
@@ -371,9 +378,10 @@
     }
     function highlight() {
       const choice = flow.chosen[flow.number - 1];
+      const firstChosen = Math.max(0, choices.findIndex((c) => isChosen(choice, c.value)));
       choices.forEach((c, i) => {
-        choiceButtons[i].setAttribute('aria-checked', String(c.value === choice));
-        choiceButtons[i].tabIndex = c.value === choice || (!choice && i === 0) ? 0 : -1;
+        choiceButtons[i].setAttribute('aria-checked', String(isChosen(choice, c.value)));
+        choiceButtons[i].tabIndex = i === firstChosen ? 0 : -1;
       });
     }
     function render() {
@@ -384,6 +392,7 @@
       document.title = heading.textContent;
       question.textContent = questionName(q);
       choices.forEach((c, i) => { choiceButtons[i].textContent = c.text(q); });
+      shape?.(q, { buttons: choiceButtons, group });
       info.disabled = trimBlanks(q.infoUrl).length === 0;
       prev.disabled = n <= 1;
       next.disabled = n >= count;
@@ -398,12 +407,13 @@
     // Arrow keys move within the radio group as they do in every radio group;
     // the letter keys choose as they do on the desktop.
     group.addEventListener('keydown', (event) => {
-      const index = choiceButtons.indexOf(document.activeElement);
+      const shown = choiceButtons.filter((b) => !b.hidden);
+      const index = shown.indexOf(document.activeElement);
       if (index < 0) return;
       const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
       if (step) {
         event.preventDefault();
-        choiceButtons[(index + step + choiceButtons.length) % choiceButtons.length].focus();
+        shown[(index + step + shown.length) % shown.length].focus();
       }
     });
     root.addEventListener('keydown', (event) => {
@@ -411,15 +421,18 @@
       if (event.target.closest('input, textarea')) return;
       if (event.key === 'PageDown') { event.preventDefault(); flow.go(flow.number + 1); return; }
       if (event.key === 'PageUp') { event.preventDefault(); flow.go(flow.number - 1); return; }
-      const choice = choices.find((c) => c.keys.includes(event.key.toLowerCase()));
-      if (choice) {
+      const index = choices.findIndex((c, i) => c.keys.includes(event.key.toLowerCase()) && !choiceButtons[i].hidden);
+      if (index >= 0) {
         event.preventDefault();
-        flow.choose(choice.value);
-        focusChoice();
+        const at = flow.number;
+        pressChoice(choices[index].value);
+        // A choice that stays on its question keeps the focus, as a box ticked in a set does.
+        if (flow.number === at) choiceButtons[index].focus();
+        else focusChoice();
       }
     });
     const nav = el('div', { className: 'steps' }, prev, next, info);
-    root.append(el('div', { className: 'board' }, question, group, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
+    root.append(el('div', { className: 'board' }, question, group, below, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
     if (count === 0) {
       question.textContent = t(noneKey);
       for (const b of [...choiceButtons, prev, next, info]) b.disabled = true;
@@ -429,6 +442,7 @@
       refresh: () => { if (count > 0) render(); },
       firstFocus: () => (count > 0 ? choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0] : null),
       stop: () => attachment.stop(),
+      flow,
     };
   }
 
@@ -471,6 +485,73 @@
       },
       hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'tfInfoHint' },
     });
+  }
+
+  // ---- choice questions: two to ten answers, one or several of them right ----
+
+  const answerLetters = [...'abcdefghij'];
+  // A set as the file's key writes it: its letters once each, in order ("ca" is "ac").
+  const letterSet = (letters) => answerLetters.filter((l) => letters.includes(l)).join('');
+
+  // One right answer is a radio choice that moves on, as in multiple choice;
+  // several are check boxes that make a set, taken by Next (or Enter). A
+  // question counts right only when its set is the key.
+  function choiceKindView(section = { outcome: 'noSection' }) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    const manyRight = (q) => q.key.length > 1;
+    const isRight = (n, choice) => choice !== '' && choice === section.questions[n - 1].key;
+    const takeSet = button('choiceNext', () => view.flow.choose(view.flow.chosen[view.flow.number - 1]), { id: 'cmdNext', hidden: true });
+    function toggle(flow, value) {
+      const n = flow.number;
+      const now = flow.chosen[n - 1];
+      const set = letterSet(now.includes(value) ? now.replace(value, '') : now + value);
+      flow.chosen[n - 1] = set;
+      lms?.answered('choice', n, set, isRight(n, set));
+      flow.onChosen();
+      flow.highlight();
+    }
+    const view = choiceView({
+      kind: 'choice', section, count,
+      captionKey: 'choiceCaption', titleKey: 'choiceTitle', noneKey: 'choiceNone',
+      groupName: 'choice-list',
+      questionName: (q) => q.text,
+      choices: answerLetters.map((letter, i) => ({
+        value: letter, id: `optAnswer${i + 1}`, keys: [letter],
+        text: (q) => (i < q.answers.length ? `${letter}. ${q.answers[i]}` : ''),
+      })),
+      isRight,
+      isChosen: (chosen, value) => chosen.includes(value),
+      press: (flow, value) => {
+        if (manyRight(section.questions[flow.number - 1])) toggle(flow, value);
+        else flow.choose(value);
+      },
+      shape: (q, { buttons, group }) => {
+        const many = manyRight(q);
+        group.setAttribute('role', many ? 'group' : 'radiogroup');
+        group.setAttribute('aria-label', t('choiceAnswers'));
+        group.removeAttribute('aria-labelledby');
+        buttons.forEach((b, i) => {
+          b.hidden = i >= q.answers.length;
+          b.setAttribute('role', many ? 'checkbox' : 'radio');
+          b.id = `${many ? 'chkAnswer' : 'optAnswer'}${i + 1}`;
+          b.setAttribute('aria-describedby', 'Label1');
+        });
+        // Next takes the set and moves on: the step to the next question
+        // beside it would only say the same.
+        takeSet.hidden = !many;
+        view.root.querySelector('#cmdNextQuestion').hidden = many;
+      },
+      below: takeSet,
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'choiceInfoHint' },
+    });
+    if (count === 0) view.root.querySelector('.choices').hidden = true;
+    // Enter takes a set as Next does; in a radio choice it chooses, as Space does.
+    view.root.querySelector('.choices').addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || takeSet.hidden || count === 0) return;
+      event.preventDefault();
+      takeSet.click();
+    });
+    return view;
   }
 
   // ---- fill in the blank ----

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +69,41 @@ TEST_F(SampleScoresTest, TrueFalseWindowScoresEachAnswerSetOfTheTable) {
     EXPECT_EQ(scoreFor(&player::CreateTrueFalseWindow, answers, {{u't', "lblanswer1"}, {u'f', "lblanswer2"}}),
               QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
         << answers.toStdString();
+  }
+}
+
+// The second sample's choice questions: a set of one letter is a radio
+// choice that moves on, a longer one ticks its boxes and goes on by Next.
+class ChoiceSampleScoresTest : public SampleScoresTest {
+ protected:
+  ChoiceSampleScoresTest() { useQuiz(QString::fromUtf8(SourceFile("samples/planets_choice.thq"))); }
+
+  QString scoreFor(const QJsonArray& sets) {
+    QPointer<QWidget> window = player::CreateChoiceWindow(services);
+    window->show();
+    for (const QJsonValue& set : sets) {
+      const QString letters = set.toString();
+      const QString kind = letters.size() > 1 ? QStringLiteral("chkAnswer") : QStringLiteral("optAnswer");
+      for (const QChar letter : letters) {
+        auto* answer = controlOf<QAbstractButton>(window, kind + QString::number(letter.unicode() - u'a' + 1));
+        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(8, answer->height() / 2));
+      }
+      if (letters.size() > 1) controlOf<QPushButton>(window, QStringLiteral("cmdNext"))->click();
+    }
+    controlOf<QPushButton>(window, QStringLiteral("cmdScore"))->click();
+    const QString score = controlOf<QLabel>(window, QStringLiteral("lblScore"))->text();
+    delete window.data();
+    return score;
+  }
+};
+
+TEST_F(ChoiceSampleScoresTest, ChoiceWindowScoresEachAnswerSetOfTheTable) {
+  const QJsonArray rows = table("choice");
+  ASSERT_FALSE(rows.isEmpty());
+  for (const QJsonValue& row : rows) {
+    const QJsonArray sets = row[QStringLiteral("answers")].toArray();
+    EXPECT_EQ(scoreFor(sets), QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
+        << QJsonDocument(sets).toJson(QJsonDocument::Compact).toStdString();
   }
 }
 

@@ -36,12 +36,13 @@ export function writeQuiz(folder, lines, files = {}) {
   return quiz;
 }
 
-// The sample with its media, exported once into `folder`.
-export function exportSample(folder, ...options) {
+// A sample quiz of samples/ with its media, exported once into `folder`.
+export function exportSampleQuiz(folder, quizName, ...options) {
   const copy = join(folder, 'sample');
   cpSync(dirname(samplePath), copy, { recursive: true });
-  const page = join(folder, `sample${options.join('')}.html`);
-  const result = exportWeb(join(copy, 'solar_system.thq'), page, ...options);
+  const page = join(folder, `${quizName.replace(/\.thq$/, '')}${options.join('')}.html`);
+  const result = exportWeb(join(copy, quizName), page, ...options);
   if (result.status === 2) throw new Error(`export failed: ${result.report}`);
   return pathToFileURL(page).href;
 }
+export const exportSample = (folder, ...options) => exportSampleQuiz(folder, 'solar_system.thq', ...options);
