@@ -72,8 +72,9 @@ TEST_F(SampleScoresTest, TrueFalseWindowScoresEachAnswerSetOfTheTable) {
   }
 }
 
-// The second sample's choice questions: a set of one letter is a radio
-// choice that moves on, a longer one ticks its boxes and goes on by Next.
+// The second sample's choice questions: a question of one right answer takes
+// its letter as a radio choice that moves on; one of several ticks the set's
+// boxes and goes on by Next.
 class ChoiceSampleScoresTest : public SampleScoresTest {
  protected:
   ChoiceSampleScoresTest() { useQuiz(QString::fromUtf8(SourceFile("samples/planets_choice.thq"))); }
@@ -82,13 +83,15 @@ class ChoiceSampleScoresTest : public SampleScoresTest {
     QPointer<QWidget> window = player::CreateChoiceWindow(services);
     window->show();
     for (const QJsonValue& set : sets) {
-      const QString letters = set.toString();
-      const QString kind = letters.size() > 1 ? QStringLiteral("chkAnswer") : QStringLiteral("optAnswer");
-      for (const QChar letter : letters) {
+      QPushButton* next = controlOf<QPushButton>(window, QStringLiteral("cmdNext"));
+      const bool many = next->isVisible();
+      const QString kind = many ? QStringLiteral("chkAnswer") : QStringLiteral("optAnswer");
+      for (const QChar letter : set.toString()) {
         auto* answer = controlOf<QAbstractButton>(window, kind + QString::number(letter.unicode() - u'a' + 1));
+        EXPECT_TRUE(answer->isVisible()) << answer->objectName().toStdString();
         QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(8, answer->height() / 2));
       }
-      if (letters.size() > 1) controlOf<QPushButton>(window, QStringLiteral("cmdNext"))->click();
+      if (many) next->click();
     }
     controlOf<QPushButton>(window, QStringLiteral("cmdScore"))->click();
     const QString score = controlOf<QLabel>(window, QStringLiteral("lblScore"))->text();
