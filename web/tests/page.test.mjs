@@ -502,10 +502,10 @@ describe(`the choice questions of the second sample in ${browserName}`, () => {
     assert.equal(await focused(page), 'chkAnswer3');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focused(page), 'chkAnswer4');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('Space');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
+    await page.keyboard.press(' ');
     assert.deepEqual((await shownAnswers(page)).map((a) => a.checked), ['true', 'false', 'true', 'true', 'false']);
     assert.equal(await text(page, '#caption'), 'Choice Question 2 of 5');
     await page.keyboard.press('Enter');
