@@ -430,7 +430,7 @@ for (const version of versions) {
       await first.page.close();
 
       const { page, frame } = await openPlatform(version.name, version.resumeData(stored));
-      await frame.waitForSelector('#optAnswer1');
+      await frame.waitForSelector('.choice-list');
       assert.equal(await frame.$eval('#caption', (n) => n.textContent), 'Choice Question 4 of 5');
       await frame.click('#cmdPrev');
       await frame.click('#cmdPrev');
