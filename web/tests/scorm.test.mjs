@@ -443,6 +443,8 @@ for (const version of versions) {
       await frame.click('#cmdScore');
       assert.equal(await frame.$eval('#lblScore', (n) => n.textContent), '2 Wrong!');
       assert.deepEqual(page.problems, []);
+      // The other version's package is the same quiz: none of these answers stay in its browser.
+      await frame.evaluate(() => localStorage.clear());
       await page.close();
     });
   });
