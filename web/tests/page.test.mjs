@@ -593,7 +593,8 @@ describe(`sections the readers give nothing of, in ${browserName}`, () => {
     const quiz = writeQuiz(here, [
       '|multiple choice|', '1. One', 'a.', 'b.', 'c.', 'a', 'oops', '|end|',
       '|true false|', '|end|',
-      '|essay|', '1. Why?', 'url. ', '|end|', '']);
+      '|essay|', '1. Why?', 'url. ', '|end|',
+      '|choice|', '1. One', 'a. x', 'b. y', 'a', 'oops', '|end|', '']);
     const out = join(here, 'broken.html');
     assert.equal(exportWeb(quiz, out).status, 0);
     const page = await open(pathToFileURL(out).href);
@@ -604,6 +605,9 @@ describe(`sections the readers give nothing of, in ${browserName}`, () => {
       assert.equal(await page.$eval('#lblanswer1', (b) => b.disabled), true);
       await backToMain(page);
     }
+    await openKind(page, 'cmdChoice');
+    assert.equal(await text(page, '#Label1'), 'There are no choice questions to show.');
+    assert.equal(await page.$$eval('.choice', (nodes) => nodes.filter((n) => n.checkVisibility()).length), 0);
     assert.deepEqual(page.problems, []);
     await page.close();
   });
