@@ -7,10 +7,10 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { spawnSync } from 'node:child_process';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './browsers.mjs';
-import { exportSample, exportSampleQuiz, exportWeb, tempFolder, writeQuiz } from './quizzes.mjs';
+import { exportSample, exportSampleQuiz, exportWeb, samplePath, tempFolder, writeQuiz } from './quizzes.mjs';
 
 const browserName = process.env.BROWSER ?? 'chrome';
 const require = createRequire(import.meta.url);
@@ -432,7 +432,7 @@ describe(`the sample in ${browserName}`, () => {
 
 describe(`the choice questions of the second sample in ${browserName}`, () => {
   let choiceUrl;
-  before(() => { choiceUrl = exportSampleQuiz(folder, 'planets_choice.thq', '--language', 'en'); });
+  before(() => { choiceUrl = exportSampleQuiz(folder, join(dirname(samplePath), 'planets_choice.thq'), '--language', 'en'); });
 
   const shownAnswers = (page) => page.$$eval('.choices .choice:not([hidden])', (nodes) => nodes.map((n) => ({
     id: n.id, role: n.getAttribute('role'), text: n.textContent, checked: n.getAttribute('aria-checked') })));

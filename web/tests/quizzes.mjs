@@ -2,7 +2,7 @@
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, dirname, resolve } from 'node:path';
+import { basename, join, dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -36,13 +36,18 @@ export function writeQuiz(folder, lines, files = {}) {
   return quiz;
 }
 
-// A sample quiz of samples/ with its media, exported once into `folder`.
-export function exportSampleQuiz(folder, quizName, ...options) {
+// The sample with its media, exported once into `folder`.
+export function exportSample(folder, ...options) {
+  return exportSampleQuiz(folder, samplePath, ...options);
+}
+
+// One of the sample quizzes with the sample's media, exported into `folder`.
+export function exportSampleQuiz(folder, quizPath, ...options) {
   const copy = join(folder, 'sample');
-  cpSync(dirname(samplePath), copy, { recursive: true });
-  const page = join(folder, `${quizName.replace(/\.thq$/, '')}${options.join('')}.html`);
-  const result = exportWeb(join(copy, quizName), page, ...options);
+  cpSync(dirname(quizPath), copy, { recursive: true });
+  const name = basename(quizPath, '.thq');
+  const page = join(folder, `${name}${options.join('')}.html`);
+  const result = exportWeb(join(copy, basename(quizPath)), page, ...options);
   if (result.status === 2) throw new Error(`export failed: ${result.report}`);
   return pathToFileURL(page).href;
 }
-export const exportSample = (folder, ...options) => exportSampleQuiz(folder, 'solar_system.thq', ...options);
