@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "creator/section_check.h"
+#include "creator/paper_layout.h"
 #include "creator/section_definition.h"
 #include "quizfile/choice.h"
 #include "quizfile/text_rules.h"
@@ -63,6 +64,26 @@ std::optional<int> CheckChoice(const QString& path, quizfile::MessageSink& out) 
       out);
 }
 
+// ---- on paper ----
+
+using platform::PrintBlock;
+
+// One box per answer; the answer key ticks every right one and names their letters.
+QList<PrintBlock> ChoiceBlocks(const quizfile::ChoiceSection& section, Sheet sheet) {
+  return QuestionBlocks(section, [sheet](int number, const quizfile::ChoiceQuestion& question) {
+    PrintBlock block{PaperQuestionLine(number, question.text)};
+    QStringList rightLetters;
+    for (qsizetype i = 0; i < question.answers.size(); ++i) {
+      const QChar letter(u'a' + static_cast<int>(i));
+      const bool right = question.key.contains(letter);
+      if (right) rightLetters.append(letter);
+      block.append(PaperBoxLine(sheet, QStringLiteral("%1. %2").arg(letter).arg(question.answers.at(i)), right));
+    }
+    if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(rightLetters.join(QStringLiteral(", "))));
+    return block;
+  });
+}
+
 }  // namespace
 
 SectionDefinition ChoiceDefinition() {
@@ -83,6 +104,8 @@ SectionDefinition ChoiceDefinition() {
       .maximumAnswers = quizfile::kMaxChoiceAnswers,
       .proposedAnswers = 4,
       .summaryOnlyWhenPresent = true,
+      .paperHeading = QCoreApplication::translate("creator::Paper", "Choice questions"),
+      .paper = &PaperOf<&quizfile::ReadChoiceSection, &ChoiceBlocks>,
   };
 }
 

@@ -106,7 +106,7 @@ QString GroupHeading(const ClassGroup& group, bool other) {
 }  // namespace
 
 std::optional<double> ClassGroup::shareRight(std::size_t column) const {
-  if (questions[column].kind == quizfile::SectionKind::Essay || students.empty()) return std::nullopt;
+  if (!quizfile::InfoFor(questions[column].kind).scored || students.empty()) return std::nullopt;
   const auto right = std::ranges::count_if(
       students, [column](const ClassStudent& student) { return student.cells[column] == ClassCell::Right; });
   return 100.0 * static_cast<double>(right) / static_cast<double>(students.size());
@@ -248,7 +248,7 @@ QString ClassEssays(const ClassGroup& group) {
   QString text;
   for (std::size_t column = 0; column < group.questions.size(); ++column) {
     const ClassQuestion& question = group.questions[column];
-    if (question.kind != quizfile::SectionKind::Essay) continue;
+    if (quizfile::InfoFor(question.kind).scored) continue;
     text += QStringLiteral("%1: %2\n\n").arg(QuestionTitle(question), question.text.trimmed());
     for (const ClassStudent& student : group.students)
       if (student.cells[column] == ClassCell::Written)

@@ -1,6 +1,7 @@
 #include "creator/section_check.h"
 
 #include <QCoreApplication>
+#include "creator/paper_layout.h"
 #include "creator/section_definition.h"
 #include "quizfile/essay.h"
 #include "quizfile/text_rules.h"
@@ -42,6 +43,32 @@ std::optional<int> CheckEssay(const QString& path, quizfile::MessageSink& out) {
       out);
 }
 
+// ---- on paper ----
+
+using platform::PrintBlock;
+using Style = platform::PrintLine::Style;
+
+std::vector<int> EssayNumbers(const quizfile::EssaySection& section) {
+  return FilledSlots<quizfile::EssaySection>(
+      section.questionCount, [&](int n) { return !quizfile::TrimBlanks(section.question(n)).isEmpty(); });
+}
+
+QList<PrintBlock> EssayBlocks(const quizfile::EssaySection& section, Sheet sheet) {
+  // Ruled room for the answer, or a little for the teacher's notes.
+  constexpr int kAnswerRules = 8;
+  constexpr int kNoteRules = 3;
+  QList<PrintBlock> blocks;
+  for (int number : EssayNumbers(section)) {
+    PrintBlock block{PaperQuestionLine(number, section.question(number))};
+    const bool key = sheet == Sheet::AnswerKey;
+    for (int rule = 0; rule < (key ? kNoteRules : kAnswerRules); ++rule)
+      block.append(
+          {Style::Rule, key && rule == 0 ? QCoreApplication::translate("creator::Paper", "Notes:") : QString(), 1});
+    blocks.append(block);
+  }
+  return blocks;
+}
+
 }  // namespace
 
 SectionDefinition EssayDefinition() {
@@ -56,6 +83,8 @@ SectionDefinition EssayDefinition() {
       .summaryLine = QCoreApplication::translate("creator::EssaySection", "There were %1 essay questions in the file."),
       .makeTemplate = &quizfile::EssaySkeleton,
       .check = &CheckEssay,
+      .paperHeading = QCoreApplication::translate("creator::Paper", "Essay"),
+      .paper = &PaperOf<&quizfile::ReadEssaySection, &EssayBlocks>,
   };
 }
 

@@ -1,6 +1,7 @@
 #include "creator/section_check.h"
 
 #include <QCoreApplication>
+#include "creator/paper_layout.h"
 #include "creator/section_definition.h"
 #include "quizfile/fill_in_blank.h"
 #include "quizfile/text_rules.h"
@@ -53,6 +54,29 @@ std::optional<int> CheckFillInBlank(const QString& path, quizfile::MessageSink& 
       out);
 }
 
+// ---- on paper ----
+
+using platform::PrintBlock;
+
+// The sentence with its gap, the first "[" to the next "]", as a line to
+// write on; a sentence without a gap gets the line at its end.
+QString SentenceWithLine(const QString& sentence) {
+  static const QString kWritingLine(14, u'_');
+  const QString text = quizfile::TrimBlanks(sentence);
+  const qsizetype open = text.indexOf(u'[');
+  const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open);
+  if (close < 0) return text + u' ' + kWritingLine;
+  return text.left(open) + kWritingLine + text.mid(close + 1);
+}
+
+QList<PrintBlock> FillInBlankBlocks(const quizfile::FillInBlankSection& section, Sheet sheet) {
+  return QuestionBlocks(section, [sheet](int number, const quizfile::FillInBlankQuestion& question) {
+    PrintBlock block{PaperQuestionLine(number, SentenceWithLine(question.text))};
+    if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(question.answer));
+    return block;
+  });
+}
+
 }  // namespace
 
 SectionDefinition FillInBlankDefinition() {
@@ -69,6 +93,8 @@ SectionDefinition FillInBlankDefinition() {
                                                  "There were %1 fill in the blank questions in the file."),
       .makeTemplate = &quizfile::FillInBlankSkeleton,
       .check = &CheckFillInBlank,
+      .paperHeading = QCoreApplication::translate("creator::Paper", "Fill in the blank"),
+      .paper = &PaperOf<&quizfile::ReadFillInBlankSection, &FillInBlankBlocks>,
   };
 }
 

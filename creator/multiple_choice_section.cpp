@@ -1,6 +1,7 @@
 #include "creator/section_check.h"
 
 #include <QCoreApplication>
+#include "creator/paper_layout.h"
 #include "creator/section_definition.h"
 #include "quizfile/multiple_choice.h"
 #include "quizfile/text_rules.h"
@@ -85,6 +86,21 @@ std::optional<int> CheckMultipleChoice(const QString& path, quizfile::MessageSin
       out);
 }
 
+// ---- on paper ----
+
+using platform::PrintBlock;
+
+QList<PrintBlock> MultipleChoiceBlocks(const quizfile::MultipleChoiceSection& section, Sheet sheet) {
+  return QuestionBlocks(section, [sheet](int number, const quizfile::MultipleChoiceQuestion& question) {
+    PrintBlock block{PaperQuestionLine(number, question.text),
+                     PaperBoxLine(sheet, question.choiceA, question.rightLetter == u"a"),
+                     PaperBoxLine(sheet, question.choiceB, question.rightLetter == u"b"),
+                     PaperBoxLine(sheet, question.choiceC, question.rightLetter == u"c")};
+    if (sheet == Sheet::AnswerKey) block.append(PaperAnswerLine(question.rightLetter));
+    return block;
+  });
+}
+
 }  // namespace
 
 SectionDefinition MultipleChoiceDefinition() {
@@ -101,6 +117,8 @@ SectionDefinition MultipleChoiceDefinition() {
                                                  "There were %1 multiple choice questions in the file."),
       .makeTemplate = &quizfile::MultipleChoiceSkeleton,
       .check = &CheckMultipleChoice,
+      .paperHeading = QCoreApplication::translate("creator::Paper", "Multiple choice"),
+      .paper = &PaperOf<&quizfile::ReadMultipleChoiceSection, &MultipleChoiceBlocks>,
   };
 }
 

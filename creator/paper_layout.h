@@ -2,22 +2,21 @@
 // The quiz on paper: an answer key for the teacher and a worksheet for the
 // student, as blocks for the printing module. Reading is the readers' work
 // and the layout a pure function of what they read, so that the pages can be
-// tested without a printer.
+// tested without a printer. Each kind lays out its own questions (its
+// definition's `paper`, in creator/<kind>_section.cpp) from the pieces below.
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
 #include <QString>
-#include <optional>
+#include <array>
 #include <vector>
 
 #include "platform/print_document.h"
-#include "quizfile/choice.h"
-#include "quizfile/essay.h"
-#include "quizfile/fill_in_blank.h"
 #include "quizfile/matching.h"
 #include "quizfile/message_sink.h"
-#include "quizfile/multiple_choice.h"
-#include "quizfile/true_false.h"
+#include "quizfile/section_kind.h"
+#include "quizfile/section_read.h"
 
 namespace creator {
 
@@ -26,15 +25,17 @@ enum class Sheet {
   Worksheet,  // the questions with room for the student's answers
 };
 
-// The sections that the scan found and their readers read; a kind the quiz
-// does not hold, or whose reading failed, is left empty.
+// One kind's questions on each sheet, a block per question.
+struct PaperBlocks {
+  QList<platform::PrintBlock> answerKey;
+  QList<platform::PrintBlock> worksheet;
+  const QList<platform::PrintBlock>& on(Sheet sheet) const { return sheet == Sheet::AnswerKey ? answerKey : worksheet; }
+};
+
+// The sections that the scan found and their readers read, laid out; a kind
+// the quiz does not hold, or whose reading failed, is left empty.
 struct PaperSections {
-  std::optional<quizfile::MultipleChoiceSection> multipleChoice;
-  std::optional<quizfile::MatchingSection> matching;
-  std::optional<quizfile::EssaySection> essay;
-  std::optional<quizfile::TrueFalseSection> trueFalse;
-  std::optional<quizfile::FillInBlankSection> fillInBlank;
-  std::optional<quizfile::ChoiceSection> choice;
+  std::array<PaperBlocks, quizfile::kKindCount> kinds;
 };
 
 // Reads every section of the quiz with the player's readers; their messages
@@ -65,5 +66,46 @@ int PaperQuestionCount(const PaperSections& sections);
 // and an answer key of one quiz letter the definitions alike whenever they
 // are printed, and it never leaves every definition beside its own term.
 std::vector<int> MatchingPaperOrder(const quizfile::MatchingSection& section, int count);
+
+// ---- the pieces of the kinds' blocks ----
+
+// A question's first line: its number and its text.
+platform::PrintLine PaperQuestionLine(int number, const QString& text);
+// The right answer, on the answer key; a note where the quiz gives none.
+platform::PrintLine PaperAnswerLine(const QString& answer);
+// A box to tick, ticked on the answer key when it is the right one.
+platform::PrintLine PaperBoxLine(Sheet sheet, const QString& text, bool right);
+
+// Questions 1 to `count` of a table, those that hold a question.
+template <typename Section, typename Holds>
+std::vector<int> FilledSlots(int count, Holds holds) {
+  std::vector<int> numbers;
+  for (int number = 1; Section::isSlot(number) && number <= count; ++number)
+    if (holds(number)) numbers.push_back(number);
+  return numbers;
+}
+
+// The numbers of a table's questions that have a text.
+template <typename Section>
+std::vector<int> NumbersWithText(const Section& section) {
+  return FilledSlots<Section>(section.questionCount, [&](int n) { return !section.slot(n).text.isEmpty(); });
+}
+
+// One block per question that has a text, as `block(number, question)` lays it out.
+template <typename Section, typename Block>
+QList<platform::PrintBlock> QuestionBlocks(const Section& section, Block block) {
+  QList<platform::PrintBlock> blocks;
+  for (int number : NumbersWithText(section)) blocks.append(block(number, section.slot(number)));
+  return blocks;
+}
+
+// A kind's paper: what `Reader` read, laid out by `Blocks` on each sheet;
+// nothing when the reading failed.
+template <auto Reader, auto Blocks>
+PaperBlocks PaperOf(const QString& quizPath, quizfile::MessageSink& sink) {
+  const auto read = Reader(quizPath, sink);
+  if (read.outcome != quizfile::ReadOutcome::Read) return {};
+  return {Blocks(read.section, Sheet::AnswerKey), Blocks(read.section, Sheet::Worksheet)};
+}
 
 }  // namespace creator

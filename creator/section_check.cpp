@@ -58,10 +58,9 @@ class FeedbackCheck {
   void checkLine(quizfile::FeedbackHead head, QStringView line, const CheckProgress& progress, int lineNumber,
                  quizfile::MessageSink& sink) {
     const bool beforeAnyQuestion = progress.count == 0 && progress.lastNumber == 0;
-    const int question = kind_ == quizfile::SectionKind::Matching ? quizfile::kWholeSection
-                         : progress.lastNumber != 0               ? progress.lastNumber
-                                                                  : progress.count;
-    if (head == quizfile::FeedbackHead::Also && kind_ != quizfile::SectionKind::FillInBlank) {
+    const int question =
+        quizfile::FeedbackNumber(kind_, progress.lastNumber != 0 ? progress.lastNumber : progress.count);
+    if (head == quizfile::FeedbackHead::Also && !quizfile::InfoFor(kind_).takesExtraAnswers) {
       sink.showWarningAt(FeedbackText(kAlsoOutside), lineNumber);
     } else if (beforeAnyQuestion) {
       sink.showWarningAt(head == quizfile::FeedbackHead::Why ? FeedbackText(kWhyTooEarly) : FeedbackText(kAlsoTooEarly),
@@ -83,7 +82,7 @@ class FeedbackCheck {
     explanation = quizfile::JoinExplanation(explanation, text);
     if (!fitted || explanation.size() <= quizfile::kMaxExplanationChars) return;
     const QString limit = QString::number(quizfile::kMaxExplanationChars);
-    sink.showWarningAt(question == quizfile::kWholeSection && kind_ == quizfile::SectionKind::Matching
+    sink.showWarningAt(quizfile::InfoFor(kind_).explainedAsWhole
                            ? FeedbackText(kSectionTooLong).arg(limit)
                            : FeedbackText(kQuestionTooLong).arg(quizfile::MessageNumber(question), limit),
                        lineNumber);

@@ -14,6 +14,8 @@
 
 namespace creator {
 
+struct PaperBlocks;  // creator/paper_layout.h
+
 // Reads the saved quiz at `path` and reports through `sink`; returns the count
 // to store, or std::nullopt when the check gives up and stores nothing.
 using CheckFunction = std::optional<int> (*)(const QString& path, quizfile::MessageSink& sink);
@@ -43,6 +45,10 @@ struct SectionDefinition {
   // Listed in the Test summary and the check report only when the quiz holds
   // the kind's marker (a kind newer than their first form).
   bool summaryOnlyWhenPresent = false;
+  // The kind on paper: the heading over its questions, and its questions
+  // read and laid out for the answer key and the worksheet.
+  QString paperHeading;
+  PaperBlocks (*paper)(const QString& quizPath, quizfile::MessageSink& sink) = nullptr;
 
   // The input box's prompt and the message for a number out of range name the
   // bounds, e.g. "Must be number between 1 and 20".

@@ -1,6 +1,7 @@
 #include "creator/section_check.h"
 
 #include <QCoreApplication>
+#include "creator/paper_layout.h"
 #include "creator/section_definition.h"
 #include "quizfile/text_rules.h"
 #include "quizfile/true_false.h"
@@ -53,6 +54,25 @@ std::optional<int> CheckTrueFalse(const QString& path, quizfile::MessageSink& ou
       out);
 }
 
+// ---- on paper ----
+
+using platform::PrintBlock;
+
+QList<PrintBlock> TrueFalseBlocks(const quizfile::TrueFalseSection& section, Sheet sheet) {
+  return QuestionBlocks(section, [sheet](int number, const quizfile::TrueFalseQuestion& question) {
+    const QString trueText = QCoreApplication::translate("creator::Paper", "True");
+    const QString falseText = QCoreApplication::translate("creator::Paper", "False");
+    PrintBlock block{PaperQuestionLine(number, question.text),
+                     PaperBoxLine(sheet, trueText, question.answer == u"true"),
+                     PaperBoxLine(sheet, falseText, question.answer == u"false")};
+    if (sheet == Sheet::AnswerKey)
+      block.append(PaperAnswerLine(question.answer.isEmpty()    ? QString()
+                                   : question.answer == u"true" ? trueText
+                                                                : falseText));
+    return block;
+  });
+}
+
 }  // namespace
 
 SectionDefinition TrueFalseDefinition() {
@@ -68,6 +88,8 @@ SectionDefinition TrueFalseDefinition() {
           QCoreApplication::translate("creator::TrueFalseSection", "There were %1 true / false questions in the file."),
       .makeTemplate = &quizfile::TrueFalseSkeleton,
       .check = &CheckTrueFalse,
+      .paperHeading = QCoreApplication::translate("creator::Paper", "True or false"),
+      .paper = &PaperOf<&quizfile::ReadTrueFalseSection, &TrueFalseBlocks>,
   };
 }
 

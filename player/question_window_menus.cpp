@@ -5,22 +5,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <utility>
+
+#include "player/question_windows.h"
 
 namespace player {
 
 namespace {
 
-// The section of the help file that tells about each window, by the window's
-// designed name.
+// The section of the help file that tells about the window: a question
+// window's is in its kind's entry.
 QString HelpTopicOf(const QWidget& window) {
-  static constexpr std::pair<const char*, const char*> kTopics[] = {
-      {"frmMainQuiz", "main"},  {"frmMchoice", "mchoice"}, {"frmTrueFalse", "truefalse"}, {"frmMatching", "matching"},
-      {"frmFillBlank", "fill"}, {"frmEssay", "essay"},     {"frmChoice", "choice"},
-  };
-  for (const auto& [name, topic] : kTopics)
-    if (window.objectName() == QLatin1String(name)) return QLatin1String(topic);
-  return QString();
+  if (window.objectName() == QLatin1String("frmMainQuiz")) return QStringLiteral("main");
+  const QuestionWindowKind* kind = WindowKindNamed(window.objectName());
+  return kind ? QLatin1String(kind->helpTopic) : QString();
 }
 
 // F1 belongs to the window, not to the menu, so that it works wherever the

@@ -9,18 +9,18 @@ namespace {
 using quizfile::SectionKind;
 
 constexpr std::array<QuestionWindowKind, quizfile::kKindCount> kWindowKinds = {{
-    {SectionKind::MultipleChoice, "cmdMultiple",
+    {SectionKind::MultipleChoice, "cmdMultiple", "frmMchoice", "mchoice",
      QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Multiple choice", "buttons"), 480, &CreateMultipleChoiceWindow},
-    {SectionKind::Matching, "cmdMatching", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "M&atching", "buttons"), 1080,
-     &CreateMatchingWindow},
-    {SectionKind::Essay, "cmdEssay", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Essay", "buttons"), 2880,
-     &CreateEssayWindow},
-    {SectionKind::TrueFalse, "cmdTrue", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&True / False", "buttons"), 1680,
-     &CreateTrueFalseWindow},
-    {SectionKind::FillInBlank, "cmdFill", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Fill in the blank", "buttons"),
-     2280, &CreateFillInBlankWindow},
-    {SectionKind::Choice, "cmdChoice", QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Choice questions", "buttons"),
-     3480, &CreateChoiceWindow},
+    {SectionKind::Matching, "cmdMatching", "frmMatching", "matching",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "M&atching", "buttons"), 1080, &CreateMatchingWindow},
+    {SectionKind::Essay, "cmdEssay", "frmEssay", "essay",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Essay", "buttons"), 2880, &CreateEssayWindow},
+    {SectionKind::TrueFalse, "cmdTrue", "frmTrueFalse", "truefalse",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&True / False", "buttons"), 1680, &CreateTrueFalseWindow},
+    {SectionKind::FillInBlank, "cmdFill", "frmFillBlank", "fill",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Fill in the blank", "buttons"), 2280, &CreateFillInBlankWindow},
+    {SectionKind::Choice, "cmdChoice", "frmChoice", "choice",
+     QT_TRANSLATE_NOOP3("player::MainQuizWindow", "&Choice questions", "buttons"), 3480, &CreateChoiceWindow},
 }};
 static_assert(quizfile::InScanOrder(kWindowKinds));
 
@@ -29,6 +29,12 @@ static_assert(quizfile::InScanOrder(kWindowKinds));
 const std::array<QuestionWindowKind, quizfile::kKindCount>& QuestionWindowKinds() { return kWindowKinds; }
 
 const QuestionWindowKind& WindowKindFor(SectionKind kind) { return kWindowKinds[quizfile::KindIndex(kind)]; }
+
+const QuestionWindowKind* WindowKindNamed(QStringView windowName) {
+  for (const QuestionWindowKind& kind : kWindowKinds)
+    if (windowName == QLatin1String(kind.windowName)) return &kind;
+  return nullptr;
+}
 
 QString ButtonCaption(const QuestionWindowKind& kind) {
   return QCoreApplication::translate("player::MainQuizWindow", kind.buttonCaption.source, kind.buttonCaption.comment);

@@ -22,6 +22,8 @@ QWidget* CreateChoiceWindow(PlayerServices& services);
 struct QuestionWindowKind {
   quizfile::SectionKind kind;
   const char* buttonName;  // the button's object name, e.g. "cmdMultiple"
+  const char* windowName;  // the window's designed name, e.g. "frmMchoice"
+  const char* helpTopic;   // the help file's section about the window, which F1 shows
   struct {
     const char* source;   // with "&" before the letter that Alt chooses, e.g. "M&atching"
     const char* comment;  // the translation's disambiguation
@@ -33,6 +35,8 @@ struct QuestionWindowKind {
 // The player's registry: every kind once, in scan order.
 const std::array<QuestionWindowKind, quizfile::kKindCount>& QuestionWindowKinds();
 const QuestionWindowKind& WindowKindFor(quizfile::SectionKind kind);
+// The entry whose window has the designed name `windowName`; none for another window.
+const QuestionWindowKind* WindowKindNamed(QStringView windowName);
 
 // The caption as the button shows it, in the user's language: "M&atching".
 QString ButtonCaption(const QuestionWindowKind& kind);

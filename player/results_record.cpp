@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/version.h"
+#include "quizfile/line_reader.h"
 
 namespace player {
 
@@ -27,18 +29,24 @@ void ResultsRecord::startAttempt(const QString& quizPath, const QDateTime& start
   quizFile_ = QFileInfo(quizPath).fileName();
   quizTitle_ = quizfile::QuizTitleLine(bytes);
   quizSha256_ = quizfile::Sha256Hex(bytes);
+  // The explanations are the teacher's: every window hands its answers over
+  // alike, whether or not it shows them.
+  quizfile::QuizLineReader lines;
+  lines.openText(quizfile::DecodeQuizText(bytes));
+  feedback_ = quizfile::ReadQuizFeedback(lines);
   started_ = started;
   settings_ = settings;
   student.clear();
   answers_.clear();
 }
 
-void ResultsRecord::take(const quizfile::AnswerRecord& answer) {
+void ResultsRecord::take(quizfile::AnswerRecord answer) {
+  answer.explanation = feedback_.of(answer.kind).explanation(quizfile::FeedbackNumber(answer.kind, answer.number));
   const auto place = std::ranges::lower_bound(answers_, OrderOf(answer), {}, OrderOf);
   if (place != answers_.end() && OrderOf(*place) == OrderOf(answer))
-    *place = answer;
+    *place = std::move(answer);
   else
-    answers_.insert(place, answer);
+    answers_.insert(place, std::move(answer));
 }
 
 void ResultsRecord::forget(quizfile::SectionKind kind, int number) {

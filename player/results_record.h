@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "quizfile/explanations.h"
 #include "quizfile/quiz_results.h"
 
 namespace player {
@@ -18,8 +19,9 @@ class ResultsRecord {
   // `settings`: no answers and no name yet.
   void startAttempt(const QString& quizPath, const QDateTime& started, const quizfile::ResultsSettings& settings);
 
-  // The answer replaces any earlier one to the same question.
-  void take(const quizfile::AnswerRecord& answer);
+  // The answer, with its question's explanation in the quiz, replaces any
+  // earlier one to the same question.
+  void take(quizfile::AnswerRecord answer);
   // An essay emptied again is no longer answered.
   void forget(quizfile::SectionKind kind, int number);
 
@@ -40,6 +42,7 @@ class ResultsRecord {
   QString quizSha256_;
   QDateTime started_;
   quizfile::ResultsSettings settings_;
+  quizfile::QuizFeedback feedback_;
   std::vector<quizfile::AnswerRecord> answers_;
 };
 

@@ -59,9 +59,8 @@ QTableWidget* SummaryTable(const quizfile::ResultsSummary& summary, QWidget* par
     const int row = static_cast<int>(quizfile::KindIndex(info.kind));
     const quizfile::ResultTotals& totals = summary.perKind[quizfile::KindIndex(info.kind)];
     table->setVerticalHeaderItem(row, new QTableWidgetItem(quizfile::KindTitle(info.kind)));
-    const bool scored = info.kind != quizfile::SectionKind::Essay;
-    const QString right = scored ? QString::number(totals.right) : QStringLiteral("–");
-    const QString wrong = scored ? QString::number(totals.wrong) : QStringLiteral("–");
+    const QString right = info.scored ? QString::number(totals.right) : QStringLiteral("–");
+    const QString wrong = info.scored ? QString::number(totals.wrong) : QStringLiteral("–");
     const QString cells[] = {QString::number(totals.answered), right, wrong};
     for (int column = 0; column < 3; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);

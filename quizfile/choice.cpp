@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <optional>
 
+#include "quizfile/section_body.h"
 #include "quizfile/text_rules.h"
 
 namespace quizfile {
@@ -12,8 +13,6 @@ namespace quizfile {
 namespace {
 
 using Section = ChoiceSection;
-
-QString Tr(const char* text) { return QCoreApplication::translate("quizfile::ChoiceSection", text); }
 
 constexpr char kNoPoint[] =
     QT_TRANSLATE_NOOP("quizfile::ChoiceSection", "no . where one expected. Question file must be redone.");
@@ -61,17 +60,8 @@ class SectionBodyReader {
   SectionBodyReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}
 
   ReadOutcome read(Section& section) {
-    while (!lines_.atEnd()) {
-      const QStringView line = TrimBlanksView(lines_.readLineView());
-      if (line.isEmpty()) continue;
-      if (lines_.atEnd() || HoldsEnd(line)) break;
-      if (!HoldsChar(line, u'.')) {
-        sink_.showMessage(Tr(kNoPoint));
-        return ReadOutcome::Failed;
-      }
-      if (!readEntry(line, section)) break;
-    }
-    return ReadOutcome::Read;
+    return ReadEntryLines(lines_, sink_, "quizfile::ChoiceSection", kNoPoint,
+                          [&](QStringView line) { return readEntry(line, section); });
   }
 
  private:
@@ -180,35 +170,17 @@ ChoiceBlock ReadChoiceBlock(QuizLineReader& lines) {
 }
 
 SectionRead<ChoiceSection> ReadChoiceSection(const QString& quizPath, MessageSink& sink) {
-  SectionRead<ChoiceSection> reading;
-  QuizLineReader lines;
-  if (!OpenOrReport(lines, quizPath, sink)) {
-    reading.outcome = ReadOutcome::Failed;
-    return reading;
-  }
-  if (!SeekSection(lines, SectionKind::Choice)) return reading;
-  reading.outcome = SectionBodyReader(lines, sink).read(reading.section);
-  if (reading.outcome != ReadOutcome::Read) reading.section = ChoiceSection();
-  return reading;
+  return ReadFirstSection<Section>(
+      quizPath, SectionKind::Choice, sink,
+      [&sink](QuizLineReader& lines, Section& section) { return SectionBodyReader(lines, sink).read(section); });
 }
 
-QJsonObject SectionJson(const ChoiceSection& section) {
-  QJsonArray questions;
-  for (const ChoiceQuestion& question : section) questions.append(QuestionJson(question));
-  return QJsonObject{{"questionCount", section.questionCount}, {"questions", questions}};
-}
+QJsonObject SectionJson(const ChoiceSection& section) { return QuestionsJson(section, &QuestionJson); }
 
 QString ChoiceLayout(const SectionItems& items) {
-  QString text = MarkerLine(SectionKind::Choice);
-  int number = 0;
-  for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
-    for (qsizetype answer = 2; answer < item.size(); ++answer)
-      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + static_cast<int>(answer) - 2), item.at(answer));
-    text += QStringLiteral("   ") + item.value(1) + kCrLf;
-    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
-  }
-  return text + kCrLf + kCrLf + EndLine();
+  QList<LetteredBlock> blocks;
+  for (const QStringList& item : items) blocks.append({item.value(0), item.mid(2), item.value(1)});
+  return LetteredBlocksLayout(SectionKind::Choice, blocks);
 }
 
 QString ChoiceSkeletonOf(int count, int answers) {

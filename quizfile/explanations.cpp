@@ -30,19 +30,21 @@ void ReadSectionFeedback(QuizLineReader& reader, SectionKind kind, SectionFeedba
     const QStringView line = TrimBlanksView(reader.readLineView());
     if (HoldsEnd(line)) return;
     if (const std::optional<int> number = HeadNumber(HeadBeforeFirstPointView(line))) {
-      question = kind == SectionKind::Matching ? kWholeSection : *number;
+      question = FeedbackNumber(kind, *number);
       continue;
     }
     if (!question) continue;
     const FeedbackHead head = FeedbackHeadOf(line);
     if (head == FeedbackHead::Why)
       feedback.addExplanation(*question, FeedbackText(line));
-    else if (head == FeedbackHead::Also && kind == SectionKind::FillInBlank)
+    else if (head == FeedbackHead::Also && InfoFor(kind).takesExtraAnswers)
       feedback.addExtraAnswer(*question, FeedbackText(line));
   }
 }
 
 }  // namespace
+
+int FeedbackNumber(SectionKind kind, int number) { return InfoFor(kind).explainedAsWhole ? kWholeSection : number; }
 
 FeedbackHead FeedbackHeadOf(QStringView line) {
   const QStringView head = HeadBeforeFirstPointView(line);
@@ -108,8 +110,8 @@ QuizFeedback ReadQuizFeedback(const QString& quizPath) {
 QString WithExplanationLines(SectionKind kind, const QString& skeleton) {
   const QString lineEnd = QStringLiteral("\r\n");
   QString added = QStringLiteral("why. ") + lineEnd;
-  if (kind == SectionKind::FillInBlank) added += QStringLiteral("also. ") + lineEnd;
-  const bool perQuestion = kind != SectionKind::Matching;
+  if (InfoFor(kind).takesExtraAnswers) added += QStringLiteral("also. ") + lineEnd;
+  const bool perQuestion = !InfoFor(kind).explainedAsWhole;
   QString text;
   QString blanks;  // blank lines held back until it is known what follows them
   bool questionOpen = false;

@@ -26,6 +26,10 @@ inline constexpr int kMaxExtraAnswers = 9;
 // The number under which matching keeps the explanation of its section.
 inline constexpr int kWholeSection = 0;
 
+// The number under which `kind` keeps the feedback of its question `number`:
+// the question's own, or kWholeSection for a kind explained as a whole.
+int FeedbackNumber(SectionKind kind, int number);
+
 enum class FeedbackHead { None, Why, Also };
 
 // Whether the trimmed `line` is a "why." or an "also." line: its head (the

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "quizfile/line_reader.h"
+#include "quizfile/section_body.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -83,14 +84,7 @@ SectionRead<FillInBlankSection> ReadFillInBlankSection(const QString& quizPath, 
   return result;
 }
 
-QJsonObject SectionJson(const FillInBlankSection& section) {
-  QJsonArray questions;
-  for (const FillInBlankQuestion& question : section) questions.append(DumpQuestion(question));
-  return QJsonObject{
-      {QStringLiteral("questionCount"), section.questionCount},
-      {QStringLiteral("questions"), questions},
-  };
-}
+QJsonObject SectionJson(const FillInBlankSection& section) { return QuestionsJson(section, &DumpQuestion); }
 
 QString FillInBlankLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::FillInBlank);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "quizfile/line_reader.h"
+#include "quizfile/section_body.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -50,17 +51,8 @@ class SectionBodyReader {
   SectionBodyReader(QuizLineReader& lines, MessageSink& sink) : lines_(lines), sink_(sink) {}
 
   ReadOutcome read(Section& section) {
-    while (!lines_.atEnd()) {
-      const QStringView line = TrimBlanksView(lines_.readLineView());
-      if (line.isEmpty()) continue;
-      if (lines_.atEnd() || HoldsEnd(line)) break;
-      if (!HoldsChar(line, u'.')) {
-        sink_.showMessage(QCoreApplication::translate("quizfile::MultipleChoiceSection", kNoPoint));
-        return ReadOutcome::Failed;
-      }
-      if (!readEntry(line, section)) break;
-    }
-    return ReadOutcome::Read;
+    return ReadEntryLines(lines_, sink_, "quizfile::MultipleChoiceSection", kNoPoint,
+                          [&](QStringView line) { return readEntry(line, section); });
   }
 
  private:
@@ -141,35 +133,18 @@ QJsonObject QuestionJson(const MultipleChoiceQuestion& question) {
 }  // namespace
 
 SectionRead<MultipleChoiceSection> ReadMultipleChoiceSection(const QString& quizPath, MessageSink& sink) {
-  SectionRead<MultipleChoiceSection> reading;
-  QuizLineReader lines;
-  if (!OpenOrReport(lines, quizPath, sink)) {
-    reading.outcome = ReadOutcome::Failed;
-    return reading;
-  }
-  if (!SeekSection(lines, SectionKind::MultipleChoice)) return reading;
-  reading.outcome = SectionBodyReader(lines, sink).read(reading.section);
-  if (reading.outcome != ReadOutcome::Read) reading.section = MultipleChoiceSection();
-  return reading;
+  return ReadFirstSection<Section>(
+      quizPath, SectionKind::MultipleChoice, sink,
+      [&sink](QuizLineReader& lines, Section& section) { return SectionBodyReader(lines, sink).read(section); });
 }
 
-QJsonObject SectionJson(const MultipleChoiceSection& section) {
-  QJsonArray questions;
-  for (const MultipleChoiceQuestion& question : section) questions.append(QuestionJson(question));
-  return QJsonObject{{"questionCount", section.questionCount}, {"questions", questions}};
-}
+QJsonObject SectionJson(const MultipleChoiceSection& section) { return QuestionsJson(section, &QuestionJson); }
 
 QString MultipleChoiceLayout(const SectionItems& items) {
-  QString text = MarkerLine(SectionKind::MultipleChoice);
-  int number = 0;
-  for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
-    for (int choice = 1; choice <= 3; ++choice)
-      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + choice - 1), item.value(choice));
-    text += QStringLiteral("   ") + item.value(4) + kCrLf;
-    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
-  }
-  return text + kCrLf + kCrLf + EndLine();
+  QList<LetteredBlock> blocks;
+  for (const QStringList& item : items)
+    blocks.append({item.value(0), {item.value(1), item.value(2), item.value(3)}, item.value(4)});
+  return LetteredBlocksLayout(SectionKind::MultipleChoice, blocks);
 }
 
 QString MultipleChoiceSkeleton(int count) { return MultipleChoiceLayout(SectionItems(count)); }

@@ -39,6 +39,7 @@ const QString kQuestion = QStringLiteral("question");
 const QString kGiven = QStringLiteral("given");
 const QString kRight = QStringLiteral("right");
 const QString kCorrect = QStringLiteral("correct");
+const QString kExplanation = QStringLiteral("explanation");
 const QString kTotals = QStringLiteral("totals");
 const QString kOverall = QStringLiteral("overall");
 const QString kAnswered = QStringLiteral("answered");
@@ -86,12 +87,15 @@ QJsonObject SettingsJson(const ResultsSettings& settings) {
 }
 
 QJsonObject AnswerJson(const AnswerRecord& answer) {
-  return {{kKind, QLatin1String(InfoFor(answer.kind).jsonKey)},
-          {kNumber, answer.number},
-          {kQuestion, answer.question},
-          {kGiven, answer.given},
-          {kRight, answer.correct ? QJsonValue(answer.right) : QJsonValue()},
-          {kCorrect, OrNull(answer.correct)}};
+  QJsonObject json{{kKind, QLatin1String(InfoFor(answer.kind).jsonKey)},
+                   {kNumber, answer.number},
+                   {kQuestion, answer.question},
+                   {kGiven, answer.given},
+                   {kRight, answer.correct ? QJsonValue(answer.right) : QJsonValue()},
+                   {kCorrect, OrNull(answer.correct)}};
+  // Absent rather than empty, so that an answer without one reads as before.
+  if (!answer.explanation.isEmpty()) json.insert(kExplanation, answer.explanation);
+  return json;
 }
 
 QJsonObject SummaryJson(const ResultsSummary& summary) {
@@ -116,21 +120,6 @@ struct Refusal {
 };
 
 QString Tr(const char* text) { return QCoreApplication::translate("quizfile::QuizResults", text); }
-
-struct KindTitleEntry {
-  SectionKind kind;
-  const char* title;
-};
-
-constexpr std::array<KindTitleEntry, kKindCount> kKindTitles{{
-    {SectionKind::MultipleChoice, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Multiple choice")},
-    {SectionKind::Matching, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Matching")},
-    {SectionKind::Essay, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Essay")},
-    {SectionKind::TrueFalse, QT_TRANSLATE_NOOP("quizfile::QuizResults", "True or false")},
-    {SectionKind::FillInBlank, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Fill in the blank")},
-    {SectionKind::Choice, QT_TRANSLATE_NOOP("quizfile::QuizResults", "Choice questions")},
-}};
-static_assert(InScanOrder(kKindTitles));
 
 std::optional<int> OptionalInt(const QJsonValue& value) {
   if (!value.isDouble()) return std::nullopt;
@@ -158,7 +147,8 @@ std::optional<AnswerRecord> ReadAnswer(const QJsonValue& value) {
                       json.value(kQuestion).toString(),
                       json.value(kGiven).toString(),
                       json.value(kRight).toString(),
-                      std::nullopt};
+                      std::nullopt,
+                      json.value(kExplanation).toString()};
   if (correct.isBool()) answer.correct = correct.toBool();
   return answer;
 }
@@ -260,7 +250,7 @@ std::optional<QuizResults> ReadResultsJson(const QByteArray& bytes, const QStrin
   return results;
 }
 
-QString KindTitle(SectionKind kind) { return Tr(kKindTitles[KindIndex(kind)].title); }
+QString KindTitle(SectionKind kind) { return Tr(InfoFor(kind).title); }
 
 std::optional<SectionKind> KindForJsonKey(const QString& key) {
   for (const SectionKindInfo& info : AllSectionKinds())

@@ -41,6 +41,9 @@ struct AnswerRecord {
   QString given;
   QString right;                // empty for essays
   std::optional<bool> correct;  // none for essays: they are not scored
+  // The question's explanation (matching: its section's); empty where it has
+  // none, and then left out of the file.
+  QString explanation;
 };
 
 struct QuizResults {

@@ -1,5 +1,6 @@
 #include "quizfile/section_kind.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -17,19 +18,76 @@ namespace quizfile {
 namespace {
 
 constexpr std::array<SectionKindInfo, kKindCount> kSectionKinds = {{
-    {SectionKind::MultipleChoice, u"|multiple choice|", "MultipleChoice", "multipleChoice",
-     MultipleChoiceSection::kMaxQuestions, &DumpSectionOf<&ReadMultipleChoiceSection>, &MultipleChoiceLayout,
-     &MultipleChoiceSkeleton, 4, &kMultipleChoiceGift},
-    {SectionKind::Matching, u"|matching|", "Matching", "matching", kMaxMatchingItems,
-     &DumpSectionOf<&ReadMatchingSection>, &MatchingLayout, &MatchingSkeleton, 0, &kMatchingGift},
-    {SectionKind::Essay, u"|essay|", "Essay", "essay", kMaxEssayQuestions, &DumpSectionOf<&ReadEssaySection>,
-     &EssayLayout, &EssaySkeleton, 0, &kEssayGift},
-    {SectionKind::TrueFalse, u"|true false|", "TrueFalse", "trueFalse", TrueFalseSection::kMaxQuestions,
-     &DumpSectionOf<&ReadTrueFalseSection>, &TrueFalseLayout, &TrueFalseSkeleton, 1, &kTrueFalseGift},
-    {SectionKind::FillInBlank, u"|fill in the blank|", "FillInBlank", "fillInBlank", FillInBlankSection::kMaxQuestions,
-     &DumpSectionOf<&ReadFillInBlankSection>, &FillInBlankLayout, &FillInBlankSkeleton, 1, &kFillInBlankGift},
-    {SectionKind::Choice, u"|choice|", "Choice", "choice", ChoiceSection::kMaxQuestions,
-     &DumpSectionOf<&ReadChoiceSection>, &ChoiceLayout, &ChoiceSkeleton, 0, &kChoiceGift, true},
+    {.kind = SectionKind::MultipleChoice,
+     .marker = u"|multiple choice|",
+     .name = "MultipleChoice",
+     .jsonKey = "multipleChoice",
+     .slotCount = MultipleChoiceSection::kMaxQuestions,
+     .dump = &DumpSectionOf<&ReadMultipleChoiceSection>,
+     .layout = &MultipleChoiceLayout,
+     .skeleton = &MultipleChoiceSkeleton,
+     .answerLine = 4,
+     .gift = &kMultipleChoiceGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "Multiple choice")},
+    {.kind = SectionKind::Matching,
+     .marker = u"|matching|",
+     .name = "Matching",
+     .jsonKey = "matching",
+     .slotCount = kMaxMatchingItems,
+     .dump = &DumpSectionOf<&ReadMatchingSection>,
+     .layout = &MatchingLayout,
+     .skeleton = &MatchingSkeleton,
+     .answerLine = 0,
+     .gift = &kMatchingGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "Matching"),
+     .explainedAsWhole = true},
+    {.kind = SectionKind::Essay,
+     .marker = u"|essay|",
+     .name = "Essay",
+     .jsonKey = "essay",
+     .slotCount = kMaxEssayQuestions,
+     .dump = &DumpSectionOf<&ReadEssaySection>,
+     .layout = &EssayLayout,
+     .skeleton = &EssaySkeleton,
+     .answerLine = 0,
+     .gift = &kEssayGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "Essay"),
+     .scored = false},
+    {.kind = SectionKind::TrueFalse,
+     .marker = u"|true false|",
+     .name = "TrueFalse",
+     .jsonKey = "trueFalse",
+     .slotCount = TrueFalseSection::kMaxQuestions,
+     .dump = &DumpSectionOf<&ReadTrueFalseSection>,
+     .layout = &TrueFalseLayout,
+     .skeleton = &TrueFalseSkeleton,
+     .answerLine = 1,
+     .gift = &kTrueFalseGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "True or false")},
+    {.kind = SectionKind::FillInBlank,
+     .marker = u"|fill in the blank|",
+     .name = "FillInBlank",
+     .jsonKey = "fillInBlank",
+     .slotCount = FillInBlankSection::kMaxQuestions,
+     .dump = &DumpSectionOf<&ReadFillInBlankSection>,
+     .layout = &FillInBlankLayout,
+     .skeleton = &FillInBlankSkeleton,
+     .answerLine = 1,
+     .gift = &kFillInBlankGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "Fill in the blank"),
+     .takesExtraAnswers = true},
+    {.kind = SectionKind::Choice,
+     .marker = u"|choice|",
+     .name = "Choice",
+     .jsonKey = "choice",
+     .slotCount = ChoiceSection::kMaxQuestions,
+     .dump = &DumpSectionOf<&ReadChoiceSection>,
+     .layout = &ChoiceLayout,
+     .skeleton = &ChoiceSkeleton,
+     .answerLine = 0,
+     .gift = &kChoiceGift,
+     .title = QT_TRANSLATE_NOOP("quizfile::QuizResults", "Choice questions"),
+     .listedOnlyWhenPresent = true},
 }};
 static_assert(InScanOrder(kSectionKinds));
 
@@ -54,6 +112,19 @@ QString MarkerLine(SectionKind kind) { return MarkerOf(kind) + kCrLf; }
 QString LabelledLine(const QString& label, const QString& text) { return label + QStringLiteral(". ") + text + kCrLf; }
 
 QString EndLine() { return QString::fromUtf16(kEndMarker) + kCrLf; }
+
+QString LetteredBlocksLayout(SectionKind kind, const QList<LetteredBlock>& blocks) {
+  QString text = MarkerLine(kind);
+  int number = 0;
+  for (const LetteredBlock& block : blocks) {
+    text += LabelledLine(QString::number(++number), block.question);
+    for (qsizetype i = 0; i < block.answers.size(); ++i)
+      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + static_cast<int>(i)), block.answers.at(i));
+    text += QStringLiteral("   ") + block.key + kCrLf;
+    text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
+  }
+  return text + kCrLf + kCrLf + EndLine();
+}
 
 bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }
 

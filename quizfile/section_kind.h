@@ -63,10 +63,20 @@ struct SectionKindInfo {
   // for a kind whose questions have no answer line.
   int answerLine;
   const GiftKindMapping* gift;
+  // The kind's name as people read it ("True or false"), translated in the
+  // context "quizfile::QuizResults" (KindTitle).
+  const char* title;
   // A kind that came after the dump and the check report were first laid out
   // is listed in them only when the quiz holds its marker, so that a quiz
   // without it gives them as before.
   bool listedOnlyWhenPresent = false;
+  // Whether an answer is right or wrong; an essay is written, never scored.
+  bool scored = true;
+  // Whether a "why." line explains the whole section (matching) rather than
+  // the question read last.
+  bool explainedAsWhole = false;
+  // Whether "also." lines give a question more accepted answers.
+  bool takesExtraAnswers = false;
 };
 
 inline constexpr char16_t kEndMarker[] = u"|end|";
@@ -81,6 +91,16 @@ QString MarkerOf(SectionKind kind);
 QString MarkerLine(SectionKind kind);
 QString LabelledLine(const QString& label, const QString& text);
 QString EndLine();
+
+// A section of lettered question blocks, as multiple choice and choice
+// questions are laid out: per block its numbered question line, its answers
+// lettered from "a", its key line, and empty "url." and "mm." lines.
+struct LetteredBlock {
+  QString question;
+  QStringList answers;
+  QString key;
+};
+QString LetteredBlocksLayout(SectionKind kind, const QList<LetteredBlock>& blocks);
 
 // Whether every registry entry stands at its kind's index, so that a registry
 // with a kind missing, repeated or out of place is refused when it is built.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "quizfile/line_reader.h"
+#include "quizfile/section_body.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -108,34 +109,19 @@ QString TrueFalseAnswer(QStringView answerLine) {
 }
 
 SectionRead<TrueFalseSection> ReadTrueFalseSection(const QString& quizPath, MessageSink& sink) {
-  SectionRead<TrueFalseSection> read;
-  QuizLineReader reader;
-  if (!OpenOrReport(reader, quizPath, sink)) {
-    read.outcome = ReadOutcome::Failed;
-    return read;
-  }
-  if (!SeekSection(reader, SectionKind::TrueFalse)) return read;
-  if (!TrueFalseBodyReader(reader, sink, read.section).read()) {
-    // Nothing read before the break is shown.
-    read.section = TrueFalseSection();
-    read.outcome = ReadOutcome::Failed;
-    return read;
-  }
-  read.outcome = ReadOutcome::Read;
-  return read;
+  return ReadFirstSection<TrueFalseSection>(
+      quizPath, SectionKind::TrueFalse, sink, [&sink](QuizLineReader& lines, TrueFalseSection& section) {
+        return TrueFalseBodyReader(lines, sink, section).read() ? ReadOutcome::Read : ReadOutcome::Failed;
+      });
 }
 
 QJsonObject SectionJson(const TrueFalseSection& section) {
-  QJsonArray questions;
-  for (int number = 1; number <= TrueFalseSection::kMaxQuestions; ++number) {
-    const TrueFalseQuestion& question = section.slot(number);
-    questions.append(QJsonObject{{QStringLiteral("text"), question.text},
-                                 {QStringLiteral("answer"), question.answer},
-                                 {QStringLiteral("infoUrl"), question.infoUrl},
-                                 {QStringLiteral("mediaFile"), question.mediaFile}});
-  }
-  return QJsonObject{{QStringLiteral("questionCount"), section.questionCount},
-                     {QStringLiteral("questions"), questions}};
+  return QuestionsJson(section, [](const TrueFalseQuestion& question) {
+    return QJsonObject{{QStringLiteral("text"), question.text},
+                       {QStringLiteral("answer"), question.answer},
+                       {QStringLiteral("infoUrl"), question.infoUrl},
+                       {QStringLiteral("mediaFile"), question.mediaFile}};
+  });
 }
 
 QString TrueFalseLayout(const SectionItems& items) {

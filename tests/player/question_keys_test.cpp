@@ -338,7 +338,7 @@ TEST_F(QuestionKeysTest, F1ShowsTheHelpAboutItsOwnWindow) {
   } cases[] = {
       {quizfile::SectionKind::MultipleChoice, "mchoice"}, {quizfile::SectionKind::TrueFalse, "truefalse"},
       {quizfile::SectionKind::FillInBlank, "fill"},       {quizfile::SectionKind::Essay, "essay"},
-      {quizfile::SectionKind::Matching, "matching"},
+      {quizfile::SectionKind::Matching, "matching"},      {quizfile::SectionKind::Choice, "choice"},
   };
   QStringList expected;
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
 #include <QJsonArray>
@@ -198,6 +199,57 @@ TEST_F(ResultsTest, TheSavedFileHoldsTheWindowsScoresAndPassesTheSchema) {
   ASSERT_EQ(answers.size(), 6 + 5 + 2 + 1);
   EXPECT_EQ(answers[0]["given"].toString(), "a. Mercury");
   EXPECT_EQ(answers[0]["correct"].toBool(), true);
+  for (const QJsonValue& answer : answers)
+    EXPECT_FALSE(answer.toObject().contains("explanation")) << "a quiz without why. lines has no explanation";
+}
+
+// Each answer carries its question's explanation (matching: the section's),
+// whether the student answered right or wrong.
+TEST_F(ResultsTest, TheSavedFileCarriesEachAnswersExplanation) {
+  window.startUp(QStringLiteral(SOURCE_DIR "/samples/solar_system_explained.thq"));
+  answerAllWith(SectionKind::MultipleChoice, 1);
+  QWidget* matching = open(SectionKind::Matching);
+  for (int row = 0; row < 5; ++row)  // each letter by Space onto the box of its row
+    for (const char* array : {"lblDefOrder_%1", "lblHolder_%1"}) {
+      auto* label = controlOf<QLabel>(matching, QString::fromLatin1(array).arg(row));
+      label->setFocus();
+      QTest::keyClick(label, Qt::Key_Space);
+    }
+  controlOf<QPushButton>(matching, "cmdScore")->click();
+  QWidget* essays = open(SectionKind::Essay);
+  controlOf<QPlainTextEdit>(essays, "txtAnswer")->insertPlainText(QStringLiteral("Grey and silent."));
+
+  const QJsonArray answers = saveValidated(QStringLiteral("explained.bqresults.json"))["answers"].toArray();
+  const auto explanationOf = [&answers](const char* kind, int number) {
+    for (const QJsonValue& answer : answers)
+      if (answer["kind"] == QLatin1String(kind) && answer["number"] == number) return answer["explanation"];
+    return QJsonValue(QJsonValue::Undefined);
+  };
+  EXPECT_EQ(explanationOf("multipleChoice", 1),
+            "Mercury has the smallest orbit of all the planets. Venus comes second and Mars fourth, after the Earth.");
+  EXPECT_EQ(explanationOf("multipleChoice", 2).toString().left(26), "A star makes its own light") << "answered wrong";
+  EXPECT_TRUE(explanationOf("matching", 1).toString().startsWith("Venus is hotter than Mercury"));
+  EXPECT_EQ(explanationOf("matching", 2), explanationOf("matching", 1)) << "the section's, on every term";
+  EXPECT_TRUE(explanationOf("essay", 1).toString().startsWith("A good answer mentions the grey dust"));
+}
+
+// The choice window hands its answers over as the others do, each with its
+// question's explanation.
+TEST_F(ResultsTest, AChoiceAnswerCarriesItsExplanation) {
+  window.startUp(folder.write(QStringLiteral("choice.thq"),
+                              testing_doubles::CrLfLines({"|choice|", "1. The largest planet?", "a. Jupiter", "b. Mars",
+                                                          "a", "why. It holds more than all the others together.",
+                                                          "2. A star?", "a. The Moon", "b. The Sun", "b", "|end|"})));
+  QWidget* questions = open(SectionKind::Choice);
+  for (const char* answer : {"optAnswer1", "optAnswer2"}) {
+    auto* button = controlOf<QAbstractButton>(questions, answer);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  controlOf<QPushButton>(questions, "cmdScore")->click();
+  const std::vector<quizfile::AnswerRecord>& answers = context.results.answers();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].explanation, "It holds more than all the others together.");
+  EXPECT_EQ(answers[1].explanation, "") << "question 2 has none";
 }
 
 struct MarkCase {

@@ -47,12 +47,36 @@ const QStringList kMultipleChoice{"1. Closest to the Sun?",
                                   "c. Mars",
                                   "b"};
 
+// Answer lines a. to d., a key of two letters, attachments, then the explanation.
+const QStringList kChoice{"1. Which orbit inside the Earth's?",
+                          "a. Mercury",
+                          "b. Jupiter",
+                          "c. Venus",
+                          "d. Saturn",
+                          "a c",
+                          "url. ",
+                          "mm. ",
+                          "why. Only Mercury and Venus are nearer the Sun.",
+                          "why. The others are further out.",
+                          "2. The largest?",
+                          "a. Jupiter",
+                          "b. Mars",
+                          "a",
+                          "also. Jove"};
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FeedbackReading,
     ::testing::Values(
         FeedbackCase{
             "MultipleChoice", SectionKind::MultipleChoice, kMultipleChoice, 1, "Mercury has the smallest orbit.", {}},
         FeedbackCase{"MultipleChoiceNextQuestionHasNone", SectionKind::MultipleChoice, kMultipleChoice, 2, "", {}},
+        FeedbackCase{"ChoiceAfterItsKeyAndAttachments",
+                     SectionKind::Choice,
+                     kChoice,
+                     1,
+                     "Only Mercury and Venus are nearer the Sun. The others are further out.",
+                     {}},
+        FeedbackCase{"ChoiceNextQuestionHasNoneAndNoExtraAnswer", SectionKind::Choice, kChoice, 2, "", {}},
         FeedbackCase{"TrueFalseSeveralLinesJoinWithABlank",
                      SectionKind::TrueFalse,
                      {"1. The Sun is a star.", "true", "why.  It shines  ", "why. by itself.", "mm. "},
@@ -174,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "\r\n\r\n|end|\r\n",
                      "|multiple choice|\r\n1. \r\n     a. \r\n     b. \r\n     c. \r\n   \r\nurl. \r\nmm. "
                      "\r\nwhy. \r\n\r\n|end|\r\n"},
+        SkeletonCase{"ChoiceAfterItsAttachments", SectionKind::Choice,
+                     "|choice|\r\n1. \r\n     a. \r\n     b. \r\n   \r\nurl. \r\nmm. \r\n\r\n|end|\r\n",
+                     "|choice|\r\n1. \r\n     a. \r\n     b. \r\n   \r\nurl. \r\nmm. \r\nwhy. \r\n\r\n|end|\r\n"},
         SkeletonCase{"MatchingOnceForTheSection", SectionKind::Matching,
                      "|matching|\r\n1. \r\n2. \r\n\r\na. \r\nb. \r\n\r\nurl. \r\n|end|\r\n",
                      "|matching|\r\n1. \r\n2. \r\n\r\na. \r\nb. \r\n\r\nurl. \r\nwhy. \r\n|end|\r\n"}),

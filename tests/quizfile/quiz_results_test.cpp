@@ -10,8 +10,16 @@ namespace {
 
 QuizResults OneAnswer() {
   const QDateTime when(QDate(2024, 5, 6), QTime(9, 30), Qt::OffsetFromUTC, 3600);
-  return {"quizplay", "1.4", "moon.thq",       "", QString(64, u'c'),
-          "Ana",      when,  when.addSecs(60), {}, {{SectionKind::TrueFalse, 2, "Grey?", "true", "true", true}}};
+  return {"quizplay",
+          "1.4",
+          "moon.thq",
+          "",
+          QString(64, u'c'),
+          "Ana",
+          when,
+          when.addSecs(60),
+          {},
+          {{SectionKind::TrueFalse, 2, "Grey?", "true", "true", true, "Dust covers it."}}};
 }
 
 TEST(ResultsJson, ReadsBackWhatItWroteWithTheOffsetWrittenOut) {
@@ -26,6 +34,7 @@ TEST(ResultsJson, ReadsBackWhatItWroteWithTheOffsetWrittenOut) {
   ASSERT_EQ(read->answers.size(), 1u);
   EXPECT_EQ(read->answers[0].kind, SectionKind::TrueFalse);
   EXPECT_EQ(read->answers[0].correct, true);
+  EXPECT_EQ(read->answers[0].explanation, "Dust covers it.");
   EXPECT_EQ(read->started, OneAnswer().started);
 }
 
