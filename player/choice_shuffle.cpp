@@ -17,17 +17,29 @@ QString Relettered(const QString& choice, QChar letter) {
   return (choice.at(0).isUpper() ? letter.toUpper() : letter) + choice.mid(1);
 }
 
-}  // namespace
-
-std::vector<int> DrawOrder(int count, quint64 seed, int number) {
+std::vector<int> DrawnFrom(int count, std::seed_seq& sequence) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
   std::iota(order.begin(), order.end(), 0);
-  // Every question its own stream, so that one question's draw never depends
-  // on how many questions came before it.
-  std::seed_seq sequence{static_cast<quint32>(seed), static_cast<quint32>(seed >> 32), static_cast<quint32>(number)};
   std::mt19937_64 engine(sequence);
   std::shuffle(order.begin(), order.end(), engine);
   return order;
+}
+
+}  // namespace
+
+// Every question its own stream, so that one question's draw never depends
+// on how many questions came before it.
+std::vector<int> DrawOrder(int count, quint64 seed, int number) {
+  std::seed_seq sequence{static_cast<quint32>(seed), static_cast<quint32>(seed >> 32), static_cast<quint32>(number)};
+  return DrawnFrom(count, sequence);
+}
+
+// A sequence one longer than the multiple-choice one: no kind's stream is
+// ever another's.
+std::vector<int> DrawOrder(int count, quint64 seed, quizfile::SectionKind kind, int number) {
+  std::seed_seq sequence{static_cast<quint32>(seed), static_cast<quint32>(seed >> 32), static_cast<quint32>(number),
+                         static_cast<quint32>(quizfile::KindIndex(kind))};
+  return DrawnFrom(count, sequence);
 }
 
 void ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed) {
@@ -41,6 +53,20 @@ void ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed) {
       const QChar letter(u'a' + static_cast<int>(place));
       *shown[place] = Relettered(was[static_cast<size_t>(order[place])], letter);
       if (order[place] == rightWas) question.rightLetter = QString(letter);
+    }
+  }
+}
+
+void ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed) {
+  for (int number = 1; number <= section.questionCount && section.isSlot(number); ++number) {
+    quizfile::ChoiceQuestion& question = section.slot(number);
+    const QStringList was = question.answers;
+    const QString keyWas = question.key;
+    const std::vector<int> order = DrawOrder(static_cast<int>(was.size()), seed, quizfile::SectionKind::Choice, number);
+    question.key.clear();
+    for (size_t place = 0; place < order.size(); ++place) {
+      question.answers[static_cast<qsizetype>(place)] = was.at(order[place]);
+      if (keyWas.contains(QChar(u'a' + order[place]))) question.key += QChar(u'a' + static_cast<int>(place));
     }
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The order in which a question's choices are shown when the quiz shuffles
-// them: drawn once per attempt from its seed, so that reopening the quiz shows
-// the same order, and relettered a., b., c. as shown, the right answer
-// following its text.
+// The orders drawn when the quiz shuffles: a question's choices, shown in a
+// drawn order and relettered a., b., c. as shown with the right answer
+// following its text, and a kind's questions themselves. Each is drawn once
+// per attempt from its seed, so that reopening the quiz shows the same order.
 
 #include <QtGlobal>
 #include <vector>
 
+#include "quizfile/choice.h"
 #include "quizfile/multiple_choice.h"
+#include "quizfile/section_kind.h"
 
 namespace player {
 
@@ -15,7 +17,16 @@ namespace player {
 // attempt with `seed`: the same seed and number give the same order.
 std::vector<int> DrawOrder(int count, quint64 seed, int number);
 
+// The draws of the other kinds, each from a stream of its own: `number` is
+// the question whose answers are drawn, or one of these.
+inline constexpr int kQuestionsDraw = 0;    // the order of the kind's questions (matching: its terms)
+inline constexpr int kDefinitionsDraw = 1;  // the order of matching's definitions
+std::vector<int> DrawOrder(int count, quint64 seed, quizfile::SectionKind kind, int number);
+
 // Shows every question's choices in its drawn order, relettered.
 void ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed);
+// Shows every question's answers in its drawn order; the key names the
+// answers' new letters, still in letter order.
+void ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed);
 
 }  // namespace player

@@ -4,8 +4,6 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -15,6 +13,7 @@
 
 #include "platform/accessible_names.h"
 #include "platform/dialog_message_sink.h"
+#include "player/choice_shuffle.h"
 #include "player/question_windows.h"
 #include "quizfile/text_rules.h"
 
@@ -31,88 +30,27 @@ constexpr char kInfoHint[] =
 constexpr char kNothingToShow[] = QT_TRANSLATE_NOOP("player::ChoiceWindow", "There are no choice questions to show.");
 constexpr char kQuestionCaption[] = QT_TRANSLATE_NOOP("player::ChoiceWindow", "Choice Question %1 of %2");
 
-// The window's designed controls, in twips.
-constexpr int kWindowWidth = 6930;
-constexpr int kWindowHeight = 6105;
-constexpr DesignedControl kQuestion{"Label1", 120, 480, 6255, 1455};
+// The window's own designed controls, in twips.
 constexpr DesignedControl kAnswerList{"lstAnswers", 480, 2040, 5895, 2415};
-constexpr DesignedControl kInfoButton{"cmdInfo", 480, 4560, 1575, 375};
-constexpr DesignedControl kScrollBar{"HScroll1", 2640, 4560, 1575, 255};
-constexpr DesignedControl kPictureButton{"cmdPicture", 4800, 4560, 1575, 375};
-constexpr DesignedControl kMediaControl{"MMControl1", 4800, 4560, 1590, 375};
 constexpr DesignedControl kNextButton{"cmdNext", 2640, 5040, 1575, 375};
 constexpr DesignedControl kHintLine{"lblInfo", 240, 5520, 6495, 375};
-constexpr DesignedControl kScoreLabel{"lblScore", 1680, 0, 3375, 375};
-constexpr DesignedControl kScoreButton{"cmdScore", 5160, 0, 1215, 375};
-
-constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QChar Letter(int index) { return QChar(u'a' + index); }
 
 }  // namespace
 
 ChoiceWindow::ChoiceWindow(PlayerServices& services)
-    : ChoiceQuestionWindow(services, "frmChoice", tr("Choice questions"), kFlags, Section::kMaxQuestions) {
-  setFont(platform::DesignFont(8.25, true));
-  buildMenuBar();
-  auto* background = new QWidget(this);
-  setCentralWidget(background);
-  platform::SetColours(background, platform::kWindowGrey);
-  buildControls(background);
-  const int contentHeight = std::max(Twips(kWindowHeight - 480), hintLine_->geometry().bottom() + 1 + Twips(60));
-  setFixedSize(Twips(kWindowWidth), menuBar()->sizeHint().height() + contentHeight);
-  platform::CentreOnScreen(this);
-  load();
-}
-
-void ChoiceWindow::buildControls(QWidget* background) {
-  const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-  questionLabel_ = platform::ScrollingTextLabel(background, kQuestion, topLeft);
-  questionLabel_->setFont(platform::DesignFont(9.75, true));
-  platform::SetColours(questionLabel_, platform::kQuestionCyan);
-  platform::SetSingleBorder(questionLabel_);
-  platform::NameByText(questionLabel_, tr("Question"));
-
-  buildAnswerList(background);
-
-  //: A button of a fixed designed width: keep the text about as short as the English.
-  nextButton_ = platform::Button(background, kNextButton, tr("&Next"));
-  platform::GrowToFit(nextButton_);
-  connect(nextButton_, &QPushButton::clicked, this, [this] { choose(tickedSet()); });
-
-  //: A button of a fixed designed width: keep the text about as short as the English.
-  infoButton_ = platform::Button(background, kInfoButton, tr("&More information"));
-  platform::GrowToFit(infoButton_);
-  setUpMoreInformation(infoButton_);
-
-  QScrollBar* scrollBar = addQuestionScrollBar(background, kScrollBar, 3);
-  connect(scrollBar, &QScrollBar::valueChanged, this, &ChoiceWindow::scrollTo);
-
-  //: A button of a fixed designed width: keep the text about as short as the English.
-  pictureButton_ = platform::Button(background, kPictureButton, tr("Show &Picture"));
-  platform::GrowToFit(pictureButton_);
-  mediaControl_ = addMediaControl(background, kMediaControl);
-  const int roomToTheRight = Twips(kWindowWidth) - mediaControl_->x();
-  mediaControl_->resize(std::clamp(mediaControl_->minimumSizeHint().width(), mediaControl_->width(), roomToTheRight),
-                        std::max(mediaControl_->height(), mediaControl_->minimumSizeHint().height()));
-
-  hintLine_ = platform::Label(background, kHintLine, topLeft);
-  hintLine_->setFont(platform::DesignFont(9.75, false, true));
-  hintLine_->setWordWrap(true);
-  platform::SetTextColor(hintLine_, platform::kHintBlue);
-  setUpAttachments({pictureButton_, mediaControl_, hintLine_});
-
-  QLabel* scoreLabel = platform::Label(background, kScoreLabel, topLeft);
-  //: A button of a fixed designed width: keep the text about as short as the English.
-  QPushButton* scoreButton = platform::Button(background, kScoreButton, tr("&Show score"));
-  platform::GrowToFit(scoreButton);
-  setUpScore(scoreButton, scoreLabel);
-
-  setUpHintLine(hintLine_, background);
+    : LetteredChoiceWindow(services, "frmChoice", tr("Choice questions"), Section::kMaxQuestions) {
+  buildControls(kHintLine, 1, [this](QWidget* background) {
+    buildAnswerList(background);
+    //: A button of a fixed designed width: keep the text about as short as the English.
+    nextButton_ = platform::Button(background, kNextButton, tr("&Next"));
+    platform::GrowToFit(nextButton_);
+    connect(nextButton_, &QPushButton::clicked, this, [this] { choose(tickedSet()); });
+  });
   addHint(answerList_, ChoiceHint());
-  addHint(pictureButton_, PictureHint());
-  addHint(infoButton_, tr(kInfoHint));
+  addHint(infoButton(), tr(kInfoHint));
+  load();
 }
 
 // Ten radio buttons and ten check boxes, of which a question shows the ones it
@@ -136,6 +74,9 @@ void ChoiceWindow::buildAnswerList(QWidget* background) {
     box->setObjectName(QStringLiteral("chkAnswer%1").arg(i + 1));
     connect(box, &QCheckBox::clicked, this, [this] { recordChoice(tickedSet()); });
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(radio), static_cast<QAbstractButton*>(box)}) {
+      // A button fills its background with the button colour; the answer's
+      // row is painted in its own colours, the chosen ones yellow.
+      button->setBackgroundRole(QPalette::Window);
       button->installEventFilter(this);
       button->hide();
       column->addWidget(button);
@@ -151,22 +92,21 @@ void ChoiceWindow::buildAnswerList(QWidget* background) {
 }
 
 void ChoiceWindow::load() {
-  infoButton_->setEnabled(false);
-  pictureButton_->hide();
+  prepareForReading();
   nextButton_->hide();
-  SetUpMediaControl(mediaControl_);
 
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
   quizfile::SectionRead<Section> reading = quizfile::ReadChoiceSection(quizPath(), sink);
   section_ = std::move(reading.section);
+  if (services().context.shuffleChoices) ShuffleAnswers(section_, services().context.attemptSeed);
 
   const std::initializer_list<QWidget*> reachingControls{questionScrollBar(), answerList_, nextButton_};
   if (reading.outcome != ReadOutcome::Read) {
-    showNothingToShow(questionLabel_, tr(kNothingToShow), reachingControls);
+    showNothingToShow(questionLabel(), tr(kNothingToShow), reachingControls);
     return;
   }
   if (section_.questionCount == 0) showNothingToShow(nullptr, QString(), reachingControls);
-  startQuestions(radioButtons_[0]);
+  startQuestions(quizfile::SectionKind::Choice, radioButtons_[0]);
 }
 
 QAbstractButton* ChoiceWindow::answerButton(int index) const {
@@ -179,10 +119,7 @@ int ChoiceWindow::answerCount() const {
 }
 
 void ChoiceWindow::showQuestion() {
-  const int number = currentQuestion();
-  setWindowTitle(
-      tr(kQuestionCaption).arg(quizfile::CaptionNumber(number), quizfile::CaptionNumber(section_.questionCount)));
-  questionLabel_->setText(question().text);
+  showQuestionFrame(tr(kQuestionCaption), question().text, question().infoUrl, question().mediaFile);
   const bool many = question().manyRight();
   for (int i = 0; i < kAnswers; ++i) {
     const auto at = static_cast<size_t>(i);
@@ -194,8 +131,6 @@ void ChoiceWindow::showQuestion() {
     button->setAccessibleDescription(question().text);
   }
   nextButton_->setVisible(many);
-  infoButton_->setEnabled(!quizfile::TrimBlanks(question().infoUrl).isEmpty());
-  prepareAttachment(question().mediaFile);
   highlightChoice();
   if (answerCount() > 0 && isActiveWindow()) answerButton(0)->setFocus();
 }

@@ -6,19 +6,18 @@
 #include <QStringList>
 #include <array>
 
-#include "player/question_window.h"
+#include "player/lettered_choice_window.h"
 #include "quizfile/choice.h"
 
 class QAbstractButton;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
 namespace player {
 
-class ChoiceWindow : public ChoiceQuestionWindow {
+class ChoiceWindow : public LetteredChoiceWindow {
   Q_OBJECT
  public:
   // The window's load: reads the section and shows question 1 when it was read.
@@ -33,7 +32,6 @@ class ChoiceWindow : public ChoiceQuestionWindow {
   using Section = quizfile::ChoiceSection;
   static constexpr int kAnswers = quizfile::kMaxChoiceAnswers;
 
-  void buildControls(QWidget* background);
   void buildAnswerList(QWidget* background);
   void load();
   bool acceptsChoice() const override { return reaches(currentQuestion()); }
@@ -66,15 +64,10 @@ class ChoiceWindow : public ChoiceQuestionWindow {
 
   Section section_;
 
-  platform::ScrollingLabel* questionLabel_ = nullptr;
   QScrollArea* answerList_ = nullptr;
   std::array<QRadioButton*, kAnswers> radioButtons_{};
   std::array<QCheckBox*, kAnswers> checkBoxes_{};
   QPushButton* nextButton_ = nullptr;
-  QPushButton* infoButton_ = nullptr;
-  QPushButton* pictureButton_ = nullptr;
-  platform::MediaControl* mediaControl_ = nullptr;
-  QLabel* hintLine_ = nullptr;
 };
 
 }  // namespace player

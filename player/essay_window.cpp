@@ -194,7 +194,7 @@ void EssayWindow::load() {
   reserveExplanation(centralWidget());
   explanationItem_->setVisible(hasExplanationPanel());
   setQuestionControlsEnabled(true);
-  startQuestions(section_.questionCount, answerBox_);
+  startQuestions(quizfile::SectionKind::Essay, section_.questionCount, answerBox_);
   showCurrentQuestion();
   connect(questionScrollBar(), &QScrollBar::valueChanged, this, &EssayWindow::moveToQuestion);
   connect(answerBox_, &QPlainTextEdit::textChanged, this, &EssayWindow::keepTypedAnswer);
@@ -239,9 +239,9 @@ void EssayWindow::storeTypedAnswer() {
               answers_[currentQuestion() - 1]);
 }
 
-void EssayWindow::moveToQuestion(int number) {
+void EssayWindow::moveToQuestion(int position) {
   storeTypedAnswer();
-  setCurrentQuestion(std::clamp(number, 1, section_.questionCount));
+  setCurrentPosition(std::clamp(position, 1, section_.questionCount));
   showCurrentQuestion();
   answerBox_->setFocus();
 }
@@ -253,13 +253,13 @@ void EssayWindow::showCurrentQuestion() {
   questionLabel_->setText(section_.question(currentQuestion()));
   answerBox_->setAccessibleDescription(section_.question(currentQuestion()));
   setWindowTitle(
-      tr(kQuestionCaption).arg(QString::number(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+      tr(kQuestionCaption).arg(QString::number(currentPosition()), quizfile::CaptionNumber(section_.questionCount)));
   infoButton_->setEnabled(!section_.infoTarget(currentQuestion()).isEmpty());
 }
 
 void EssayWindow::nextQuestion() {
-  if (currentQuestion() < section_.questionCount)
-    questionScrollBar()->setValue(currentQuestion() + 1);
+  if (currentPosition() < section_.questionCount)
+    questionScrollBar()->setValue(currentPosition() + 1);
   else
     services().dialogs.beep();
   answerBox_->setFocus();

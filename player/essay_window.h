@@ -41,7 +41,7 @@ class EssayWindow : public QuestionWindow {
   void keepTypedAnswer();
   void showDraftFailure(const QString& reason);
 
-  void moveToQuestion(int number);
+  void moveToQuestion(int position);
   void showCurrentQuestion();
   void storeTypedAnswer();
   void nextQuestion();

@@ -181,13 +181,13 @@ void FillInBlankWindow::load() {
   readFeedback(quizfile::SectionKind::FillInBlank);
   reserveExplanation(background_);
   // With no question the range stays 1 to 1.
-  startQuestions(section_.questionCount, answerBox_);
+  startQuestions(quizfile::SectionKind::FillInBlank, section_.questionCount, answerBox_);
   showQuestion();
 }
 
 void FillInBlankWindow::showQuestion() {
   setWindowTitle(tr(kQuestionCaption)
-                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+                     .arg(quizfile::CaptionNumber(currentPosition()), quizfile::CaptionNumber(section_.questionCount)));
   //: How a screen reader speaks the gap of a fill-in-the-blank sentence, "[         ]".
   const ShownSentence sentence = ShowGaps(section_.slot(currentQuestion()).text, tr("blank"));
   sentenceLabel_->setText(sentence.shown);
@@ -235,8 +235,8 @@ void FillInBlankWindow::showRightAnswer(const QString& answer) {
 
 void FillInBlankWindow::goToNextQuestion() {
   if (!sectionRead()) return;
-  if (currentQuestion() < section_.questionCount) {
-    questionScrollBar()->setValue(currentQuestion() + 1);  // its change shows the sentence
+  if (currentPosition() < section_.questionCount) {
+    questionScrollBar()->setValue(currentPosition() + 1);  // its change shows the sentence
   } else {
     services().dialogs.beep();
     clearAnswer();
@@ -254,7 +254,7 @@ void FillInBlankWindow::clearAnswer() {
 
 void FillInBlankWindow::scrollTo(int position) {
   if (!sectionRead()) return;
-  setCurrentQuestion(position);
+  setCurrentPosition(position);
   showQuestion();
   clearAnswer();
 }

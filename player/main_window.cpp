@@ -143,6 +143,7 @@ void MainQuizWindow::openChosenQuiz(const QString& path) {
   if (!timeLimit_->openQuiz(context.quizPath)) return;
   context.attemptSeed = timeLimit_->seed();
   context.shuffleChoices = timeLimit_->shufflesChoices();
+  context.shuffleQuestions = timeLimit_->shufflesQuestions();
   // A kept attempt began when it was first opened, before any restart.
   const QDateTime kept = timeLimit_->attemptStarted();
   context.results.startAttempt(path, kept.isValid() ? kept : QDateTime::currentDateTime(), timeLimit_->inForce());

@@ -22,6 +22,7 @@
 #include "platform/dialog_message_sink.h"
 #include "platform/svg_icon.h"
 #include "player/attachments.h"
+#include "player/choice_shuffle.h"
 #include "player/question_windows.h"
 #include "quizfile/matching.h"
 
@@ -195,11 +196,14 @@ void MatchingWindow::load() {
   if (read.outcome == quizfile::ReadOutcome::TooManyTerms || read.section.termCount == 0) return;
 
   termCount_ = read.section.termCount;
-  const std::vector<int> order = shuffledOrder(termCount_);
-  termLabels_[0]->setText(read.section.term(1));
+  const QuestionOrder terms = QuestionOrder::For(services().context, quizfile::SectionKind::Matching, termCount_);
+  for (int row = 0; row < termCount_; ++row) termNumbers_.push_back(terms.numberAt(row + 1));
+  const std::vector<int> order = definitionOrder();
+  termLabels_[0]->setText(read.section.term(termNumbers_[0]));
   definitionLabels_[0]->setText(read.section.definition(order[1]));
   for (int row = 1; row < termCount_; ++row)
-    addRow(row, read.section.term(row + 1), read.section.definition(order[static_cast<size_t>(row + 1)]));
+    addRow(row, read.section.term(termNumbers_[static_cast<size_t>(row)]),
+           read.section.definition(order[static_cast<size_t>(row + 1)]));
   // The rows made here would follow the buttons made before them; Tab goes
   // through the rows first, as the student reads the window, ending with the
   // last definition's own scroll bar (skipped while the text fits).
@@ -207,15 +211,17 @@ void MatchingWindow::load() {
   QWidget::setTabOrder(clearButton_, infoButton_);
   QWidget::setTabOrder(infoButton_, scoreButton_);
 
-  correctLetters_.assign(static_cast<size_t>(termCount_), QString());
+  // A term's right letter is the one its definition is shown at.
+  std::vector<QString> letterOfDefinition(static_cast<size_t>(termCount_) + 1);
   for (int j = 1; j <= termCount_; ++j)
-    correctLetters_[static_cast<size_t>(order[static_cast<size_t>(j)] - 1)] = LetterAt(j);
+    letterOfDefinition[static_cast<size_t>(order[static_cast<size_t>(j)])] = LetterAt(j);
+  for (const int term : termNumbers_) correctLetters_.push_back(letterOfDefinition[static_cast<size_t>(term)]);
   nameRows();
   growRowsForTheirTexts();
   readFeedback(quizfile::SectionKind::Matching);
   reserveExplanation(centralWidget());
   // Every row is shown at once, and the window has no scroll bar to offer them.
-  startQuestions(termCount_, answerBoxes_[0]);
+  startQuestions(quizfile::SectionKind::Matching, termCount_, answerBoxes_[0]);
 }
 
 // A row whose term or definition needs more lines than the designed row
@@ -242,8 +248,19 @@ void MatchingWindow::growRowsForTheirTexts() {
   }
 }
 
-// definitionOrder, numbered from 1 (element 0 unused). Every step draws from
-// all n places, as the quiz has always been shuffled.
+// The definition shown at each letter, numbered from 1 (element 0 unused):
+// drawn once per attempt when the quiz shuffles its choices, else anew at
+// every opening.
+std::vector<int> MatchingWindow::definitionOrder() {
+  if (!services().context.shuffleChoices) return shuffledOrder(termCount_);
+  std::vector<int> order{0};
+  for (const int drawn :
+       DrawOrder(termCount_, services().context.attemptSeed, quizfile::SectionKind::Matching, kDefinitionsDraw))
+    order.push_back(drawn + 1);
+  return order;
+}
+
+// Every step draws from all n places, as the quiz has always been shuffled.
 std::vector<int> MatchingWindow::shuffledOrder(int n) {
   std::vector<int> order(static_cast<size_t>(n) + 1);
   for (int j = 1; j <= n; ++j) order[static_cast<size_t>(j)] = j;
@@ -503,7 +520,7 @@ void MatchingWindow::recordAnswers() const {
   };
   for (int row = 0; row < termCount_; ++row) {
     const auto r = static_cast<size_t>(row);
-    services().context.results.take({quizfile::SectionKind::Matching, row + 1, termLabels_[r]->text().trimmed(),
+    services().context.results.take({quizfile::SectionKind::Matching, termNumbers_[r], termLabels_[r]->text().trimmed(),
                                      lettered(answerBoxes_[r]->text()), lettered(correctLetters_[r]),
                                      answerBoxes_[r]->text() == correctLetters_[r]});
   }

@@ -60,6 +60,7 @@ class MatchingWindow : public QuestionWindow {
   void buildDesignedRow();
   void buildOtherControls();
   void load();
+  std::vector<int> definitionOrder();
   std::vector<int> shuffledOrder(int n);
   // Styles and places `label` as column `column` of row `row`.
   template <typename Label>
@@ -103,6 +104,7 @@ class MatchingWindow : public QuestionWindow {
   int wrongCount_ = 0;
   QString infoUrl_;
   std::vector<QString> correctLetters_;
+  std::vector<int> termNumbers_;  // the term of each row, by its number in the file
 
   // Row N of each column at index N.
   std::vector<platform::ScrollingLabel*> termLabels_, definitionLabels_;

@@ -4,15 +4,12 @@
 #include <QString>
 #include <array>
 
-#include "player/question_window.h"
+#include "player/lettered_choice_window.h"
 #include "quizfile/multiple_choice.h"
-
-class QLabel;
-class QPushButton;
 
 namespace player {
 
-class MultipleChoiceWindow : public ChoiceQuestionWindow {
+class MultipleChoiceWindow : public LetteredChoiceWindow {
   Q_OBJECT
  public:
   // The window's load: reads the section and shows question 1 when it was read.
@@ -26,8 +23,7 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
  private:
   using Section = quizfile::MultipleChoiceSection;
 
-  void buildControls();
-  void sizeLineForTwoLines();
+  void buildChoices(QWidget* background);
   void load();
   bool acceptsChoice() const override { return reaches(currentQuestion()); }
   bool reaches(int number) const override {
@@ -43,12 +39,7 @@ class MultipleChoiceWindow : public ChoiceQuestionWindow {
 
   Section section_;
 
-  platform::ScrollingLabel* questionLabel_ = nullptr;
   std::array<ChoiceLabel*, 3> choiceLabels_{};
-  QPushButton* infoButton_ = nullptr;
-  QPushButton* pictureButton_ = nullptr;
-  platform::MediaControl* mediaControl_ = nullptr;
-  QLabel* hintLine_ = nullptr;
 };
 
 }  // namespace player

@@ -97,10 +97,11 @@ QString QuestionWindow::ChoiceHint() { return tr("Click here to select this answ
 
 QString QuestionWindow::PictureHint() { return tr("Click here to display a the picture for this question."); }
 
-void QuestionWindow::startQuestions(int count, QWidget* firstAnswer) {
+void QuestionWindow::startQuestions(quizfile::SectionKind kind, int count, QWidget* firstAnswer) {
   sectionRead_ = true;
   if (questionScrollBar_) offerQuestions(count);
-  currentQuestion_ = 1;
+  order_ = QuestionOrder::For(services_.context, kind, count);
+  currentPosition_ = 1;
   // The answer has the focus first, as before, even when a long text's scroll
   // bar comes earlier in the tab order.
   firstAnswer->setFocus();
@@ -148,9 +149,9 @@ QScrollBar* QuestionWindow::addQuestionScrollBar(QWidget* parent, const platform
 
 void QuestionWindow::offerQuestions(int count) { questionScrollBar_->setMaximum(std::max(1, count)); }
 
-void QuestionWindow::followQuestion(int number) {
+void QuestionWindow::followQuestion(int position) {
   const QSignalBlocker blocker(questionScrollBar_);
-  questionScrollBar_->setValue(number);
+  questionScrollBar_->setValue(position);
 }
 
 void QuestionWindow::closeEvent(QCloseEvent* event) {
@@ -241,8 +242,8 @@ void ChoiceQuestionWindow::setUpMoreInformation(QPushButton* infoButton) {
   });
 }
 
-void ChoiceQuestionWindow::startQuestions(QWidget* firstAnswer) {
-  QuestionWindow::startQuestions(questionCount(), firstAnswer);
+void ChoiceQuestionWindow::startQuestions(quizfile::SectionKind kind, QWidget* firstAnswer) {
+  QuestionWindow::startQuestions(kind, questionCount(), firstAnswer);
   showQuestion();
 }
 
@@ -254,6 +255,7 @@ void ChoiceQuestionWindow::present() {
 void ChoiceQuestionWindow::recordChoice(const QString& choice) {
   if (!acceptsChoice()) return;  // nothing is shown to answer
   chosen_.at(static_cast<size_t>(currentQuestion() - 1)) = choice;
+  highlightChoice();
   const bool complete = allAnswered();
   scoreButton_->setEnabled(complete);
   scoreButton_->setVisible(complete);
@@ -263,19 +265,18 @@ void ChoiceQuestionWindow::recordChoice(const QString& choice) {
 void ChoiceQuestionWindow::choose(const QString& choice) {
   if (!acceptsChoice()) return;
   recordChoice(choice);
-  if (currentQuestion() < questionCount()) {
-    setCurrentQuestion(currentQuestion() + 1);
+  if (currentPosition() < questionCount()) {
+    setCurrentPosition(currentPosition() + 1);
     present();
-    followQuestion(currentQuestion());
+    followQuestion(currentPosition());
   } else {
-    highlightChoice();
     showChoiceExplanation();
   }
 }
 
-void ChoiceQuestionWindow::scrollTo(int number) {
-  if (!reaches(number)) return;
-  setCurrentQuestion(number);
+void ChoiceQuestionWindow::scrollTo(int position) {
+  if (!reaches(questionAt(position))) return;
+  setCurrentPosition(position);
   present();
 }
 

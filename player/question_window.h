@@ -16,6 +16,7 @@
 #include "platform/scrolling_label.h"
 #include "player/attachments.h"
 #include "player/player_services.h"
+#include "player/question_order.h"
 #include "quizfile/explanations.h"
 #include "quizfile/quiz_results.h"
 
@@ -55,8 +56,11 @@ class QuestionWindow : public QMainWindow {
   // A window that is deleted without being closed closes its clip too.
   ~QuestionWindow() override;
 
-  // 0 while no question is shown.
-  int currentQuestion() const { return currentQuestion_; }
+  // The question shown, by the number the file gives it; 0 while none is shown.
+  int currentQuestion() const { return order_.numberAt(currentPosition_); }
+  // Where it stands in the order the window shows (its caption, the scroll
+  // bar): the same as its number unless the quiz shuffles its questions.
+  int currentPosition() const { return currentPosition_; }
 
  protected:
   // Names the window as designed, gives it `caption` and the player's icon,
@@ -78,11 +82,14 @@ class QuestionWindow : public QMainWindow {
 
   // Whether the kind's section was read: until then no control reaches a question.
   bool sectionRead() const { return sectionRead_; }
-  // The reading gave questions: the section counts as read, question 1 is
-  // current, the scroll bar (where there is one) reaches questions 1 to
+  // The reading gave questions: the section counts as read, the `count`
+  // questions of `kind` take the attempt's order, the first of them is
+  // current, the scroll bar (where there is one) reaches positions 1 to
   // `count`, and `firstAnswer` has the focus. The window shows the question.
-  void startQuestions(int count, QWidget* firstAnswer);
-  void setCurrentQuestion(int number) { currentQuestion_ = number; }
+  void startQuestions(quizfile::SectionKind kind, int count, QWidget* firstAnswer);
+  void setCurrentPosition(int position) { currentPosition_ = position; }
+  // The question shown at `position`, by its number.
+  int questionAt(int position) const { return order_.numberAt(position); }
   // The reading gave nothing to answer: `text` stands where the question
   // would (when there is a `place`), and `controls` rest, so that nothing
   // reaches a question that was not read.
@@ -105,8 +112,8 @@ class QuestionWindow : public QMainWindow {
   // The scroll bar reaches questions 1 to `count`; with none it stays at 1 to
   // 1, so that no slot 0 is ever reached.
   void offerQuestions(int count);
-  // Moves the scroll bar to a question already shown, without showing it again.
-  void followQuestion(int number);
+  // Moves the scroll bar to a position already shown, without showing it again.
+  void followQuestion(int position);
 
   void closeEvent(QCloseEvent* event) override;
 
@@ -132,7 +139,8 @@ class QuestionWindow : public QMainWindow {
   AttachmentControls attachments_;
   bool attachmentClosed_ = false;
   QScrollBar* questionScrollBar_ = nullptr;
-  int currentQuestion_ = 0;
+  QuestionOrder order_;
+  int currentPosition_ = 0;
   bool sectionRead_ = false;
 };
 
@@ -167,8 +175,9 @@ class ChoiceQuestionWindow : public QuestionWindow {
   void setUpScore(QPushButton* scoreButton, QLabel* scoreLabel);
   // The more-information button opens the current question's target.
   void setUpMoreInformation(QPushButton* infoButton);
-  // Shows question 1 of a section that was read; `firstAnswer` has the focus.
-  void startQuestions(QWidget* firstAnswer);
+  // Shows the first question of a section of `kind` that was read;
+  // `firstAnswer` has the focus.
+  void startQuestions(quizfile::SectionKind kind, QWidget* firstAnswer);
 
   const QString& chosen(int number) const { return chosen_.at(static_cast<size_t>(number - 1)); }
   // Once the score has been shown, the current question's explanation with
@@ -179,9 +188,10 @@ class ChoiceQuestionWindow : public QuestionWindow {
   virtual QString choiceName(const QString& choice) const = 0;
   // Records `choice` and moves on to the next question.
   void choose(const QString& choice);
-  // Records `choice` and stays: a set is chosen over several presses.
+  // Records `choice`, shows it chosen and stays: a set is chosen over
+  // several presses.
   void recordChoice(const QString& choice);
-  void scrollTo(int number);
+  void scrollTo(int position);
 
   // Whether a choice can be made now, and whether `number` can be shown.
   virtual bool acceptsChoice() const = 0;

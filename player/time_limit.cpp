@@ -1,9 +1,11 @@
 #include "player/time_limit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QStatusBar>
 
@@ -48,6 +50,9 @@ QString TimeLeftText(qint64 secondsLeft) {
 
 void StopTakingAnswers(QWidget* window) {
   for (ChoiceLabel* choice : window->findChildren<ChoiceLabel*>()) choice->setEnabled(false);
+  // The choice window's answers, one (radio buttons) or a set (check boxes).
+  for (QRadioButton* answer : window->findChildren<QRadioButton*>()) answer->setEnabled(false);
+  for (QCheckBox* answer : window->findChildren<QCheckBox*>()) answer->setEnabled(false);
   for (QLabel* label : window->findChildren<QLabel*>())
     if (IsMatchingAnswer(label)) label->setEnabled(false);
   // Read-only, the answers can still be selected, copied and printed.

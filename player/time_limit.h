@@ -31,8 +31,9 @@ inline constexpr qint64 kLastWarningSeconds = 60;
 // What the time left is as text: "Time left: 19:59", with hours past 59 minutes.
 QString TimeLeftText(qint64 secondsLeft);
 
-// Stops a question window taking answers: the choices and answer boxes stay
-// on screen (text can still be selected and copied), nothing changes them.
+// Stops a question window taking answers: the choices (the choice window's
+// buttons too) and answer boxes stay on screen (text can still be selected
+// and copied), nothing changes them.
 void StopTakingAnswers(QWidget* window);
 
 class TimeLimit : public QObject {
@@ -61,6 +62,7 @@ class TimeLimit : public QObject {
   // The attempt's seed, for an order drawn once per attempt; 0 without one.
   quint64 seed() const { return seed_; }
   bool shufflesChoices() const { return settings_.shuffleChoices; }
+  bool shufflesQuestions() const { return settings_.shuffleQuestions; }
   // When the kept attempt began (it survives a restart); invalid when the
   // quiz keeps none, having neither a clock nor a drawn order.
   QDateTime attemptStarted() const { return attemptStarted_; }

@@ -150,13 +150,13 @@ void TrueFalseWindow::load() {
   }
   readFeedback(quizfile::SectionKind::TrueFalse);
   reserveExplanation(centralWidget());
-  startQuestions(trueLabel_);
+  startQuestions(quizfile::SectionKind::TrueFalse, trueLabel_);
 }
 
 void TrueFalseWindow::showQuestion() {
   const quizfile::TrueFalseQuestion& question = section_.slot(currentQuestion());
   setWindowTitle(tr(kStatementCaption)
-                     .arg(quizfile::CaptionNumber(currentQuestion()), quizfile::CaptionNumber(section_.questionCount)));
+                     .arg(quizfile::CaptionNumber(currentPosition()), quizfile::CaptionNumber(section_.questionCount)));
   statementLabel_->setText(question.text);
   for (QLabel* answer : {trueLabel_, falseLabel_}) answer->setAccessibleDescription(question.text);
   infoButton_->setEnabled(!quizfile::TrimBlanks(question.infoUrl).isEmpty());

@@ -1588,7 +1588,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation type="vanished">Frage</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1598,17 +1598,17 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Mehr Infos</translation>
+        <translation type="vanished">&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Bild zeigen</translation>
+        <translation type="vanished">&amp;Bild zeigen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ergebnis zeigen</translation>
+        <translation type="vanished">&amp;Ergebnis zeigen</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1756,6 +1756,28 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>Lücke</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ergebnis zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Mehr Infos</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Bild zeigen</translation>
     </message>
 </context>
 <context>
@@ -1910,7 +1932,7 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation type="vanished">Frage</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1919,17 +1941,17 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Mehr Infos</translation>
+        <translation type="vanished">&amp;Mehr Infos</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Bild zeigen</translation>
+        <translation type="vanished">&amp;Bild zeigen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ergebnis zeigen</translation>
+        <translation type="vanished">&amp;Ergebnis zeigen</translation>
     </message>
 </context>
 <context>

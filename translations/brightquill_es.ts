@@ -1588,7 +1588,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Pregunta</translation>
+        <translation type="vanished">Pregunta</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1598,17 +1598,17 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Más información</translation>
+        <translation type="vanished">&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Ver &amp;imagen</translation>
+        <translation type="vanished">Ver &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ver puntuación</translation>
+        <translation type="vanished">&amp;Ver puntuación</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1756,6 +1756,28 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>hueco</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Ver puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>&amp;Más información</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Ver &amp;imagen</translation>
     </message>
 </context>
 <context>
@@ -1910,7 +1932,7 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Pregunta</translation>
+        <translation type="vanished">Pregunta</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1919,17 +1941,17 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Más información</translation>
+        <translation type="vanished">&amp;Más información</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Ver &amp;imagen</translation>
+        <translation type="vanished">Ver &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>&amp;Ver puntuación</translation>
+        <translation type="vanished">&amp;Ver puntuación</translation>
     </message>
 </context>
 <context>

@@ -1588,7 +1588,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Question</translation>
+        <translation type="vanished">Question</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1598,17 +1598,17 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>En savoir &amp;plus</translation>
+        <translation type="vanished">En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir l’&amp;image</translation>
+        <translation type="vanished">Voir l’&amp;image</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir le &amp;score</translation>
+        <translation type="vanished">Voir le &amp;score</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1756,6 +1756,28 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>blank</source>
         <extracomment>How a screen reader speaks the gap of a fill-in-the-blank sentence, &quot;[ ]&quot;.</extracomment>
         <translation>trou</translation>
+    </message>
+</context>
+<context>
+    <name>player::LetteredChoiceWindow</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>&amp;Show score</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir le &amp;score</translation>
+    </message>
+    <message>
+        <source>&amp;More information</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>En savoir &amp;plus</translation>
+    </message>
+    <message>
+        <source>Show &amp;Picture</source>
+        <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
+        <translation>Voir l’&amp;image</translation>
     </message>
 </context>
 <context>
@@ -1910,7 +1932,7 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Question</translation>
+        <translation type="vanished">Question</translation>
     </message>
     <message>
         <source>Choice %1</source>
@@ -1919,17 +1941,17 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
     <message>
         <source>&amp;More information</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>En savoir &amp;plus</translation>
+        <translation type="vanished">En savoir &amp;plus</translation>
     </message>
     <message>
         <source>Show &amp;Picture</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir l’&amp;image</translation>
+        <translation type="vanished">Voir l’&amp;image</translation>
     </message>
     <message>
         <source>&amp;Show score</source>
         <extracomment>A button of a fixed designed width: keep the text about as short as the English.</extracomment>
-        <translation>Voir le &amp;score</translation>
+        <translation type="vanished">Voir le &amp;score</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,14 @@
 // extra time from each of its sources.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,6 +126,27 @@ TEST_F(TimeLimitTest, AWindowOpenedAfterTheEndTakesNoAnswers) {
   window->sectionButton(SectionKind::FillInBlank)->click();
   QWidget* questions = window->openQuestionWindow(SectionKind::FillInBlank);
   EXPECT_TRUE(questions->findChild<QLineEdit*>(QStringLiteral("txtAnswer"))->isReadOnly());
+}
+
+TEST_F(TimeLimitTest, TheChoiceWindowTakesNoAnswerOnceTheTimeIsUp) {
+  quiz = folder.write(
+      QStringLiteral("timed-choice.thq"),
+      testing_doubles::CrLfLines({"|settings|", "time limit: 20", "|end|", "|choice|", "1. Giants?", "a. Saturn",
+                                  "b. Mars", "c. Uranus", "a c", "2. A star?", "a. Sun", "b. Moon", "a", "|end|"}));
+  const auto window = open();
+  window->sectionButton(SectionKind::Choice)->click();
+  QWidget* questions = window->openQuestionWindow(SectionKind::Choice);
+  auto* saturn = questions->findChild<QCheckBox*>(QStringLiteral("chkAnswer1"));
+  saturn->click();
+  dialogs.expectMessage(kTimeUp);
+  clock.advance(20 * 60);
+  questions->findChild<QCheckBox*>(QStringLiteral("chkAnswer3"))->click();
+  QTest::keyClick(questions, Qt::Key_C);
+  EXPECT_FALSE(questions->findChild<QCheckBox*>(QStringLiteral("chkAnswer3"))->isChecked());
+  EXPECT_TRUE(saturn->isChecked()) << "the answer given stays on screen";
+  questions->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(2);
+  questions->findChild<QRadioButton*>(QStringLiteral("optAnswer1"))->click();
+  EXPECT_FALSE(questions->findChild<QRadioButton*>(QStringLiteral("optAnswer1"))->isChecked());
 }
 
 TEST_F(TimeLimitTest, TheClockSurvivesARestartAndStartAgainBeginsANewAttempt) {
