@@ -28,6 +28,7 @@
 #include "creator/quiz_file_io.h"
 #include "creator/test_command.h"
 #include "creator/scorm_package.h"
+#include "quizfile/extra_time.h"
 #include "creator/web_export.h"
 #include "platform/dialog_service.h"
 #include "platform/file_save.h"
@@ -98,6 +99,12 @@ void SetUpCommandLine(QCommandLineParser& parser) {
                                    "With --export-scorm: the SCORM version, 1.2 (the default, which every platform "
                                    "imports) or 2004 (4th Edition)."),
        QStringLiteral("version"), QStringLiteral("1.2")});
+  parser.addOption(
+      {QStringLiteral("extra-time"),
+       QCoreApplication::translate("quizmake::CommandLine",
+                                   "With --export-scorm: extra time for every student the package is given to, a "
+                                   "percentage (25) or unlimited; the platform hands it to the page at launch."),
+       QStringLiteral("percent")});
   parser.addOption(
       {QStringLiteral("title"),
        QCoreApplication::translate("quizmake::CommandLine",
@@ -286,6 +293,22 @@ void PrintLeftOut(const QStringList& leftOut) {
   err.flush();
 }
 
+// --extra-time as the package hands it on ("25", "unlimited"), empty when not
+// given; nothing, after saying why, for a value no player reads.
+std::optional<QString> ExtraTimeOption(const QCommandLineParser& parser) {
+  if (!parser.isSet(QStringLiteral("extra-time"))) return QString();
+  const QString given = parser.value(QStringLiteral("extra-time"));
+  const std::optional<quizfile::ExtraTime> extra = quizfile::ParseExtraTime(given);
+  if (!extra) {
+    PrintError(QCoreApplication::translate("quizmake::CommandLine",
+                                           "--extra-time takes a percentage from 0 to %1 or \"unlimited\", not \"%2\"")
+                   .arg(quizfile::kMaxExtraTimePercent)
+                   .arg(given));
+    return std::nullopt;
+  }
+  return extra->unlimited ? QStringLiteral("unlimited") : QString::number(extra->percent);
+}
+
 int ExportScorm(const QString& path, const QString& out, const QCommandLineParser& parser) {
   const QString language = parser.value(QStringLiteral("language"));
   if (!KnownLanguage(language)) return quizfile::kConvertedNothing;
@@ -295,9 +318,11 @@ int ExportScorm(const QString& path, const QString& out, const QCommandLineParse
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "--scorm must be 1.2 or 2004"));
     return quizfile::kConvertedNothing;
   }
+  const std::optional<QString> extraTime = ExtraTimeOption(parser);
+  if (!extraTime) return quizfile::kConvertedNothing;
   const creator::ScormExport exported = creator::ExportScormPackage(
       path, out.isEmpty() ? DefaultWebPagePath(path, QStringLiteral(".zip")) : out,
-      {*version, parser.value(QStringLiteral("title")), language}, platform::ProgramDataFolder());
+      {*version, parser.value(QStringLiteral("title")), language, *extraTime}, platform::ProgramDataFolder());
   PrintLeftOut(exported.leftOut);
   if (!exported.package) PrintError(exported.failure);
   return exported.exitCode();

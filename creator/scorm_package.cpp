@@ -61,6 +61,7 @@ struct Schema {
   const char* schemaLocation;
   const char* schemaVersion;
   const char* scormTypeAttribute;
+  const char* launchDataElement;
   std::vector<std::pair<const char*, const char*>> prefixes;  // besides the default namespace
 };
 
@@ -71,6 +72,7 @@ const Schema& SchemaOf(ScormVersion version) {
                                "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd",
                                "1.2",
                                "scormtype",
+                               "datafromlms",
                                {{"adlcp", "http://www.adlnet.org/xsd/adlcp_rootv1p2"}}};
   static const Schema kScorm2004{"http://www.imsglobal.org/xsd/imscp_v1p1",
                                  "http://www.imsglobal.org/xsd/imscp_v1p1 imscp_v1p1.xsd "
@@ -80,6 +82,7 @@ const Schema& SchemaOf(ScormVersion version) {
                                  "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd",
                                  "2004 4th Edition",
                                  "scormType",
+                                 "dataFromLMS",
                                  {{"adlcp", "http://www.adlnet.org/xsd/adlcp_v1p3"},
                                   {"adlseq", "http://www.adlnet.org/xsd/adlseq_v1p3"},
                                   {"adlnav", "http://www.adlnet.org/xsd/adlnav_v1p3"},
@@ -154,7 +157,7 @@ std::optional<ScormVersion> ScormVersionNamed(const QString& name) {
 }
 
 QByteArray ScormManifest(ScormVersion version, const QString& identifier, const QString& title,
-                         const QStringList& files) {
+                         const QStringList& files, const QString& launchData) {
   const Schema& schema = SchemaOf(version);
   QByteArray xml;
   QXmlStreamWriter writer(&xml);
@@ -183,6 +186,9 @@ QByteArray ScormManifest(ScormVersion version, const QString& identifier, const 
   writer.writeAttribute(QStringLiteral("identifier"), QStringLiteral("quiz"));
   writer.writeAttribute(QStringLiteral("identifierref"), QStringLiteral("quiz-page"));
   writer.writeTextElement(QStringLiteral("title"), title);
+  if (!launchData.isEmpty())
+    writer.writeTextElement(QLatin1String(schema.prefixes.front().second), QLatin1String(schema.launchDataElement),
+                            launchData);
   writer.writeEndElement();  // item
   writer.writeEndElement();  // organization
   writer.writeEndElement();  // organizations
@@ -227,8 +233,11 @@ ScormExport BuildScormPackage(const QString& quizPath, const ScormOptions& optio
   const QString title = options.title.isEmpty() ? QFileInfo(quizPath).fileName() : options.title;
 
   ZipWriter zip;
+  // The page reads the launch data as it reads its own address's parameters.
+  const QString launchData = options.extraTime.isEmpty() ? QString()
+                                                         : QStringLiteral("extra-time=") + options.extraTime;
   bool added = zip.add(QStringLiteral("imsmanifest.xml"),
-                       ScormManifest(options.version, PackageIdentifier(quizPath), title, files)) &&
+                       ScormManifest(options.version, PackageIdentifier(quizPath), title, files, launchData)) &&
                zip.add(QLatin1String(kScormLaunchFile), web.page->toUtf8());
   for (const WebFile& file : web.files) added = added && zip.add(file.name, file.bytes);
   result.package = added ? zip.finish() : std::nullopt;

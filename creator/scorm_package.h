@@ -18,6 +18,10 @@ struct ScormOptions {
   ScormVersion version = ScormVersion::Scorm12;
   QString title;     // empty: the quiz file's name
   QString language;  // as the web page's
+  // Extra time for every student the package is given to ("25",
+  // "unlimited"), handed to the page as the platform's launch data; empty
+  // for none.
+  QString extraTime;
 };
 
 struct ScormExport {
@@ -45,8 +49,9 @@ ScormExport BuildScormPackage(const QString& quizPath, const ScormOptions& optio
 ScormExport ExportScormPackage(const QString& quizPath, const QString& outPath, const ScormOptions& options,
                                const QString& dataFolder);
 
-// The manifest of a package holding `files` (the launch file among them).
+// The manifest of a package holding `files` (the launch file among them);
+// `launchData`, when given, is what the platform hands the page at launch.
 QByteArray ScormManifest(ScormVersion version, const QString& identifier, const QString& title,
-                         const QStringList& files);
+                         const QStringList& files, const QString& launchData = QString());
 
 }  // namespace creator

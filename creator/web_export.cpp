@@ -113,6 +113,16 @@ constexpr PageText kPageTexts[] = {
     {"printName", "player::EssayPrint", "Name: ____"},
     {"videoHint", "player::Attachments", "Use the media control to play the video associated with this question."},
     {"couldNotBrowse", "player::Attachments", "Could not browse file."},
+    {"startOneMinute", "player::TimeLimit", "This quiz has a time limit of 1 minute. Start?"},
+    {"startMinutes", "player::TimeLimit", "This quiz has a time limit of %1 minutes. Start?"},
+    {"timeLeft", "player::TimeLimit", "Time left: %1"},
+    {"timeLeftName", "player::TimeLimit", "Time left"},
+    {"timeIsUp", "player::TimeLimit", "Time is up."},
+    {"fiveMinutesLeft", "player::TimeLimit", "5 minutes left"},
+    {"oneMinuteLeft", "player::TimeLimit", "1 minute left"},
+    {"timeUp", "player::TimeLimit", "The time is up. Your answers stay on screen, but no more answers can be given."},
+    {"startAgain", "player::MainQuizWindow", "&Start again", "quizplay File menu"},
+    {"startAgainQuestion", "player::TimeLimit", "Start this quiz again? The clock starts again from the beginning."},
     {"previous", kPageContext, QT_TRANSLATE_NOOP("creator::WebPage", "&Previous")},
     {"yes", kPageContext, QT_TRANSLATE_NOOP("creator::WebPage", "&Yes")},
     {"no", kPageContext, QT_TRANSLATE_NOOP("creator::WebPage", "&No")},
@@ -383,6 +393,21 @@ QString ResourceText(const char* path) {
   return QString::fromUtf8(file.readAll());
 }
 
+// The page's script as the browser needs it: without the lines that are
+// comments alone, blank lines and indentation, in one pass. The scripts hold
+// no string that runs over a line, so no text of theirs changes.
+QString ShippedScript(const QString& source) {
+  QString shipped;
+  shipped.reserve(source.size());
+  for (QStringView line : QStringView(source).split(u'\n')) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(u"//")) continue;
+    shipped += line;
+    shipped += u'\n';
+  }
+  return shipped;
+}
+
 QString Sha256Source(const QString& text) {
   return QStringLiteral("'sha256-%1'")
       .arg(QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toBase64()));
@@ -442,7 +467,7 @@ QString ContentSecurityPolicy(const QString& script, const QString& style, const
 
 QString AssemblePage(const QJsonObject& data, const QString& title, const WebPageOptions& options,
                      const QStringList& pageStyles) {
-  const QString script = options.script + ResourceText(":/web/player.js");
+  const QString script = ShippedScript(options.script + ResourceText(":/web/player.js"));
   const QString style = ResourceText(":/web/player.css") + options.style;
   const QString& language = options.language;
   return FillTemplate(ResourceText(":/web/page.html"),
@@ -552,8 +577,9 @@ WebExport ExportWebPage(const QString& quizPath, const QString& outPath, const Q
 }
 
 QByteArray WebPageCode() {
-  return FillTemplate(ResourceText(":/web/page.html"), {{QStringLiteral("STYLE"), ResourceText(":/web/player.css")},
-                                                        {QStringLiteral("SCRIPT"), ResourceText(":/web/player.js")}})
+  return FillTemplate(ResourceText(":/web/page.html"),
+                      {{QStringLiteral("STYLE"), ResourceText(":/web/player.css")},
+                       {QStringLiteral("SCRIPT"), ShippedScript(ResourceText(":/web/player.js"))}})
       .toUtf8();
 }
 

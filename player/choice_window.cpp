@@ -106,6 +106,8 @@ void ChoiceWindow::load() {
     return;
   }
   if (section_.questionCount == 0) showNothingToShow(nullptr, QString(), reachingControls);
+  readFeedback(quizfile::SectionKind::Choice);
+  reserveExplanation(centralWidget());
   startQuestions(quizfile::SectionKind::Choice, radioButtons_[0]);
 }
 

@@ -8,19 +8,13 @@
 #include <QStringView>
 #include <optional>
 
+#include "quizfile/extra_time.h"
+
 namespace player {
 
-inline constexpr int kMaxExtraTimePercent = 1000;
-
-struct ExtraTime {
-  int percent = 0;
-  bool unlimited = false;
-  bool operator==(const ExtraTime&) const = default;
-};
-
-// "25", "25%" (0 to kMaxExtraTimePercent) or "unlimited", letter case and
-// outer blanks aside; nothing for anything else.
-std::optional<ExtraTime> ParseExtraTime(QStringView text);
+using quizfile::ExtraTime;
+using quizfile::kMaxExtraTimePercent;
+using quizfile::ParseExtraTime;
 
 struct ExtraTimeSources {
   std::optional<QString> commandLine;

@@ -2907,6 +2907,14 @@ Dieses Programm ist zum Lehren und Lernen frei nutzbar.</translation>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Mit --import-gift oder --export-gift: schreibt nach &lt;out&gt; statt auf die Standardausgabe. Mit --print-answer-key oder --print-worksheet: die PDF-Datei, die geschrieben wird. Mit --export-web: die Datei der Seite (standardmäßig der Name des Quiz mit .html). Mit --export-scorm: die Datei des Pakets (standardmäßig der Name des Quiz mit .zip).</translation>
     </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Mit --export-scorm: zusätzliche Zeit für alle, denen das Paket gegeben wird, ein Prozentsatz (25) oder unlimited; die Plattform gibt sie der Seite beim Start.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time nimmt einen Prozentsatz von 0 bis %1 oder „unlimited“, nicht „%2“</translation>
+    </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>

@@ -2907,6 +2907,14 @@ Este programa se puede usar libremente para enseñar y aprender.</translation>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Con --import-gift o --export-gift: escribe en &lt;out&gt; en lugar de la salida estándar. Con --print-answer-key o --print-worksheet: el archivo PDF que se escribe. Con --export-web: el archivo de la página (de forma predeterminada, el nombre del cuestionario con .html). Con --export-scorm: el archivo del paquete (de forma predeterminada, el nombre del cuestionario con .zip).</translation>
     </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Con --export-scorm: tiempo adicional para todos a quienes se da el paquete, un porcentaje (25) o unlimited; la plataforma se lo pasa a la página al lanzarla.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time toma un porcentaje de 0 a %1 o «unlimited», no «%2»</translation>
+    </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>

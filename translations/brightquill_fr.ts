@@ -2907,6 +2907,14 @@ Libre d’utilisation pour enseigner et apprendre.</translation>
         <source>With --import-gift or --export-gift: write to &lt;out&gt; instead of standard output. With --print-answer-key or --print-worksheet: the PDF file to write. With --export-web: the page&apos;s file (the quiz&apos;s name with .html by default). With --export-scorm: the package&apos;s file (the quiz&apos;s name with .zip by default).</source>
         <translation>Avec --import-gift ou --export-gift&#xa0;: écrit dans &lt;out&gt; au lieu de la sortie standard. Avec --print-answer-key ou --print-worksheet&#xa0;: le fichier PDF à écrire. Avec --export-web&#xa0;: le fichier de la page (par défaut le nom du quiz avec .html). Avec --export-scorm&#xa0;: le fichier du paquet (par défaut le nom du quiz avec .zip).</translation>
     </message>
+    <message>
+        <source>With --export-scorm: extra time for every student the package is given to, a percentage (25) or unlimited; the platform hands it to the page at launch.</source>
+        <translation>Avec --export-scorm&#xa0;: du temps supplémentaire pour tous ceux à qui le paquet est donné, un pourcentage (25) ou unlimited&#xa0;; la plateforme le transmet à la page au lancement.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a percentage from 0 to %1 or &quot;unlimited&quot;, not &quot;%2&quot;</source>
+        <translation>--extra-time prend un pourcentage de 0 à %1 ou «&#xa0;unlimited&#xa0;», pas «&#xa0;%2&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>quizplay::CommandLine</name>

@@ -94,7 +94,223 @@
 
   // ---- the learning platform, in an LMS package that finds one ----
 
-  const lms = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+  const platform = window.brightquillLms?.start({ data, t, ask, button }) ?? null;
+
+  // ---- the attempt: its clock and the order drawn for it ----
+
+  const settings = data.quiz.settings ?? {};
+  const attemptKey = `brightquill-attempt-${data.sha256}`;
+  // allowed: seconds or null; started: ms; ready: the student may answer.
+  const attempt = { allowed: null, started: null, seed: 0, ready: false, warned: 0, up: false, beat: 0 };
+  const drawsOrder = () => Boolean(settings.shuffleQuestions || settings.shuffleChoices);
+  const keepsAttempt = () => settings.timeLimitMinutes != null || drawsOrder();
+  const takingAnswers = () => !attempt.up;
+
+  // As quizplay --extra-time reads it: "25", "25%" (to 1000) or "unlimited".
+  function parseExtraTime(text) {
+    const value = String(text ?? '').trim().toLowerCase();
+    if (value === 'unlimited') return Infinity;
+    const digits = value.replace(/%$/, '');
+    return /^[0-9]+$/.test(digits) && Number(digits) <= 1000 ? Number(digits) : null;
+  }
+  // The page's address first, then the platform's launch data.
+  function allowedSeconds() {
+    const extra = parseExtraTime(new URLSearchParams(window.location.search).get('extra-time'))
+      ?? parseExtraTime(platform?.launchParameter('extra-time')) ?? 0;
+    const minutes = settings.timeLimitMinutes;
+    return minutes == null || extra === Infinity ? null : Math.floor((minutes * 60 * (100 + extra)) / 100);
+  }
+
+  // 53 bits, as the desktop's seeds.
+  function newSeed() {
+    const [high, low] = crypto.getRandomValues(new Uint32Array(2));
+    return (high >>> 11) * 2 ** 32 + low;
+  }
+  // Inside a platform the attempt is kept with the answers, else in the browser.
+  function loadAttempt() {
+    let kept = null;
+    try { kept = platform ? platform.attempt() : JSON.parse(localStorage.getItem(attemptKey)); } catch (e) { /* none */ }
+    return Number.isSafeInteger(kept?.seed) && Number.isFinite(kept.started) ? kept : null;
+  }
+  function saveAttempt() {
+    const kept = { started: attempt.started, seed: attempt.seed };
+    if (platform) platform.keepAttempt(kept);
+    else try { localStorage.setItem(attemptKey, JSON.stringify(kept)); } catch (e) { /* kept for this visit */ }
+  }
+
+  const secondsLeft = () => (attempt.allowed === null ? null
+    : Math.max(0, attempt.allowed - Math.floor((Date.now() - attempt.started) / 1000)));
+  // "Time left: 19:59", or 1:05:00 past an hour.
+  function timeLeftText(left) {
+    const pad = (n) => String(n).padStart(2, '0');
+    const [h, m] = [Math.floor(left / 3600), Math.floor(left / 60) % 60];
+    return t('timeLeft', `${h ? `${h}:${pad(m)}` : m}:${pad(left % 60)}`);
+  }
+  const timeLeftLabel = () => (attempt.allowed === null ? null
+    : el('p', { className: 'time-left', id: 'lblTimeLeft', role: 'timer', 'aria-label': t('timeLeftName'), hidden: true }));
+  function tick() {
+    const left = secondsLeft();
+    for (const label of app.querySelectorAll('.time-left')) {
+      label.hidden = left === null || !attempt.ready;
+      label.textContent = left ? timeLeftText(left) : t('timeIsUp');
+      label.classList.toggle('warning', left <= 60);
+    }
+    if (left === null || !attempt.ready) return;
+    // Each read out once when its time comes; after a reload past it, the one ahead alone.
+    const due = left <= 60 ? 2 : left <= 300 ? 1 : 0;
+    if (due > attempt.warned && left > 0) announce(t(due === 2 ? 'oneMinuteLeft' : 'fiveMinutesLeft'));
+    attempt.warned = Math.max(due, attempt.warned);
+    if (left === 0 && !attempt.up) endTime();
+  }
+  function endTime() {
+    attempt.up = true;
+    clearInterval(attempt.beat);
+    stopTakingAnswers(app);
+    // A question open is answered first, so that whoever waits for it hears back.
+    if (dialog.open) dialog.addEventListener('close', () => setTimeout(() => ask(t('timeUp'))), { once: true });
+    else ask(t('timeUp'));
+  }
+  // The answers stay readable and copyable; nothing changes them; scores still show.
+  function stopTakingAnswers(root) {
+    for (const choice of root.querySelectorAll('.choice, [role="radio"], [role="checkbox"]')) choice.setAttribute('aria-disabled', 'true');
+    for (const box of root.querySelectorAll('input, textarea')) box.readOnly = true;
+    for (const control of root.querySelectorAll('.box, .letter, #cmdCheck, #Command1')) control.disabled = true;
+  }
+  function attemptShown(view) {
+    tick();
+    if (attempt.up) stopTakingAnswers(view.root);
+  }
+  function startAttempt(kept) {
+    Object.assign(attempt, kept, { ready: true });
+    drawOrder();
+    if (attempt.allowed === null) return;
+    attempt.beat = setInterval(tick, 1000);
+    tick();
+  }
+  // A clock or order kept goes on; a new clock waits for askToStart (false).
+  function beginAttempt() {
+    clearInterval(attempt.beat);
+    Object.assign(attempt, { allowed: allowedSeconds(), ready: false, warned: 0, up: false });
+    const kept = keepsAttempt() ? loadAttempt() : null;
+    if (attempt.allowed !== null && !kept) return false;
+    startAttempt(kept ?? { started: Date.now(), seed: newSeed() });
+    if (!kept && drawsOrder()) saveAttempt();
+    return true;
+  }
+  async function askToStart() {
+    const minutes = Math.ceil(attempt.allowed / 60);
+    if ((await ask(minutes === 1 ? t('startOneMinute') : t('startMinutes', minutes), ['yes', 'no'], 'yes')) !== 'yes') return false;
+    startAttempt({ started: Date.now(), seed: newSeed() });
+    saveAttempt();
+    return true;
+  }
+  // Asks first when there is an attempt to lose; the new one has the full time, a new order, no answers.
+  async function startAgain() {
+    if (attempt.ready) {
+      if ((await ask(t('startAgainQuestion'), ['yes', 'no'], 'no')) !== 'yes') return;
+      if (platform) platform.startAgain();
+      else try { localStorage.removeItem(attemptKey); } catch (e) { /* nothing kept */ }
+    }
+    views.clear();
+    const ready = beginAttempt();
+    showMain();
+    if (!ready && (await askToStart())) showMain();
+  }
+  const startAgainButton = () => (keepsAttempt() ? button('startAgain', () => startAgain(), { id: 'mnuStartAgain' }) : null);
+
+  // ---- the drawn order: questions, choices, definitions ----
+
+  // Numbers in [0, 1) for one draw of the attempt, from its seed and the
+  // draw's name (sfc32), so that no draw depends on another.
+  function seededRandom(name) {
+    let [a, b, c, d] = [attempt.seed >>> 0, attempt.seed / 2 ** 32 >>> 0, 0x9e3779b9, 0x85ebca6b];
+    for (const ch of name) c = Math.imul(c ^ ch.charCodeAt(0), 0x27d4eb2f);
+    const next = () => {
+      const sum = (a + b + d) >>> 0;
+      d = (d + 1) >>> 0;
+      a = b ^ (b >>> 9);
+      b = (c + (c << 3)) >>> 0;
+      c = (((c << 21) | (c >>> 11)) + sum) >>> 0;
+      return sum;
+    };
+    for (let i = 0; i < 15; i += 1) next();
+    return () => ((next() >>> 5) * 2 ** 26 + (next() >>> 6)) / 2 ** 53;
+  }
+  // A uniform order of 0 to count - 1 (Fisher-Yates).
+  function drawnPositions(count, name) {
+    const random = seededRandom(name);
+    const order = Array.from({ length: count }, (_, i) => i);
+    for (let i = count - 1; i > 0; i -= 1) {
+      const j = Math.floor(random() * (i + 1));
+      [order[i], order[j]] = [order[j], order[i]];
+    }
+    return order;
+  }
+
+  // The sections as shown; the file's numbers and letters stay each
+  // question's and choice's identity for scores, the platform and drafts.
+  let shownQuiz = data.quiz;
+  let fileNumbers = {};  // kind key -> file number at each place, from 1
+  // "b. blue" or "b) blue" takes the letter of its new place, in its case.
+  const relettered = (choice, letter) => (/^\p{L}[.)]/u.test(choice)
+    ? (choice[0] === choice[0].toUpperCase() ? letter.toUpperCase() : letter) + choice.slice(1) : choice);
+  function shuffledChoices(question, number) {
+    const fields = ['choiceA', 'choiceB', 'choiceC'];
+    const order = drawnPositions(3, `multipleChoice:${number}`);
+    const shown = { ...question, fileLetters: order.map((i) => 'abc'[i]) };
+    order.forEach((from, place) => {
+      shown[fields[place]] = relettered(question[fields[from]], 'abc'[place]);
+      if (question.rightLetter === 'abc'[from]) shown.rightLetter = 'abc'[place];
+    });
+    return shown;
+  }
+  function drawOrder() {
+    shownQuiz = { ...data.quiz };
+    fileNumbers = {};
+    if (!drawsOrder()) return;
+    for (const [key, section] of Object.entries(data.quiz)) {
+      if (section?.outcome !== 'read' || !Array.isArray(section.questions) || key === 'matching') continue;
+      const count = Math.min(section.questionCount, section.questions.length);
+      const order = settings.shuffleQuestions ? drawnPositions(count, key) : [...Array(count).keys()];
+      fileNumbers[key] = order.map((i) => i + 1);
+      const reorder = (list) => [...order.map((i) => list[i]), ...list.slice(count)];
+      const shown = { ...section, questions: reorder(section.questions) };
+      if (Array.isArray(section.infoUrl)) shown.infoUrl = reorder(section.infoUrl);
+      if (key === 'multipleChoice' && settings.shuffleChoices) {
+        shown.questions = shown.questions.map((q, place) => (place < count ? shuffledChoices(q, order[place] + 1) : q));
+      }
+      shownQuiz[key] = shown;
+    }
+    const matching = data.quiz.matching;
+    if (settings.shuffleChoices && matching?.outcome === 'read') {
+      shownQuiz.matching = { ...matching, definitionOrder: [0, ...drawnPositions(matching.termCount, 'matching').map((i) => i + 1)] };
+    }
+  }
+  const fileNumberOf = (kind, place) => fileNumbers[kind]?.[place - 1] ?? place;
+  const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
+  // An answer in the file's letters (multiple choice) and back.
+  const lettersAt = (kind, place) => (kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null);
+  const fileAnswer = (kind, place, answer) => (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer;
+  const shownAnswer = (kind, place, answer) => (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer;
+  // The platform hears and tells every answer by the file's numbers and letters.
+  function inFileTerms(lmsObject) {
+    if (!lmsObject) return null;
+    return {
+      ...lmsObject,
+      answered: (kind, place, answer, right) => lmsObject.answered(kind, fileNumberOf(kind, place), fileAnswer(kind, place, answer), right),
+      answerOf: (kind, place) => shownAnswer(kind, place, lmsObject.answerOf(kind, fileNumberOf(kind, place))),
+      shown: (kind, place) => lmsObject.shown(kind, fileNumberOf(kind, place)),
+      positionIn: (kind) => {
+        const kept = lmsObject.positionIn(kind);
+        return kept ? placeOf(kind, kept) : null;
+      },
+    };
+  }
+  // The essays' answers in the file's order (the draft), and back.
+  const inFileOrder = (kind, list) => list.map((_, i) => list[placeOf(kind, i + 1) - 1]);
+  const inShownOrder = (kind, list) => list.map((_, i) => list[fileNumberOf(kind, i + 1) - 1]);
+
+  const lms = inFileTerms(platform);
 
   // ---- views ----
 
@@ -107,6 +323,7 @@
     lms?.viewChanged(name);
     app.replaceChildren(view.root);
     app.dataset.view = name;
+    attemptShown(view);
     const heading = view.root.querySelector('h1, h2');
     if (heading) {
       heading.tabIndex = -1;
@@ -124,7 +341,7 @@
       ...toolbarItems,
       button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` }),
     );
-    const root = el('section', { className: 'view' }, el('header', {}, heading, toolbar), ...body);
+    const root = el('section', { className: 'view' }, el('header', {}, heading, toolbar, timeLeftLabel()), ...body);
     return { root, heading };
   }
 
@@ -285,13 +502,14 @@
       const list = el('ul', { className: 'kinds' });
       for (const kind of kinds) {
         if (!quiz.scan.includes(kind.name)) continue;
-        list.append(el('li', {}, button(kind.button, () => showKind(kind), { id: kind.id })));
+        list.append(el('li', {}, button(kind.button, () => showKind(kind), { id: kind.id, disabled: !attempt.ready })));
       }
       const help = button('helpContents', () => showHelp(), { id: 'mnuContents', 'aria-label': `${t('help')}: ${t('helpContents')}` });
       const root = el('section', { className: 'view main' },
         el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
+        timeLeftLabel(),
         el('nav', { 'aria-label': t('questions') }, list),
-        el('p', { className: 'toolbar' }, help, lms?.finishButton()));
+        el('p', { className: 'toolbar' }, help, startAgainButton(), lms?.finishButton()));
       return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
     });
   }
@@ -300,7 +518,7 @@
   // the help, as a desktop window keeps them until it is closed.
   function showKind(kind) {
     show(kind.name, () => {
-      if (!views.has(kind.name)) views.set(kind.name, kind.view(quiz[kind.key]));
+      if (!views.has(kind.name)) views.set(kind.name, kind.view(shownQuiz[kind.key]));
       const view = views.get(kind.name);
       view.refresh?.();
       return view;
@@ -362,7 +580,7 @@
       group.append(b);
       return b;
     });
-    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0, render: () => render() });
+    const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0 && takingAnswers(), render: () => render() });
     const pressChoice = (value) => (press ? press(flow, value) : flow.choose(value));
     flow.onChosen = () => {
       const complete = flow.allAnswered();
@@ -604,7 +822,7 @@
       answer.focus();
     }
     async function checkAnswer() {
-      if (count === 0) return;
+      if (count === 0 || !takingAnswers()) return;
       if (answer.value === '') {
         await ask(t('noAnswer'));
         answer.focus();
@@ -658,7 +876,7 @@
     const count = tooMany ? 0 : section.termCount;
     const { root } = frame(t('matchingTitle'), []);
     const letterAt = (position) => String.fromCharCode(96 + position);
-    const order = shuffledOrder(count);
+    const order = section.definitionOrder ?? shuffledOrder(count);
     // The right letter for term r: the letter of the row showing its definition.
     const correctLetters = new Array(count);
     for (let j = 1; j <= count; j += 1) correctLetters[order[j] - 1] = letterAt(j);
@@ -729,6 +947,7 @@
       return 'nothing';
     }
     function apply(effect, source, target) {
+      if (!takingAnswers()) return false;
       if (effect === 'letterOnBox') {
         score.hidden = true;
         if (target.dataset.letter) setPlaced(target.dataset.letter, false);
@@ -755,6 +974,7 @@
       scoreButton.disabled = true;
     }
     function pickOrPlace(target) {
+      if (!takingAnswers()) return;
       const pickable = count > 0 && (isBox(target) || (isLetter(target) && !placed(target)));
       const source = picked;
       if (!source) {
@@ -797,6 +1017,7 @@
       announce(score.textContent);
     }
     function clearBoxes() {
+      if (!takingAnswers()) return;
       setPicked(null);
       boxes.forEach((box, row) => { box.dataset.letter = ''; setPlaced(letterAt(row + 1), false); });
       scoreButton.disabled = true;
@@ -807,7 +1028,7 @@
     for (const control of [...boxes, ...letters]) {
       control.addEventListener('click', () => pickOrPlace(control));
       control.addEventListener('keydown', (event) => {
-        if (event.key === 'Delete' && isBox(control) && control.dataset.letter) {
+        if (event.key === 'Delete' && isBox(control) && control.dataset.letter && takingAnswers()) {
           event.preventDefault();
           setPicked(null);
           takeBoxOff(control);
@@ -880,6 +1101,7 @@
     root.append(el('div', { className: 'board' }, question, label, answer, el('div', { className: 'steps' }, prev, next, info), hint, status, copyArea));
 
     answer.addEventListener('input', () => {
+      if (!takingAnswers()) return;
       answers[number - 1] = answer.value;
       lms?.answered('essay', number, answer.value, null);
       clearTimeout(keepTimer);
@@ -888,7 +1110,7 @@
     function keepDraft() {
       clearTimeout(keepTimer);
       try {
-        localStorage.setItem(storageKey, JSON.stringify({ saved: new Date().toISOString(), answers }));
+        localStorage.setItem(storageKey, JSON.stringify({ saved: new Date().toISOString(), answers: inFileOrder('essay', answers) }));
       } catch (e) {
         if (!draftRefused) status.textContent = t('draftFailure', t('storageRefused'));
         draftRefused = true;
@@ -962,7 +1184,8 @@
           new Intl.DateTimeFormat(language, { timeStyle: 'short' }).format(saved)];
         setTimeout(async () => {
           if ((await ask(t('keptDraft', ...when), ['yes', 'no'], 'yes')) === 'yes') {
-            for (let i = 0; i < count && i < kept.answers.length; i += 1) answers[i] = String(kept.answers[i] ?? '');
+            const keptAnswers = inShownOrder('essay', Array.from({ length: count }, (_, i) => kept.answers[i]));
+            for (let i = 0; i < count; i += 1) answers[i] = String(keptAnswers[i] ?? '');
             render();
           } else {
             try { localStorage.removeItem(storageKey); } catch (e) { /* nothing kept */ }
@@ -1070,7 +1293,15 @@
     if (event.key === 'F1') { event.preventDefault(); showHelp(); }
   });
   const resumed = kinds.find((kind) => kind.name === lms?.resumeView() && quiz.scan.includes(kind.name));
+  const ready = beginAttempt();
   showMain();
   document.title = t('pageTitle', data.title);
-  if (resumed) showKind(resumed);
+  if (ready && resumed) showKind(resumed);
+  else if (!ready) {
+    askToStart().then((started) => {
+      if (!started) return;
+      showMain();
+      if (resumed) showKind(resumed);
+    });
+  }
 })();

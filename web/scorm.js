@@ -106,10 +106,12 @@ window.brightquillLms = (() => {
     };
     let finished = false;
     let essaysLeftOut = false;
+    // The attempt's clock and drawn order: { started, seed }, or null.
+    let attempt = null;
 
     // Suspend data: [1, view, positions, mc letters, tf letters, fill texts,
-    // matching definition numbers, essays or null, results, choice sets],
-    // "-" for none.
+    // matching definition numbers, essays or null, results, attempt, choice
+    // sets], "-" for none.
     const letters = (list, pick) => list.map((a) => (a ? pick(a) : '-')).join('');
     const trimmed = (list) => { const copy = list.slice(); while (copy.length && !copy[copy.length - 1]) copy.pop(); return copy; };
     const resultLetters = () => scoredKinds.map((k) => state.results[k].map((r) => (r === null ? '-' : r ? '1' : '0')).join(''));
@@ -117,7 +119,7 @@ window.brightquillLms = (() => {
       return JSON.stringify([1, state.view, state.at,
         letters(state.answers.multipleChoice, (a) => a), letters(state.answers.trueFalse, (a) => a.charAt(0)),
         withFills ? trimmed(state.answers.fillInBlank) : null, state.answers.matching.map((d) => d || 0),
-        withEssays ? trimmed(state.answers.essay) : null, resultLetters(), trimmed(state.answers.choice)]);
+        withEssays ? trimmed(state.answers.essay) : null, resultLetters(), attempt, trimmed(state.answers.choice)]);
     }
     function suspendData() {
       let text = encode(true);
@@ -130,7 +132,8 @@ window.brightquillLms = (() => {
       let kept;
       try { kept = JSON.parse(text); } catch (e) { return false; }
       if (!Array.isArray(kept) || kept[0] !== 1) return false;
-      const [, view, at, mc, tf, fills, matching, essays, results, choices] = kept;
+      const [, view, at, mc, tf, fills, matching, essays, results, keptAttempt, choices] = kept;
+      attempt = keptAttempt && typeof keptAttempt === 'object' ? keptAttempt : null;
       state.view = typeof view === 'string' ? view : 'main';
       state.at = at && typeof at === 'object' ? at : {};
       const fill = (kind, values, map, into = state.answers) => {
@@ -294,6 +297,30 @@ window.brightquillLms = (() => {
     window.addEventListener('pagehide', leave);
     window.addEventListener('unload', leave);
 
+    // ---- the attempt: kept with the answers; extra time from the launch ----
+
+    // The platform's launch data, read as an address's parameters
+    // ("extra-time=25", a leading "?" allowed).
+    function launchParameter(name) {
+      const launchData = call('get', 'cmi.launch_data');
+      return launchData === 'false' ? null : new URLSearchParams(launchData.replace(/^\?/, '')).get(name);
+    }
+    function keepAttempt(kept) {
+      attempt = kept;
+      commit();
+    }
+    // A new attempt starts without the answers of the one before.
+    function startAgain() {
+      attempt = null;
+      state.at = {};
+      for (const kind of kinds) {
+        state.answers[kind].fill('');
+        state.results[kind].fill(null);
+      }
+      dirty.clear();
+      commit();
+    }
+
     return {
       answered,
       answerOf: (kind, number) => state.answers[kind]?.[number - 1] ?? '',
@@ -309,9 +336,14 @@ window.brightquillLms = (() => {
         commitSoon();
       },
       resumeView: () => state.view,
-      positionIn: (kind) => Number(state.at[kind]) || 1,
+      // The file's number of the question the student was at; null for none.
+      positionIn: (kind) => Number(state.at[kind]) || null,
       finishButton: () => button('lmsFinish', () => finish(), { id: 'cmdFinish' }),
       leave,
+      attempt: () => attempt,
+      keepAttempt,
+      startAgain,
+      launchParameter,
     };
   }
 

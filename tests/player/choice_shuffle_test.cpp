@@ -48,7 +48,9 @@ TEST(ShuffleChoices, ReletteresTheChoicesAndTheRightAnswerFollowsItsText) {
     const QString shown[] = {q.choiceA, q.choiceB, q.choiceC};
     for (int place = 0; place < 3; ++place) {
       EXPECT_EQ(shown[place].front().toLower(), QChar(u'a' + place)) << shown[place].toStdString();
-      if (shown[place].endsWith("blue")) EXPECT_EQ(q.rightLetter, QString(QChar(u'a' + place)));
+      if (shown[place].endsWith("blue")) {
+        EXPECT_EQ(q.rightLetter, QString(QChar(u'a' + place)));
+      }
     }
     blueFirst += q.choiceA.endsWith("blue");
     EXPECT_TRUE(q.choiceA.endsWith("blue") ? q.choiceA.startsWith("A)") : true) << "the letter keeps its case and mark";

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QJsonObject>
@@ -87,6 +88,19 @@ TEST_F(ExplanationWindowTest, TrueFalseNamesTheChoiceInTheWindowsWords) {
   EXPECT_EQ(explanation()->text(), "Your answer: True    Right answer: False\nIt reflects the light of the Sun.");
 }
 
+TEST_F(ExplanationWindowTest, ChoiceExplainsOnceTheScoreWasSeenAndNamesTheSetsLetters) {
+  open(player::CreateChoiceWindow, {"|choice|", "1. Which are gas giants?", "a. Jupiter", "b. Mars", "c. Saturn", "a c",
+                                    "why. Both are made mostly of hydrogen.", "|end|"});
+  ASSERT_NE(explanation(), nullptr);
+  control<QAbstractButton>("chkAnswer1")->click();
+  EXPECT_FALSE(explanationShown());
+  control<QPushButton>("cmdNext")->click();
+  control<QPushButton>("cmdScore")->click();
+  EXPECT_EQ(control("lblScore")->text(), "1 Wrong!");
+  ASSERT_TRUE(explanationShown());
+  EXPECT_EQ(explanation()->text(), "Your answer: a    Right answer: a, c\nBoth are made mostly of hydrogen.");
+}
+
 const QStringList kFillInBlank{"|fill in the blank|",
                                "1. The flag's [   ] is red.",
                                "[colour]",
@@ -113,7 +127,9 @@ TEST_P(FillInBlankExplanation, FollowsTheVerdictAndAnyAcceptedAnswerIsRight) {
   control<QPushButton>("cmdCheck")->click();
   EXPECT_EQ(control("lblCheck")->text(), GetParam().verdict);
   EXPECT_EQ(control("lblCorrect")->isVisible(), GetParam().rightAnswerShown);
-  if (GetParam().rightAnswerShown) EXPECT_EQ(control("lblCorrect")->text(), "colour") << "the first accepted answer";
+  if (GetParam().rightAnswerShown) {
+    EXPECT_EQ(control("lblCorrect")->text(), "colour") << "the first accepted answer";
+  }
   ASSERT_TRUE(explanationShown());
   EXPECT_EQ(explanation()->text(), "Both spellings count.");
   control<QPushButton>("cmdNext")->click();

@@ -43,7 +43,7 @@ function filesUnder(folder) {
 const platformPage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Platform</title>
 <script src="/runtime.js"></script></head><body><iframe id="sco" style="width:1000px;height:800px"></iframe>
 <script>
-window.startSco = (version, stored) => {
+window.startSco = (version, stored, query = '') => {
   const settings = { autocommit: false, logLevel: 5 };
   const api = version === '2004' ? new Scorm2004API(settings) : new Scorm12API(settings);
   if (stored) api.loadFromJSON(stored);
@@ -57,7 +57,7 @@ window.startSco = (version, stored) => {
     return realCommit(...args);
   };
   window[version === '2004' ? 'API_1484_11' : 'API'] = api;
-  document.getElementById('sco').src = '/package/index.html';
+  document.getElementById('sco').src = '/package/index.html' + query;
 };
 window.cmi = () => JSON.parse(JSON.stringify((window.API_1484_11 ?? window.API).cmi));
 window.leaveSco = () => { document.getElementById('sco').src = 'about:blank'; };
@@ -125,13 +125,14 @@ after(async () => {
 
 const platformUrl = () => `http://127.0.0.1:${server.address().port}/platform.html`;
 
-async function openPlatform(version, stored = null) {
+async function openPlatform(version, stored = null, { query = '', beforeStart } = {}) {
   const page = await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.setViewport({ width: 1100, height: 900 });
+  await beforeStart?.(page);
   await page.goto(platformUrl());
-  await page.evaluate((v, s) => window.startSco(v, s), version, stored);
+  await page.evaluate((v, s, q) => window.startSco(v, s, q), version, stored, query);
   const frame = await scoFrame(page);
   await frame.waitForSelector('#app .view');
   page.problems = problems;
@@ -140,7 +141,7 @@ async function openPlatform(version, stored = null) {
 
 async function scoFrame(page) {
   for (let tries = 0; tries < 100; tries += 1) {
-    const frame = page.frames().find((f) => f.url().endsWith('/package/index.html'));
+    const frame = page.frames().find((f) => new URL(f.url(), 'http://x').pathname === '/package/index.html');
     if (frame) return frame;
     await new Promise((r) => setTimeout(r, 50));
   }
@@ -496,3 +497,145 @@ describe(`a package in ${browserName}`, () => {
     await page.close();
   });
 });
+
+// The quiz's settings in a package: the pass mark in the status, extra time
+// from the platform's launch data, the attempt kept with the answers and the
+// drawn order reported by the file's numbers and letters.
+describe(`a package with settings in ${browserName}`, () => {
+  // The clock the test moves, in every frame (see settings.test.mjs).
+  const testClock = (minutesOn) => {
+    let now = Date.UTC(2026, 0, 5, 9, 0, 0) + minutesOn * 60000;
+    Date.now = () => now;
+    const beats = [];
+    window.setInterval = (beat) => beats.push(beat);
+    window.clearInterval = (id) => { beats[id - 1] = null; };
+    window.advanceClock = (seconds) => { now += seconds * 1000; for (const beat of beats) beat?.(); };
+  };
+  const tf = (n, answer) => [`${n}. Statement ${n}.`, answer, 'url. ', 'mm. '];
+  const packageOf = (t, lines, version) => {
+    const folder = tempFolder(t);
+    const zip = join(folder, 'set.zip');
+    const exported = exportScorm(writeQuiz(folder, lines), zip, '--scorm', version, '--language', 'en');
+    assert.equal(exported.status, 0, exported.report);
+    packageFolder = unpack(zip, join(folder, 'unpacked'));
+  };
+  const dialogText = async (frame) => {
+    await frame.waitForSelector('#dialog[open]');
+    return frame.$eval('#dialog-text', (n) => n.textContent);
+  };
+
+  for (const version of versions) {
+    it(`sets passed or failed by the pass mark, SCORM ${version.name}`, async (t) => {
+      packageOf(t, ['|settings|', 'pass mark: 60', '|end|', '|true false|', ...[1, 2, 3, 4, 5].flatMap((n) => tf(n, 'true')), '|end|', ''], version.name);
+      // 3 of 5 reach 60 percent exactly; 2 of 5 miss it.
+      for (const [answers, passed] of [['tttff', true], ['ttfff', false]]) {
+        const { page, frame } = await openPlatform(version.name);
+        await frame.click('#cmdTrue');
+        for (const letter of answers) await frame.click(`#${choiceIds[letter]}`);
+        await frame.click('#mnuExit');
+        await frame.click('#cmdFinish');
+        await answerDialog(frame, 'ok');
+        const cmi = await page.evaluate(() => window.cmi());
+        const status = version.name === '1.2' ? cmi.core.lesson_status : cmi.success_status;
+        assert.equal(status, passed ? 'passed' : 'failed', answers);
+        if (version.name === '2004') assert.equal(cmi.completion_status, 'completed');
+        await page.evaluate(() => localStorage.clear());
+        await page.close();
+      }
+    });
+  }
+
+  it('declares the extra time of --extra-time as the launch data of its item', (t) => {
+    const folder = tempFolder(t);
+    const quiz = writeQuiz(folder, ['|settings|', 'time limit: 10', '|end|', '|true false|', ...tf(1, 'true'), '|end|', '']);
+    const cases = [
+      ['1.2', '25%', 0, '<adlcp:datafromlms>extra-time=25</adlcp:datafromlms>'],
+      ['2004', ' Unlimited ', 0, '<adlcp:dataFromLMS>extra-time=unlimited</adlcp:dataFromLMS>'],
+      ['2004', null, 0, null],
+      ['1.2', 'lots', 2, null],
+    ];
+    for (const [version, extra, status, element] of cases) {
+      const zip = join(folder, `extra-${version}-${status}.zip`);
+      const exported = exportScorm(quiz, zip, '--scorm', version, ...(extra === null ? [] : ['--extra-time', extra]));
+      assert.equal(exported.status, status, exported.report);
+      if (status !== 0) {
+        assert.equal(exported.report, `quizmake: --extra-time takes a percentage from 0 to 1000 or "unlimited", not "${extra}"\n`);
+        continue;
+      }
+      const manifest = readFileSync(join(unpack(zip, join(folder, `unpacked-${version}-${extra}`)), 'imsmanifest.xml'), 'utf8');
+      const item = manifest.match(/<item identifier="quiz"[^]*?<\/item>/)[0];
+      if (element) assert.match(item, new RegExp(`<title>quiz.thq</title>\\s*${element}`), extra);
+      else assert.doesNotMatch(item, /fromlms/i);
+    }
+  });
+
+  it('takes extra time from the launch data, the page address first', async (t) => {
+    packageOf(t, ['|settings|', 'time limit: 10', '|end|', '|true false|', ...tf(1, 'true'), '|end|', ''], '2004');
+    const cases = [
+      ['extra-time=50', '', 'This quiz has a time limit of 15 minutes. Start?'],
+      ['?extra-time=20%', '', 'This quiz has a time limit of 12 minutes. Start?'],
+      ['extra-time=50', '?extra-time=25', 'This quiz has a time limit of 13 minutes. Start?'],
+      ['extra-time=soon', '', 'This quiz has a time limit of 10 minutes. Start?'],
+      ['extra-time=unlimited', '', null],
+    ];
+    for (const [launchData, query, question] of cases) {
+      const { page, frame } = await openPlatform('2004', { launch_data: launchData }, { query });
+      if (question) assert.equal(await dialogText(frame), question, launchData);
+      else assert.equal(await frame.$eval('#cmdTrue', (b) => b.disabled), false, launchData);
+      await page.close();
+    }
+  });
+
+  it('keeps the clock and the order with the answers, and reports each answer by its number and letter in the file', async (t) => {
+    const mc = (n, right) => [`${n}. Question ${n}?`, `a. first ${n}`, `b. second ${n}`, `c. third ${n}`, right, 'url. ', 'mm. '];
+    const right = { 'Question 1?': 'second 1', 'Question 2?': 'third 2', 'Question 3?': 'first 3' };
+    packageOf(t, ['|settings|', 'time limit: 10', 'shuffle questions: yes', 'shuffle choices: yes', '|end|',
+      '|multiple choice|', ...mc(1, 'b'), ...mc(2, 'c'), ...mc(3, 'a'), '|end|', ''], '1.2');
+    const first = await openPlatform('1.2', null, { beforeStart: (page) => page.evaluateOnNewDocument(testClock, 0) });
+    assert.equal(await dialogText(first.frame), 'This quiz has a time limit of 10 minutes. Start?');
+    await answerDialog(first.frame, 'yes');
+    await first.frame.waitForSelector('#cmdMultiple:not([disabled])');
+    await first.frame.click('#cmdMultiple');
+    const shown = [];
+    for (let n = 1; n <= 3; n += 1) {
+      const [question, ...choices] = await first.frame.$$eval('#Label1, .choice', (nodes) => nodes.map((node) => node.textContent.trim()));
+      shown.push(question);
+      await first.frame.click(`#lblanswer${choices.findIndex((c) => c.endsWith(right[question])) + 1}`);
+    }
+    await first.page.evaluate(() => window.leaveSco());
+    await pause(300);
+    const stored = await first.page.evaluate(() => window.cmi());
+    const records = interactionsOf(stored);
+    for (const [n, letter] of [[1, 'b'], [2, 'c'], [3, 'a']]) {
+      assert.equal(records.get(`multiple-choice-${n}`).student_response, letter);
+      assert.equal(records.get(`multiple-choice-${n}`).result, 'correct');
+    }
+    assert.equal(JSON.parse(stored.suspend_data)[3], 'bca');
+    await first.page.evaluate(() => localStorage.clear());
+    await first.page.close();
+
+    // The next launch, 2 minutes on: no question, the clock from its start, the same order.
+    const { page, frame } = await openPlatform('1.2', version12Resume(stored), { beforeStart: (p) => p.evaluateOnNewDocument(testClock, 2) });
+    await frame.waitForSelector('#lblTimeLeft:not([hidden])');
+    assert.equal(await frame.$('#dialog[open]'), null);
+    await frame.evaluate(() => window.advanceClock(1));
+    assert.equal(await frame.$eval('#lblTimeLeft', (n) => n.textContent), 'Time left: 7:59');
+    // Back where the student was: the last question shown.
+    assert.equal(await frame.$eval('#caption', (n) => n.textContent), 'Multiple Choice Question 3 of 3');
+    await frame.click('#cmdPrev');
+    await frame.click('#cmdPrev');
+    const again = [];
+    for (let n = 1; n <= 3; n += 1) {
+      again.push(await frame.$eval('#Label1', (node) => node.textContent.trim()));
+      if (n < 3) await frame.click('#cmdNextQuestion');
+    }
+    assert.deepEqual(again, shown);
+    await frame.click('#cmdScore');
+    assert.equal(await frame.$eval('#lblScore', (n) => n.textContent), '0 Wrong!');
+    await page.close();
+  });
+});
+
+function version12Resume(cmi) {
+  return { suspend_data: cmi.suspend_data, core: { lesson_status: cmi.core.lesson_status, lesson_location: cmi.core.lesson_location } };
+}
