@@ -279,6 +279,9 @@
       if (key === 'multipleChoice' && settings.shuffleChoices) {
         shown.questions = shown.questions.map((q, place) => (place < count ? shuffledChoices(q, order[place] + 1) : q));
       }
+      if (key === 'choice' && settings.shuffleChoices) {
+        shown.questions = shown.questions.map((q, place) => (place < count ? shuffledAnswers(q, order[place] + 1) : q));
+      }
       shownQuiz[key] = shown;
     }
     const matching = data.quiz.matching;
@@ -290,8 +293,10 @@
   const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
   // An answer in the file's letters (multiple choice) and back.
   const lettersAt = (kind, place) => (kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null);
-  const fileAnswer = (kind, place, answer) => (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer;
-  const shownAnswer = (kind, place, answer) => (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer;
+  const fileAnswer = (kind, place, answer) => (kind === 'choice' ? fileSet(place, answer)
+    : (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer);
+  const shownAnswer = (kind, place, answer) => (kind === 'choice' ? shownSet(place, answer)
+    : (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer);
   // The platform hears and tells every answer by the file's numbers and letters.
   function inFileTerms(lmsObject) {
     if (!lmsObject) return null;
@@ -714,12 +719,31 @@
   // One right answer is a radio choice that moves on, as in multiple choice;
   // several are check boxes that make a set, taken by Next (or Enter). A
   // question counts right only when its set is the key.
+  // A question's answers in the order drawn for the attempt, lettered by
+  // their places; the key follows its answers' texts.
+  function shuffledAnswers(question, number) {
+    const order = drawnPositions(question.answers.length, `choice:${number}`);
+    const key = order.map((from, place) => (question.key.includes(answerLetters[from]) ? answerLetters[place] : '')).join('');
+    return { ...question, answers: order.map((i) => question.answers[i]), key, fileLetters: order.map((i) => answerLetters[i]) };
+  }
+  // A set as the file letters it, and back: each letter through the
+  // question's drawn order.
+  function fileSet(place, set) {
+    const letters = shownQuiz.choice?.questions?.[place - 1]?.fileLetters;
+    return letters && set ? letterSet([...set].map((l) => letters[answerLetters.indexOf(l)] ?? l)) : set;
+  }
+  function shownSet(place, set) {
+    const letters = shownQuiz.choice?.questions?.[place - 1]?.fileLetters;
+    return letters && set ? letterSet([...set].map((l) => answerLetters[letters.indexOf(l)] ?? l)) : set;
+  }
+
   function choiceKindView(section = { outcome: 'noSection' }) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
     const manyRight = (q) => q.key.length > 1;
     const isRight = (n, choice) => choice !== '' && choice === section.questions[n - 1].key;
     const takeSet = button('choiceNext', () => view.flow.choose(view.flow.chosen[view.flow.number - 1]), { id: 'cmdNext', hidden: true });
     function toggle(flow, value) {
+      if (!takingAnswers()) return;
       const n = flow.number;
       const now = flow.chosen[n - 1];
       const set = letterSet(now.includes(value) ? now.replace(value, '') : now + value);

@@ -426,7 +426,7 @@ for (const version of versions) {
       await first.page.evaluate(() => window.leaveSco());
       await pause(300);
       const stored = await first.page.evaluate(() => window.cmi());
-      assert.deepEqual(JSON.parse(version.suspend(stored))[9], choiceStudent.slice(0, 3));
+      assert.deepEqual(JSON.parse(version.suspend(stored))[10], choiceStudent.slice(0, 3));
       await first.page.evaluate(() => localStorage.clear());
       await first.page.close();
 
@@ -632,6 +632,26 @@ describe(`a package with settings in ${browserName}`, () => {
     assert.deepEqual(again, shown);
     await frame.click('#cmdScore');
     assert.equal(await frame.$eval('#lblScore', (n) => n.textContent), '0 Wrong!');
+    await page.close();
+  });
+
+  it("reports a choice question's set of shuffled answers by the file's letters", async (t) => {
+    packageOf(t, ['|settings|', 'shuffle choices: yes', '|end|', '|choice|', '1. Which are even?', 'a. two', 'b. three', 'c. four',
+      'd. five', 'e. six', 'a c e', 'url. ', 'mm. ', '|end|', ''], '2004');
+    const { page, frame } = await openPlatform('2004');
+    await frame.click('#cmdChoice');
+    const shown = await frame.$$eval('.choice:not([hidden])', (nodes) => nodes.map((n) => n.textContent.slice(3)));
+    // The even ones and five: the file's a, c, d, e, whatever their places.
+    for (const [i, answer] of shown.entries()) if (answer !== 'three') await frame.click(`#chkAnswer${i + 1}`);
+    await frame.click('#cmdNext');
+    await frame.click('#mnuExit');
+    await frame.click('#cmdFinish');
+    await answerDialog(frame, 'ok');
+    const cmi = await page.evaluate(() => window.cmi());
+    const record = interactionsOf(cmi).get('choice-1');
+    assert.deepEqual([record.learner_response, record.correct_responses['0'].pattern, record.result], ['a[,]c[,]d[,]e', 'a[,]c[,]e', 'incorrect']);
+    assert.deepEqual(JSON.parse(cmi.suspend_data)[10], ['acde']);
+    await page.evaluate(() => localStorage.clear());
     await page.close();
   });
 });
