@@ -44,20 +44,22 @@ configure: deps
 
 # The editor's whole-text work, the sample's attachments converted for a web
 # page, the whole web export and the page's first question in headless Chromium,
-# reading and checking 1, 10 and 100 MB, and
+# reading and checking 1, 10 and 100 MB, importing a GIFT bank of 1, 10 and
+# 36 MB, and
 # the programs' start-up beside a minimal Qt Widgets window (on $$DISPLAY, or
 # on a display of its own when there is none). BENCH_SIZES="1 10" for less.
 BENCH_SIZES ?= 1 10 60 100
 BENCH_STARTS ?= 20
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIGHTQUILL_BENCH=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target creator_bench reading_bench read_floor startup_bench minimal_window quizplay quizmake
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target creator_bench reading_bench gift_import_bench read_floor startup_bench minimal_window quizplay quizmake
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target web_media_bench web_page_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/creator_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/web_media_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/web_page_bench
 	QUIZMAKE=$(CURDIR)/$(BUILD_DIR)/bin/quizmake node web/tests/first_question_bench.mjs
 	$(BUILD_DIR)/bin/reading_bench $(BUILD_DIR)/bin $(BENCH_SIZES)
+	$(BUILD_DIR)/bin/gift_import_bench $(BUILD_DIR)/bin
 	cd $(BUILD_DIR)/bin && $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./startup_bench $(BENCH_STARTS) \
 	  minimal=$$PWD/minimal_window "quizplay=$$PWD/quizplay $$(ls $$PWD/samples/solar_system.thq $$PWD/solar_system.thq 2>/dev/null | head -1)" quizmake=$$PWD/quizmake
 

@@ -9,63 +9,24 @@
 //
 //   reading_bench BIN_DIR [SIZES_MB...]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "process_measure.h"
 
 namespace {
 
+using bench::Measure;
+using bench::Run;
+
 // The programs' limit: a larger quiz is refused unread.
 constexpr qint64 kLimitBytes = 64 * 1024 * 1024;
-
-struct Run {
-  double seconds = 0;
-  double peakMiB = 0;
-};
-
-// Runs `words` with its output thrown away; the best of `repeats` runs. The
-// peak comes from GNU time, a small process of its own: a child spawned from
-// the bench itself would inherit the bench's own peak in its count.
-Run Measure(const std::vector<std::string>& words, int repeats) {
-  const QTemporaryDir scratch;
-  const std::string peakFile = QFile::encodeName(scratch.filePath(QStringLiteral("peak"))).toStdString();
-  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", peakFile};
-  timed.insert(timed.end(), words.begin(), words.end());
-  Run best{1e9, 0};
-  for (int r = 0; r < repeats; ++r) {
-    std::vector<char*> argv;
-    for (const std::string& word : timed) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
-    waitpid(pid, nullptr, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    QFile peak(QString::fromStdString(peakFile));
-    const double peakMiB =
-        peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().split('\n').last().toDouble() / 1024 : 0;
-    if (seconds < best.seconds) best = {seconds, peakMiB};
-  }
-  return best;
-}
 
 // Valid questions over and over, numbered 1 to 30 so that only the first 30
 // count; long lines: question texts of about 2,000 characters; short lines:
@@ -99,14 +60,10 @@ void Row(const char* what, const Run& run, const Run& floor, const Run* tenMb, d
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s BIN_DIR [SIZES_MB...]\n", argv[0]);
-    return 2;
-  }
-  const std::string bin = argv[1];
-  std::vector<int> sizes;
-  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1, 10, 60, 100};
+  const std::optional<bench::Arguments> arguments = bench::ReadArguments(argc, argv, {1, 10, 60, 100});
+  if (!arguments) return 2;
+  const std::string& bin = arguments->bin;
+  const std::vector<int>& sizes = arguments->sizes;
 
   QTemporaryDir folder;
   std::map<std::pair<bool, std::string>, Run> tenMb;

@@ -23,6 +23,7 @@
 
 #include "creator/class_results.h"
 #include "creator/editor.h"
+#include "creator/gift_pictures.h"
 #include "creator/main_window.h"
 #include "creator/paper_layout.h"
 #include "creator/quiz_file_io.h"
@@ -255,7 +256,16 @@ int ImportGift(const QString& path, const QString& out) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "cannot read %1: %2").arg(path, read.reason));
     return quizfile::kConvertedNothing;
   }
-  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  quizfile::GiftImport imported;
+  {
+    // A left-out line is printed as its question is read: the report of a
+    // large bank is as long as the bank and is never held.
+    QTextStream err(stderr);
+    imported =
+        quizfile::ImportGift(*std::move(read.text), {creator::GiftPicturesFor(path, creator::ImportedQuizFolder(out)),
+                                                     [&err](const QString& line) { err << line << '\n'; }});
+  }
+  read.text.reset();
   PrintConversionReport(imported.report);
   if (!imported.quizText) {
     PrintError(QCoreApplication::translate("quizmake::CommandLine", "%1 holds no GIFT question").arg(path));

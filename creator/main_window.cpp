@@ -21,6 +21,7 @@
 #include "creator/class_results_window.h"
 #include "creator/creator_title.h"
 #include "creator/edit_commands.h"
+#include "creator/gift_pictures.h"
 #include "creator/insert_command.h"
 #include "creator/settings_section.h"
 #include "creator/open_file_watch.h"
@@ -482,7 +483,9 @@ void CreatorWindow::importGift() {
                          MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(*read.text));
+  // The quiz has no file yet: its pictures go where it is most likely saved,
+  // beside the GIFT file.
+  const quizfile::GiftImport imported = quizfile::ImportGift(*read.text, {GiftPicturesFor(*path, FolderOf(*path))});
   if (!imported.quizText) {
     showGiftReport(QStringList{tr("%1 holds no GIFT question.").arg(*path)} + imported.report.leftOut, false);
     return;

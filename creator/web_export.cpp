@@ -19,8 +19,11 @@
 #include "creator/web_media.h"
 #include "platform/attachment_type.h"
 #include "platform/translations.h"
+#include "platform/version.h"
+#include "quizfile/explanations.h"
 #include "quizfile/gift/gift_mapping.h"
 #include "quizfile/quiz_dump.h"
+#include "quizfile/quiz_results.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
 
@@ -111,8 +114,28 @@ constexpr PageText kPageTexts[] = {
      "Your answers cannot be kept in a draft (%1). Print them or paste them to the clipboard before you close."},
     {"printDate", "player::EssayPrint", "MMMM dd, yyyy"},
     {"printName", "player::EssayPrint", "Name: ____"},
+    {"printStudent", "player::EssayPrint", "Name: %1"},
     {"videoHint", "player::Attachments", "Use the media control to play the video associated with this question."},
     {"couldNotBrowse", "player::Attachments", "Could not browse file."},
+    {"explanation", "player::QuestionWindow", "Explanation"},
+    {"essayExplanation", "player::QuestionWindowMenus", "&Explanation", kMenuComment},
+    {"yourChoiceRight", "player::ChoiceQuestionWindow", "Your answer: %1 (right)"},
+    {"yourChoiceWrong", "player::ChoiceQuestionWindow", "Your answer: %1    Right answer: %2"},
+    {"results", "player::MainQuizWindow", "&Results…", "quizplay File menu"},
+    {"resultsTitle", "player::ResultsSummary", "Results"},
+    {"resultsAnswered", "player::ResultsSummary", "Answered"},
+    {"resultsRight", "player::ResultsSummary", "Right"},
+    {"resultsWrong", "player::ResultsSummary", "Wrong"},
+    {"resultsNoneScored", "player::ResultsSummary", "No answer has been scored yet."},
+    {"resultsOverall", "player::ResultsSummary", "Overall: %1 of %2 scored answers right (%3 %)"},
+    {"resultsNoPassMark", "player::ResultsSummary", "This quiz sets no pass mark."},
+    {"resultsPassMarkUnscored", "player::ResultsSummary", "Pass mark: %1 %. No answer has been scored yet."},
+    {"resultsPassed", "player::ResultsSummary", "Passed"},
+    {"resultsNotPassed", "player::ResultsSummary", "Not passed"},
+    {"resultsClose", "player::ResultsSummary", "&Close"},
+    {"studentName", "player::ResultsSummary", "Your name:"},
+    {"downloadResults", kPageContext, QT_TRANSLATE_NOOP("creator::WebPage", "&Download results")},
+    {"cancel", kPageContext, QT_TRANSLATE_NOOP("creator::WebPage", "Cancel")},
     {"startOneMinute", "player::TimeLimit", "This quiz has a time limit of 1 minute. Start?"},
     {"startMinutes", "player::TimeLimit", "This quiz has a time limit of %1 minutes. Start?"},
     {"timeLeft", "player::TimeLimit", "Time left: %1"},
@@ -164,11 +187,21 @@ void AddText(const Text& text, const QTranslator* translator, QJsonObject& texts
   texts.insert(QLatin1String(text.key), translated);
 }
 
+// The results view names the kinds as the desktop's summary does, under
+// "kind.<JSON key>".
+void AddKindTitles(const QTranslator* translator, QJsonObject& texts) {
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
+    const QByteArray key = QByteArrayLiteral("kind.") + info.jsonKey;
+    AddText(PageText{key.constData(), "quizfile::QuizResults", info.title}, translator, texts);
+  }
+}
+
 QJsonObject TextsIn(const QString& language, const QString& dataFolder, const std::vector<WebPageText>& more) {
   const std::unique_ptr<QTranslator> translator = TranslatorFor(language, dataFolder);
   QJsonObject texts;
   for (const PageText& text : kPageTexts) AddText(text, translator.get(), texts);
   for (const WebPageText& text : more) AddText(text, translator.get(), texts);
+  AddKindTitles(translator.get(), texts);
   return texts;
 }
 
@@ -499,6 +532,51 @@ QString FileSha256(const QString& path) {
   return QString::fromLatin1(hash.result().toHex());
 }
 
+// One question's feedback, or nothing when it has none.
+std::optional<QJsonObject> QuestionFeedbackJson(const quizfile::SectionFeedback& feedback, int number) {
+  const QString& explanation = feedback.explanation(number);
+  const QStringList& extraAnswers = feedback.extraAnswers(number);
+  if (explanation.isEmpty() && extraAnswers.isEmpty()) return std::nullopt;
+  QJsonObject question;
+  if (!explanation.isEmpty()) question.insert(QStringLiteral("explanation"), explanation);
+  if (!extraAnswers.isEmpty())
+    question.insert(QStringLiteral("extraAnswers"), QJsonArray::fromStringList(extraAnswers));
+  return question;
+}
+
+// The explanations and extra accepted answers, as the player's windows read
+// them beside their sections: per kind's JSON key, per question number (0
+// for the whole matching section), only what the quiz holds.
+QJsonObject FeedbackJson(const quizfile::QuizFeedback& feedback) {
+  QJsonObject kinds;
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds()) {
+    const quizfile::SectionFeedback& section = feedback.of(info.kind);
+    if (section.isEmpty()) continue;
+    QJsonObject questions;
+    for (int number = quizfile::kWholeSection; number <= info.slotCount; ++number)
+      if (const std::optional<QJsonObject> question = QuestionFeedbackJson(section, number))
+        questions.insert(QString::number(number), *question);
+    kinds.insert(QLatin1String(info.jsonKey), questions);
+  }
+  return kinds;
+}
+
+// What the page's results file says of the quiz and of who wrote it, as the
+// desktop player writes it: the file's name and title line (its SHA-256 is
+// the page's data.sha256), the kinds in scan order.
+QJsonObject ResultsDataJson(const QString& quizPath) {
+  QFile file(quizPath);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  QJsonArray kinds;
+  for (const quizfile::SectionKindInfo& info : quizfile::AllSectionKinds())
+    kinds.append(QJsonObject{{QStringLiteral("key"), QLatin1String(info.jsonKey)},
+                             {QStringLiteral("listedOnlyWhenPresent"), info.listedOnlyWhenPresent}});
+  return {{QStringLiteral("file"), QFileInfo(quizPath).fileName()},
+          {QStringLiteral("title"), quizfile::QuizTitleLine(bytes)},
+          {QStringLiteral("version"), QLatin1String(platform::kVersionText)},
+          {QStringLiteral("kinds"), kinds}};
+}
+
 }  // namespace
 
 int WebExport::exitCode() const {
@@ -550,6 +628,8 @@ WebExport BuildWebPage(const QString& quizPath, const WebPageOptions& options, c
   const QJsonObject data{{QStringLiteral("quiz"), dump},
                          {QStringLiteral("title"), title},
                          {QStringLiteral("sha256"), FileSha256(quizPath)},
+                         {QStringLiteral("feedback"), FeedbackJson(quizfile::ReadQuizFeedback(quizPath))},
+                         {QStringLiteral("results"), ResultsDataJson(quizPath)},
                          {QStringLiteral("language"), language},
                          {QStringLiteral("texts"), texts},
                          {QStringLiteral("help"), help},

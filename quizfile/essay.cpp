@@ -89,9 +89,12 @@ QJsonObject SectionJson(const EssaySection& section) {
 QString EssayLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::Essay);
   int number = 0;
-  for (const QStringList& item : items)
-    text += LabelledLine(QString::number(++number), item.value(0)) + QStringLiteral("url. ") + kCrLf + kCrLf;
-  return text + EndLine();
+  for (const QStringList& item : items) {
+    AddLabelledLine(text, QString::number(++number), item.value(0));
+    text += QStringLiteral("url. ") + kCrLf + kCrLf;
+  }
+  text += EndLine();
+  return text;
 }
 
 QString EssaySkeleton(int count) { return EssayLayout(SectionItems(count)); }

@@ -90,10 +90,11 @@ QString FillInBlankLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::FillInBlank);
   int number = 0;
   for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
+    AddLabelledLine(text, QString::number(++number), item.value(0));
     text += u'[' + item.value(1) + u']' + kCrLf + kCrLf;
   }
-  return text + EndLine();
+  text += EndLine();
+  return text;
 }
 
 QString FillInBlankSkeleton(int count) {

@@ -96,11 +96,12 @@ QJsonObject SectionJson(const MatchingSection& section) {
 
 QString MatchingLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::Matching);
-  for (qsizetype i = 0; i < items.size(); ++i) text += LabelledLine(QString::number(i + 1), items[i].value(0));
+  for (qsizetype i = 0; i < items.size(); ++i) AddLabelledLine(text, QString::number(i + 1), items[i].value(0));
   text += kCrLf;
   for (qsizetype i = 0; i < items.size(); ++i)
-    text += LabelledLine(QChar(u'a' + static_cast<int>(i)), items[i].value(1));
-  return text + kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+    AddLabelledLine(text, QChar(u'a' + static_cast<int>(i)), items[i].value(1));
+  text += kCrLf + QStringLiteral("url. ") + kCrLf + EndLine();
+  return text;
 }
 
 QString MatchingSkeleton(int count) { return MatchingLayout(SectionItems(count)); }

@@ -109,7 +109,12 @@ QString MarkerOf(SectionKind kind) { return QString::fromUtf16(InfoFor(kind).mar
 
 QString MarkerLine(SectionKind kind) { return MarkerOf(kind) + kCrLf; }
 
-QString LabelledLine(const QString& label, const QString& text) { return label + QStringLiteral(". ") + text + kCrLf; }
+void AddLabelledLine(QString& text, const QString& label, const QString& item) {
+  text += label;
+  text += QStringLiteral(". ");
+  text += item;
+  text += kCrLf;
+}
 
 QString EndLine() { return QString::fromUtf16(kEndMarker) + kCrLf; }
 
@@ -117,13 +122,14 @@ QString LetteredBlocksLayout(SectionKind kind, const QList<LetteredBlock>& block
   QString text = MarkerLine(kind);
   int number = 0;
   for (const LetteredBlock& block : blocks) {
-    text += LabelledLine(QString::number(++number), block.question);
+    AddLabelledLine(text, QString::number(++number), block.question);
     for (qsizetype i = 0; i < block.answers.size(); ++i)
-      text += LabelledLine(QStringLiteral("     ") + QChar(u'a' + static_cast<int>(i)), block.answers.at(i));
+      AddLabelledLine(text, QStringLiteral("     ") + QChar(u'a' + static_cast<int>(i)), block.answers.at(i));
     text += QStringLiteral("   ") + block.key + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }
-  return text + kCrLf + kCrLf + EndLine();
+  text += kCrLf + kCrLf + EndLine();
+  return text;
 }
 
 bool HoldsMarker(QStringView line, SectionKind kind) { return IndexOfText(line, kMarkers[KindIndex(kind)]) >= 0; }

@@ -87,9 +87,10 @@ const SectionKindInfo& InfoFor(SectionKind kind);
 QString MarkerOf(SectionKind kind);
 
 // The pieces of every layout: the marker's line, an item's line under its
-// label ("3. " or "c. " and the text) and the "|end|" line, each ended by CR LF.
+// label ("3. " or "c. " and the text), added to the layout's `text` in place,
+// and the "|end|" line, each ended by CR LF.
 QString MarkerLine(SectionKind kind);
-QString LabelledLine(const QString& label, const QString& text);
+void AddLabelledLine(QString& text, const QString& label, const QString& item);
 QString EndLine();
 
 // A section of lettered question blocks, as multiple choice and choice

@@ -128,11 +128,12 @@ QString TrueFalseLayout(const SectionItems& items) {
   QString text = MarkerLine(SectionKind::TrueFalse);
   int number = 0;
   for (const QStringList& item : items) {
-    text += LabelledLine(QString::number(++number), item.value(0));
+    AddLabelledLine(text, QString::number(++number), item.value(0));
     text += item.value(1) + kCrLf;
     text += QStringLiteral("url. ") + kCrLf + QStringLiteral("mm. ") + kCrLf;
   }
-  return text + kCrLf + kCrLf + EndLine();
+  text += kCrLf + kCrLf + EndLine();
+  return text;
 }
 
 QString TrueFalseSkeleton(int count) { return TrueFalseLayout(SectionItems(count)); }

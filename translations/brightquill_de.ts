@@ -1240,6 +1240,14 @@ Den Rest drucken?</translation>
         <source>this browser keeps no data for this page</source>
         <translation>dieser Browser speichert für diese Seite keine Daten</translation>
     </message>
+    <message>
+        <source>&amp;Download results</source>
+        <translation>&amp;Ergebnisse herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>platform::CommandLine</name>

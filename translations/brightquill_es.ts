@@ -1240,6 +1240,14 @@ Print the rest?</source>
         <source>this browser keeps no data for this page</source>
         <translation>este navegador no guarda datos para esta página</translation>
     </message>
+    <message>
+        <source>&amp;Download results</source>
+        <translation>&amp;Descargar resultados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>platform::CommandLine</name>

@@ -1240,6 +1240,14 @@ Imprimer le reste&#xa0;?</translation>
         <source>this browser keeps no data for this page</source>
         <translation>ce navigateur ne garde aucune donnée pour cette page</translation>
     </message>
+    <message>
+        <source>&amp;Download results</source>
+        <translation>&amp;Télécharger les résultats</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>platform::CommandLine</name>

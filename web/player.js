@@ -35,6 +35,22 @@
   // Blanks (character 32) at both ends go; tabs and the rest stay.
   const trimBlanks = (s) => s.replace(/^ +| +$/g, '');
 
+  // ---- explanations and extra accepted answers ----
+
+  // A question's explanation and extra answers, as the exporter read them
+  // beside its section (matching keeps its section's under number 0).
+  // By the file's number; a view asks by its place, which a drawn order
+  // may have moved.
+  const feedbackAt = (kind, number) => data.feedback?.[kind]?.[number] ?? {};
+  const feedbackOf = (kind, place) => feedbackAt(kind, fileNumberOf(kind, place));
+  const hasExplanations = (kind) => Object.values(data.feedback?.[kind] ?? {}).some((q) => q.explanation);
+  // Whether `reply` is the bracketed answer or one of the extra ones, letter
+  // case and outer blanks aside.
+  function isAcceptedAnswer(reply, answer, extraAnswers = []) {
+    const given = trimBlanks(reply).toLowerCase();
+    return given === answer.toLowerCase() || extraAnswers.some((extra) => given === trimBlanks(extra).toLowerCase());
+  }
+
   // ---- building blocks ----
 
   function el(tag, props = {}, ...children) {
@@ -212,6 +228,7 @@
       else try { localStorage.removeItem(attemptKey); } catch (e) { /* nothing kept */ }
     }
     views.clear();
+    forgetAllResults();
     const ready = beginAttempt();
     showMain();
     if (!ready && (await askToStart())) showMain();
@@ -371,6 +388,47 @@
     return line;
   }
 
+  // The explanation below a view's controls, made only where the section has
+  // explanations, as the desktop window reserves its panel. It is a live
+  // region from the start, so that each text it is given is read out; long
+  // texts scroll inside it.
+  function explanationPanel(kind) {
+    const node = hasExplanations(kind)
+      ? el('div', { id: 'lblExplanation', className: 'explanation', role: 'status', 'aria-live': 'polite', 'aria-label': t('explanation') })
+      : null;
+    return {
+      node,
+      show(text) {
+        if (!node) return;
+        node.textContent = text;
+        node.tabIndex = text ? 0 : -1;
+      },
+      hide() { node?.replaceChildren(); node?.removeAttribute('tabindex'); },
+    };
+  }
+
+  // Once the score has been shown, the current question's explanation with
+  // the student's choice and the right one, at every question shown.
+  function choiceExplanation({ kind, flow, isRight, rightChoice, choiceName }) {
+    const panel = explanationPanel(kind);
+    let scoreShown = false;
+    function update() {
+      const n = flow.number;
+      if (!scoreShown || n < 1) return;
+      const choice = flow.chosen[n - 1];
+      const marks = isRight(n, choice)
+        ? t('yourChoiceRight', choiceName(choice))
+        : t('yourChoiceWrong', choiceName(choice), choiceName(rightChoice(n)));
+      const explanation = feedbackOf(kind, n).explanation;
+      panel.show(explanation ? `${marks}\n${explanation}` : marks);
+    }
+    return {
+      node: panel.node,
+      update,
+      scoreShown() { scoreShown = true; update(); },
+    };
+  }
+
   // ---- attachments ----
 
   // The question's picture button and media element; the export tells which
@@ -514,7 +572,7 @@
         el('h1', { id: 'caption', text: t('pageTitle', data.title) }),
         timeLeftLabel(),
         el('nav', { 'aria-label': t('questions') }, list),
-        el('p', { className: 'toolbar' }, help, startAgainButton(), lms?.finishButton()));
+        el('p', { className: 'toolbar' }, resultsButton(), help, startAgainButton(), lms?.finishButton()));
       return { root, firstFocus: () => (focusKind ? root.querySelector(`#${focusKind}`) : root.querySelector('.kinds button')) };
     });
   }
@@ -566,7 +624,7 @@
   // `isChosen` (whether a choice is part of the answer) and `below` (a
   // control under the choices).
   function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName,
-    shape, press, isChosen = (chosen, value) => chosen === value, below }) {
+    rightChoice = () => '', choiceName = (c) => c, answerRecord = null, shape, press, isChosen = (chosen, value) => chosen === value, below }) {
     const hint = hintLine();
     const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
     const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
@@ -592,12 +650,15 @@
       scoreButton.hidden = !complete;
       if (!complete) score.hidden = true;
     };
-    flow.highlight = () => highlight();
+    const explained = choiceExplanation({ kind, flow, isRight, rightChoice, choiceName });
+    flow.highlight = () => { highlight(); explained.update(); };
     if (lms && count > 0) flow.onChosen();
     function showScore() {
       score.textContent = t('wrong', flow.countWrong());
       score.hidden = false;
       announce(score.textContent);
+      if (answerRecord) for (let n = 1; n <= count; n += 1) takeResult({ ...answerRecord(n, flow.chosen[n - 1]), correct: isRight(n, flow.chosen[n - 1]) });
+      explained.scoreShown();
     }
     function highlight() {
       const choice = flow.chosen[flow.number - 1];
@@ -621,6 +682,7 @@
       next.disabled = n >= count;
       attachment.prepare(q.mediaFile);
       highlight();
+      explained.update();
       if (group.contains(document.activeElement) || document.activeElement === document.body) focusChoice();
     }
     function focusChoice() {
@@ -655,7 +717,7 @@
       }
     });
     const nav = el('div', { className: 'steps' }, prev, next, info);
-    root.append(el('div', { className: 'board' }, question, group, below, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
+    root.append(el('div', { className: 'board' }, question, group, below, explained.node, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
     if (count === 0) {
       question.textContent = t(noneKey);
       for (const b of [...choiceButtons, prev, next, info]) b.disabled = true;
@@ -683,6 +745,8 @@
         text: (q) => `  ${trimBlanks(q[fields[i]])}`,
       })),
       isRight: (n, choice) => choice === section.questions[n - 1].rightLetter,
+      rightChoice: (n) => section.questions[n - 1].rightLetter,
+      answerRecord: (n, choice) => multipleChoiceRecord(n, choice),
       hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'mcInfoHint' },
     });
   }
@@ -706,6 +770,9 @@
         const answer = section.questions[n - 1].answer;
         return answer !== '' && answer === choice;
       },
+      rightChoice: (n) => section.questions[n - 1].answer,
+      choiceName: (choice) => ({ true: t('true'), false: t('false') }[choice] ?? choice),
+      answerRecord: (n, choice) => trueFalseRecord(section.questions[n - 1], n, choice),
       hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'tfInfoHint' },
     });
   }
@@ -737,6 +804,17 @@
     return letters && set ? letterSet([...set].map((l) => answerLetters[letters.indexOf(l)] ?? l)) : set;
   }
 
+  // A set's answers as the quiz writes them, "a. Saturn; c. Uranus", in the
+  // file's letters whatever order they were shown in, as multiple choice's.
+  function answersOfSet(q, letters) {
+    return [...letters].map((l) => answerLetters.indexOf(l)).filter((i) => i >= 0 && i < q.answers.length)
+      .map((i) => `${answerLetters[i]}. ${q.answers[i]}`).join('; ');
+  }
+  function choiceRecord(place, set) {
+    const q = data.quiz.choice.questions[fileNumberOf('choice', place) - 1];
+    return { kind: 'choice', number: place, question: q.text, given: answersOfSet(q, fileSet(place, set)), right: answersOfSet(q, q.key) };
+  }
+
   function choiceKindView(section = { outcome: 'noSection' }) {
     const count = section.outcome === 'read' ? section.questionCount : 0;
     const manyRight = (q) => q.key.length > 1;
@@ -762,6 +840,10 @@
         text: (q) => (i < q.answers.length ? `${letter}. ${q.answers[i]}` : ''),
       })),
       isRight,
+      rightChoice: (n) => section.questions[n - 1].key,
+      // A set as the student reads it: "ac" is "a, c".
+      choiceName: (choice) => [...choice].join(', '),
+      answerRecord: (n, choice) => choiceRecord(n, choice),
       isChosen: (chosen, value) => chosen.includes(value),
       press: (flow, value) => {
         if (manyRight(section.questions[flow.number - 1])) toggle(flow, value);
@@ -817,6 +899,7 @@
     const rightAnswer = el('p', { id: 'lblCorrect', className: 'right-answer', hidden: true });
     const prev = button('previous', () => go(number - 1), { id: 'cmdPrev' });
     const next = button('next', () => go(number + 1), { id: 'cmdNext' });
+    const explanation = explanationPanel('fillInBlank');
     hint.hintFor(answer, 'fillAnswerHint');
     hint.hintFor(check, 'fillCheckHint');
     hint.hintFor(next, 'fillNextHint');
@@ -825,7 +908,7 @@
     });
     root.append(el('div', { className: 'board' }, sentence,
       el('div', { className: 'answer-row' }, label, answer, check),
-      el('div', { className: 'verdict-line' }, verdict, rightAnswer),
+      el('div', { className: 'verdict-line' }, verdict, rightAnswer), explanation.node,
       el('div', { className: 'steps' }, prev, next), hint));
 
     function render() {
@@ -836,6 +919,7 @@
       lms?.shown('fillInBlank', number);
       verdict.hidden = true;
       rightAnswer.hidden = true;
+      explanation.hide();
       prev.disabled = number <= 1;
       next.disabled = number >= count;
     }
@@ -852,10 +936,14 @@
         answer.focus();
         return;
       }
-      const right = section.questions[number - 1].answer;
+      const q = section.questions[number - 1];
+      const right = q.answer;
       verdict.hidden = false;
-      const isRight = trimBlanks(answer.value).toLowerCase() === right.toLowerCase();
+      const isRight = isAcceptedAnswer(answer.value, right, feedbackOf('fillInBlank', number).extraAnswers);
       lms?.answered('fillInBlank', number, answer.value, isRight);
+      takeResult(fillInBlankRecord(q, number, answer.value, isRight));
+      // The explanation follows the verdict, never comes before it.
+      explanation.show(feedbackOf('fillInBlank', number).explanation ?? '');
       if (isRight) {
         verdict.textContent = t('correct');
         verdict.className = 'verdict correct';
@@ -916,6 +1004,7 @@
     const info = button('moreInformation', () => openMoreInformation(section.infoUrl), { id: 'cmdInfo', disabled: !section.infoUrl });
     const scoreButton = button('score', () => showScore(), { id: 'cmdScore', disabled: true });
     const table = el('div', { className: 'matching', role: 'group', 'aria-label': t('matchingTitle') });
+    const explanation = explanationPanel('matching');
     const instructions = el('p', { className: 'hint', id: 'matchingHelp', text: t('matchingHow') });
 
     for (let row = 0; row < count; row += 1) {
@@ -936,7 +1025,7 @@
         el('span', { className: 'definition', id: `LblDefinition_${row}`, text: definition })));
     }
     root.append(el('div', { className: 'board' }, el('div', { className: 'score-line' }, score), instructions, table,
-      el('div', { className: 'steps' }, clear, info, scoreButton)));
+      el('div', { className: 'steps' }, clear, info, scoreButton), explanation.node));
 
     const isBox = (node) => boxes.includes(node);
     const isLetter = (node) => letters.includes(node);
@@ -1039,10 +1128,22 @@
       score.textContent = t('wrong', wrongCount);
       score.hidden = false;
       announce(score.textContent);
+      explanation.show(feedbackOf('matching', 0).explanation ?? '');
+      recordMatching();
+    }
+    // Each term with the lettered definition in its box, as the rows show them.
+    function recordMatching() {
+      const lettered = (letter) => {
+        const row = letter ? letter.charCodeAt(0) - 97 : -1;
+        return row >= 0 && row < count ? `${letter}. ${definitionTexts[row].trim()}` : letter;
+      };
+      boxes.forEach((box, row) => takeResult(matchingRecord(termTexts[row].trim(), row + 1, lettered(box.dataset.letter),
+        lettered(correctLetters[row]), box.dataset.letter === correctLetters[row])));
     }
     function clearBoxes() {
       if (!takingAnswers()) return;
       setPicked(null);
+      explanation.hide();
       boxes.forEach((box, row) => { box.dataset.letter = ''; setPlaced(letterAt(row + 1), false); });
       scoreButton.disabled = true;
       score.hidden = true;
@@ -1110,7 +1211,8 @@
     const hint = hintLine();
     const paste = button('paste', () => copyAnswers(), { id: 'mnuPaste', disabled: count === 0 });
     const print = button('print', () => printAnswers(), { id: 'mnuPrint', disabled: count === 0 });
-    const { root, heading } = frame(t('essayTitle'), [paste, print]);
+    const explanation = essayExplanation(() => number);
+    const { root, heading } = frame(t('essayTitle'), [paste, print, explanation.item].filter(Boolean));
     const question = el('p', { id: 'lblQuestion', className: 'question' });
     const answer = el('textarea', { id: 'txtAnswer', rows: '6', disabled: count === 0 });
     const label = el('label', { for: 'txtAnswer', text: t('yourAnswer') });
@@ -1122,11 +1224,14 @@
     hint.hintFor(next, 'essayNextHint');
     hint.hintFor(info, 'essayInfoHint');
     hint.hintFor(answer, 'essayAnswerHint');
-    root.append(el('div', { className: 'board' }, question, label, answer, el('div', { className: 'steps' }, prev, next, info), hint, status, copyArea));
+    root.append(el('div', { className: 'board' }, question, label, answer, el('div', { className: 'steps' }, prev, next, info),
+      explanation.node, hint, status, copyArea));
+    answers.forEach((text, i) => recordEssay(section.questions[i], i + 1, text));
 
     answer.addEventListener('input', () => {
       if (!takingAnswers()) return;
       answers[number - 1] = answer.value;
+      recordEssay(section.questions[number - 1], number, answer.value);
       lms?.answered('essay', number, answer.value, null);
       clearTimeout(keepTimer);
       keepTimer = setTimeout(keepDraft, 300);
@@ -1145,6 +1250,7 @@
       document.title = heading.textContent;
       question.textContent = section.questions[number - 1];
       answer.value = answers[number - 1];
+      explanation.hide();
       lms?.shown('essay', number);
       prev.disabled = number <= 1;
       next.disabled = number >= count;
@@ -1162,6 +1268,7 @@
     }
     async function copyAnswers() {
       const text = clipboardText();
+      explanation.offer();
       try {
         await navigator.clipboard.writeText(text);
         announce(t('copied'));
@@ -1177,11 +1284,15 @@
       try { copied = document.execCommand('copy'); } catch (e) { copied = false; }
       announce(copied ? t('copied') : t('copyFallback'));
     }
-    function printAnswers() {
+    // The student's name is offered: without one the sheet keeps its line to
+    // write it on.
+    async function printAnswers() {
+      const student = (await askStudentName()) ?? '';
       const sheet = document.getElementById('print-sheet') ?? el('pre', { id: 'print-sheet', 'aria-hidden': 'true' });
-      sheet.textContent = essayPrintLines(data.title, section.questions.slice(0, count), answers, new Date()).join('\n');
+      sheet.textContent = essayPrintLines(data.title, section.questions.slice(0, count), answers, new Date(), student).join('\n');
       document.body.append(sheet);
       window.print();
+      explanation.offer();
     }
     root.addEventListener('keydown', (event) => {
       if (event.key === 'PageDown') { event.preventDefault(); go(number + 1); }
@@ -1210,6 +1321,7 @@
           if ((await ask(t('keptDraft', ...when), ['yes', 'no'], 'yes')) === 'yes') {
             const keptAnswers = inShownOrder('essay', Array.from({ length: count }, (_, i) => kept.answers[i]));
             for (let i = 0; i < count; i += 1) answers[i] = String(keptAnswers[i] ?? '');
+            answers.forEach((text, i) => recordEssay(section.questions[i], i + 1, text));
             render();
           } else {
             try { localStorage.removeItem(storageKey); } catch (e) { /* nothing kept */ }
@@ -1225,6 +1337,22 @@
       },
     };
     return view;
+  }
+
+  // What a good answer to the current essay question holds: offered only
+  // once the answers have been printed or copied, and only in a section with
+  // explanations.
+  function essayExplanation(currentNumber) {
+    const panel = explanationPanel('essay');
+    const item = panel.node
+      ? button('essayExplanation', () => panel.show(feedbackOf('essay', currentNumber()).explanation ?? ''), { id: 'mnuExplanation', disabled: true })
+      : null;
+    return {
+      item,
+      node: panel.node,
+      hide: () => panel.hide(),
+      offer() { if (item) item.disabled = false; },
+    };
   }
 
   // ---- the printed essay, as the desktop prints it ----
@@ -1254,15 +1382,210 @@
       d: String(date.getDate()), yyyy: String(date.getFullYear()), yy: pad(date.getFullYear() % 100) };
     return pattern.replace(/'([^']*)'|MMMM|MM|M|dd|d|yyyy|yy/g, (token, quoted) => (quoted !== undefined ? quoted : fields[token]));
   }
-  function essayPrintLines(quizName, questions, answers, date) {
+  function essayPrintLines(quizName, questions, answers, date, student = '') {
     const lines = [indent + formatDate(date, texts.printDate ?? 'MMMM dd, yyyy')];
     lines.push(...wrapPrintText(quizName));
-    lines.push(indent + t('printName'));
+    lines.push(indent + (student ? t('printStudent', student) : t('printName')));
     lines.push('');
     questions.forEach((q, i) => {
       lines.push(...wrapPrintText(q), '', ...wrapPrintText(answers[i] ?? ''), '');
     });
     return lines;
+  }
+
+  // ---- the attempt's results, as the desktop's File > Results sums them ----
+
+  // What the student has answered and been shown a score for since the page
+  // was opened, in the kinds' scan order, then by number; the results file
+  // and the results view read only this.
+  const record = { student: '', answers: [] };
+  const pageOpened = Date.now();
+  const kindOrder = (data.results?.kinds ?? []).map((kind) => kind.key);
+  const answerOrder = (a) => kindOrder.indexOf(a.kind) * 1000 + a.number;
+
+  // A new attempt begins with no answers and no name.
+  function forgetAllResults() {
+    record.answers = [];
+    record.student = '';
+  }
+  function forgetResult(kind, number) {
+    record.answers = record.answers.filter((a) => a.kind !== kind || a.number !== number);
+  }
+  // The answer, given at its place in the view, replaces any earlier one to
+  // the same question under the file's number. Its explanation goes with it:
+  // the question's own, or else its section's (a matching term's).
+  function takeResult(shown) {
+    const answer = { ...shown, number: fileNumberOf(shown.kind, shown.number) };
+    forgetResult(answer.kind, answer.number);
+    const explanation = feedbackAt(answer.kind, answer.number).explanation ?? feedbackAt(answer.kind, 0).explanation;
+    record.answers.push(explanation ? { ...answer, explanation } : answer);
+    record.answers.sort((a, b) => answerOrder(a) - answerOrder(b));
+  }
+  // The choice lines as the file writes them, whatever order they were shown in.
+  function multipleChoiceRecord(place, letter) {
+    const q = data.quiz.multipleChoice.questions[fileNumberOf('multipleChoice', place) - 1];
+    const line = (l) => trimBlanks({ a: q.choiceA, b: q.choiceB, c: q.choiceC }[l] ?? '');
+    return { kind: 'multipleChoice', number: place, question: q.text, given: line(fileAnswer('multipleChoice', place, letter)), right: line(q.rightLetter) };
+  }
+  const trueFalseRecord = (q, number, choice) => ({ kind: 'trueFalse', number, question: q.text, given: choice, right: q.answer });
+  const fillInBlankRecord = (q, number, given, correct) => ({ kind: 'fillInBlank', number, question: q.text, given, right: q.answer, correct });
+  const matchingRecord = (term, number, given, right, correct) => ({ kind: 'matching', number, question: term, given, right, correct });
+  // An essay counts as answered while it holds more than blanks.
+  function recordEssay(question, number, text) {
+    if (trimBlanks(text ?? '') === '') forgetResult('essay', fileNumberOf('essay', number));
+    else takeResult({ kind: 'essay', number, question, given: text, right: null, correct: null });
+  }
+
+  function countAnswers(answers) {
+    const totals = { answered: 0, right: 0, wrong: 0, written: 0 };
+    for (const a of answers) {
+      totals.answered += 1;
+      if (a.correct === null) totals.written += 1;
+      else if (a.correct) totals.right += 1;
+      else totals.wrong += 1;
+    }
+    return totals;
+  }
+  // Passed when the right answers reach the pass mark as a share of the
+  // scored ones, compared exactly; nothing without a mark or a score.
+  function passedByMark(passMark, right, scored) {
+    if (passMark === null || passMark === undefined || scored <= 0) return null;
+    return right * 100 >= passMark * scored;
+  }
+  // The settings in force during the attempt, as the results file names
+  // them: the extra time in whole minutes rounded up, none beside an
+  // unlimited one; the seed only where an order was drawn.
+  function settingsInForce() {
+    const limit = settings.timeLimitMinutes ?? null;
+    const extra = limit === null || attempt.allowed === null ? null : Math.max(0, Math.ceil((attempt.allowed - limit * 60) / 60));
+    return { timeLimitMinutes: limit, extraTimeMinutes: extra, shuffleSeed: drawsOrder() ? attempt.seed : null,
+      passMarkPercent: settings.passMarkPercent ?? null };
+  }
+  function summariseResults() {
+    const perKind = Object.fromEntries(kindOrder.map((key) => [key, countAnswers(record.answers.filter((a) => a.kind === key))]));
+    const overall = countAnswers(record.answers);
+    const scored = overall.right + overall.wrong;
+    return { perKind, overall, percent: scored > 0 ? (100 * overall.right) / scored : null,
+      passed: passedByMark(settingsInForce().passMarkPercent, overall.right, scored) };
+  }
+
+  // ISO 8601 with the offset written out, also for UTC, to the second.
+  function withOffset(date) {
+    const pad = (n) => String(Math.trunc(Math.abs(n))).padStart(2, '0');
+    const offset = -date.getTimezoneOffset();
+    return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}:${pad(date.getSeconds())}`
+      + `${offset < 0 ? '-' : '+'}${pad(offset / 60)}:${pad(offset % 60)}`;
+  }
+  // The results file's object, laid out as the desktop player writes it.
+  function resultsFile(finished) {
+    const summary = summariseResults();
+    const totals = {};
+    for (const kind of data.results?.kinds ?? []) {
+      if (!kind.listedOnlyWhenPresent || summary.perKind[kind.key].answered > 0) totals[kind.key] = summary.perKind[kind.key];
+    }
+    Object.assign(totals, { overall: summary.overall, percent: summary.percent, passed: summary.passed });
+    return {
+      format: 'brightquill-results',
+      version: 1,
+      program: { name: 'brightquill-web', version: data.results?.version ?? '' },
+      quiz: { file: data.results?.file ?? '', title: data.results?.title || null, sha256: data.sha256 },
+      student: record.student,
+      attempt: { started: withOffset(new Date(attempt.started ?? pageOpened)), finished: withOffset(finished) },
+      settings: settingsInForce(),
+      answers: record.answers,
+      totals,
+    };
+  }
+  // QUIZ-NAME - STUDENT - DATE.bqresults.json, without the characters file
+  // systems refuse.
+  function resultsFileName(student, date) {
+    const pad = (n) => String(n).padStart(2, '0');
+    const parts = [(data.results?.file ?? '').replace(/\.thq$/i, '')];
+    if (student) parts.push(student);
+    parts.push(`${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`);
+    return `${parts.join(' - ')}.bqresults.json`.replace(/[/\\:*?"<>|\p{Cc}]/gu, '_');
+  }
+
+  // The student's name, asked once per attempt in the page's own dialog;
+  // null when the student cancels.
+  function askStudentName() {
+    if (record.student) return Promise.resolve(record.student);
+    return new Promise((resolve) => {
+      const input = el('input', { type: 'text', id: 'txtStudent', autocomplete: 'name' });
+      const form = el('form', { method: 'dialog' },
+        el('label', { for: 'txtStudent', text: t('studentName') }), input,
+        el('div', { className: 'buttons' },
+          el('button', { type: 'submit', value: 'ok', id: 'nameOk', text: t('ok') }),
+          el('button', { type: 'submit', value: 'cancel', id: 'nameCancel', text: t('cancel'), formnovalidate: true })));
+      const nameDialog = el('dialog', { id: 'nameDialog', 'aria-labelledby': 'nameDialogLabel' }, form);
+      form.querySelector('label').id = 'nameDialogLabel';
+      const returnFocus = document.activeElement;
+      nameDialog.addEventListener('close', () => {
+        const typed = nameDialog.returnValue === 'ok' ? input.value.trim() : null;
+        nameDialog.remove();
+        returnFocus?.focus?.();
+        if (typed !== null) record.student = typed;
+        resolve(typed);
+      });
+      document.body.append(nameDialog);
+      nameDialog.showModal();
+      input.focus();
+    });
+  }
+
+  // Keys in the order the desktop's JSON writer gives them (sorted), so that
+  // the page's file reads as the player's does.
+  function sortedKeys(value) {
+    if (Array.isArray(value)) return value.map(sortedKeys);
+    if (value === null || typeof value !== 'object') return value;
+    return Object.fromEntries(Object.keys(value).sort().map((key) => [key, sortedKeys(value[key])]));
+  }
+
+  async function downloadResults() {
+    const student = await askStudentName();
+    if (student === null) return;
+    const now = new Date();
+    const blob = new Blob([`${JSON.stringify(sortedKeys(resultsFile(now)), null, 4)}\n`], { type: 'application/x-brightquill-results' });
+    const link = el('a', { href: URL.createObjectURL(blob), download: resultsFileName(student, now), hidden: true });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  const resultsButton = () => button('results', () => showResults(), { id: 'cmdResults' });
+
+  // The summary of all kinds: per kind answered, right and wrong, the share
+  // right, and passed or not where the quiz sets a pass mark.
+  function showResults() {
+    show('results', () => {
+      const summary = summariseResults();
+      const passMark = settingsInForce().passMarkPercent;
+      const percent = (n) => new Intl.NumberFormat(language, { maximumFractionDigits: 0 }).format(n);
+      const cell = (tag, value, props = {}) => el(tag, { text: String(value), ...props });
+      const head = el('tr', {}, el('td'), ...['resultsAnswered', 'resultsRight', 'resultsWrong'].map((key) => cell('th', t(key), { scope: 'col' })));
+      const rows = kindOrder.map((key) => {
+        const totals = summary.perKind[key];
+        const scored = key !== 'essay';
+        return el('tr', {}, cell('th', t(`kind.${key}`), { scope: 'row' }), cell('td', totals.answered),
+          cell('td', scored ? totals.right : '–'), cell('td', scored ? totals.wrong : '–'));
+      });
+      const table = el('table', { id: 'tblResults' }, el('thead', {}, head), el('tbody', {}, ...rows));
+      const overall = summary.percent === null ? t('resultsNoneScored')
+        : t('resultsOverall', summary.overall.right, summary.overall.right + summary.overall.wrong, percent(summary.percent));
+      const passed = passMark === null ? t('resultsNoPassMark')
+        : summary.passed === null ? t('resultsPassMarkUnscored', passMark)
+          : t(summary.passed ? 'resultsPassed' : 'resultsNotPassed');
+      const close = button('resultsClose', () => showMain('cmdResults'), { id: 'cmdClose' });
+      const root = el('section', { className: 'view results' },
+        el('header', {}, el('h1', { id: 'caption', text: t('resultsTitle') })),
+        el('div', { className: 'board' },
+          el('p', { id: 'lblQuiz', text: data.results?.file ?? data.title }), table,
+          el('p', { id: 'lblOverall', text: overall }), el('p', { id: 'lblPassed', text: passed }),
+          el('div', { className: 'steps' }, button('downloadResults', () => downloadResults(), { id: 'cmdSaveResults' }), close)));
+      document.title = t('resultsTitle');
+      return { root, firstFocus: () => root.querySelector('#cmdSaveResults') };
+    });
   }
 
   // ---- help ----
@@ -1292,7 +1615,8 @@
   function showHelp() {
     const from = current?.name;
     show('help', () => {
-      const back = button('exit', () => (from && from !== 'main' && from !== 'help' ? showKind(kinds.find((k) => k.name === from)) : showMain()), { id: 'mnuExit' });
+      const fromKind = kinds.find((k) => k.name === from);
+      const back = button('exit', () => (fromKind ? showKind(fromKind) : from === 'results' ? showResults() : showMain()), { id: 'mnuExit' });
       const body = el('article', { className: 'help', id: 'helpViewer' });
       const doc = new DOMParser().parseFromString(data.help[language] ?? data.help.en ?? '', 'text/html');
       copyHelp(doc.body, body);

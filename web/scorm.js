@@ -183,8 +183,11 @@ window.brightquillLms = (() => {
       }
       if (kind === 'fillInBlank') {
         const q = quiz.fillInBlank.questions[n - 1];
-        const pattern = version === versions['2004'] ? `{case_matters=false}${oneLine(q.answer, 230)}` : oneLine(q.answer, version.responseLimit);
-        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: pattern, result, text: q.text };
+        // Every accepted answer is a correct response of its own, each once:
+        // a platform refuses a pattern given twice.
+        const accepted = [q.answer, ...(data.feedback?.fillInBlank?.[n]?.extraAnswers ?? [])];
+        const pattern = (a) => (version === versions['2004'] ? `{case_matters=false}${oneLine(a, 230)}` : oneLine(a, version.responseLimit));
+        return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: [...new Set(accepted.map(pattern))], result, text: q.text };
       }
       if (kind === 'choice') {
         const q = quiz.choice.questions[n - 1];
@@ -210,7 +213,7 @@ window.brightquillLms = (() => {
       const result = record.result === 'neutral' ? 'neutral' : record.result ? 'correct' : version.wrong;
       const values = [['id', `${idPrefix[kind]}-${n}`], ['type', record.type]];
       if (version === versions['2004']) values.push(['description', oneLine(record.text ?? '', 250)]);
-      if (record.correct) values.push(['correct_responses.0.pattern', record.correct]);
+      [].concat(record.correct ?? []).filter((pattern) => pattern).forEach((pattern, i) => values.push([`correct_responses.${i}.pattern`, pattern]));
       const when = answeredAt.get(key) ?? Date.now();
       values.push([version.response, record.response], ['result', result],
         ['latency', version.duration(Math.max(0, when - (shownAt.get(key) ?? startedAt)))], timestamp(new Date(when)));

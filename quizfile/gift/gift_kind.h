@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct ImportedSection {
   // last (kWholeSection while a kind takes none one by one, as matching).
   SectionFeedback feedback;
   int lastTaken = kWholeSection;
+  // The picture of each item that has one, as a path inside the GIFT file's
+  // folder; it goes into the item's attachment line where the kind has one.
+  std::map<int, QString> pictures;
 
   // Adds one question's item; or, when the section already holds `most`
   // questions, gives the reason the question is left out.

@@ -1,13 +1,17 @@
 #include "quizfile/gift/gift_mapping.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "quizfile/gift/gift_kind.h"
 #include "quizfile/gift/gift_writer.h"
+#include "quizfile/line_reader.h"
 #include "quizfile/quiz_settings.h"
 #include "quizfile/section_kind.h"
 #include "quizfile/text_rules.h"
@@ -153,6 +157,9 @@ QStringList QuizTexts(const GiftQuestion& question) {
 // middle of the quiz and garble everything after it.
 bool HoldsSectionMark(const QStringList& texts) {
   for (const QString& text : texts) {
+    // Every marker begins with a bar: most texts hold none and are looked
+    // through once.
+    if (!text.contains(u'|')) continue;
     if (text.contains(QStringView(kEndMarker))) return true;
     for (const SectionKindInfo& info : AllSectionKinds())
       if (text.contains(QStringView(info.marker))) return true;
@@ -183,11 +190,29 @@ QString FeedbackLines(const QString& explanation, const QStringList& extraAnswer
   return lines;
 }
 
+// The attachment line of question `open` when the layout left it empty and
+// the question brought a picture that `pictures` could attach; `placed`
+// counts those.
+std::optional<QString> PictureLine(QStringView line, int open, const ImportedSection& imported,
+                                   const GiftPictures& pictures, int& placed) {
+  const std::optional<AttachmentLine> attachment = ReadAttachmentLine(line);
+  if (!attachment || attachment->kind != AttachmentLine::MediaFile || !TrimBlanksView(attachment->value).isEmpty())
+    return std::nullopt;
+  const auto picture = imported.pictures.find(open);
+  if (picture == imported.pictures.end() || !pictures.attach) return std::nullopt;
+  const std::optional<QString> name = pictures.attach(picture->second);
+  if (!name) return std::nullopt;
+  ++placed;
+  return QStringLiteral("mm. ") + *name;
+}
+
 // The section as laid out with each item's "why." and "also." lines closing
 // its question, before the blank lines that part the questions; the whole
-// section's before its "|end|".
-QString WithFeedbackLines(const QString& section, const SectionFeedback& feedback) {
-  if (feedback.isEmpty()) return section;
+// section's before its "|end|"; and each item's picture in its "mm." line.
+QString WithImportedLines(const QString& section, const ImportedSection& imported, const GiftPictures& pictures,
+                          int& placed) {
+  const SectionFeedback& feedback = imported.feedback;
+  if (feedback.isEmpty() && imported.pictures.empty()) return section;
   QString text;
   QString blanks;
   int open = kWholeSection;
@@ -211,13 +236,17 @@ QString WithFeedbackLines(const QString& section, const SectionFeedback& feedbac
       continue;
     }
     text += blanks;
-    text += line;
-    text += kCrLf;
     blanks.clear();
+    if (const std::optional<QString> picture = PictureLine(trimmed, open, imported, pictures, placed))
+      text += *picture;
+    else
+      text += line;
+    text += kCrLf;
   }
   // The last line end was split off as an empty line.
   if (blanks.size() >= kCrLf.size()) blanks.chop(kCrLf.size());
-  return text + blanks;
+  text += blanks;
+  return text;
 }
 
 class Importer {
@@ -229,7 +258,7 @@ class Importer {
                                            "its text holds a section marker or \"|end|\", which would break the quiz"));
       return;
     }
-    const std::optional<QString> reason = carry(question);
+    const auto [reason, section] = carry(question);
     if (reason) {
       leaveOut(question, *reason);
       return;
@@ -238,21 +267,36 @@ class Importer {
     drops.feedback += static_cast<int>(question.truthFeedback.size());
     drops.images += question.images;
     drops.links += question.links;
-    explain(question);
+    explain(question, *section);
+    keepPicture(question, *section);
   }
 
   void leaveOut(int line, const QString& name, const QString& reason) {
-    leftOut.emplace(line, QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\" left out: %3.")
-                              .arg(QString::number(line), name, reason));
+    const QString text = QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\" left out: %3.")
+                             .arg(QString::number(line), name, reason);
+    if (!leftOutLine) {
+      leftOut.append(text);
+      return;
+    }
+    leftOutLine(text);
+    ++leftOutHandedOn;
   }
 
-  // Each section that holds an item, as the creator lays it out.
-  QString quizText() const {
-    QStringList texts;
-    for (const SectionKindInfo* info : KindsInReportOrder())
-      if (const SectionItems& items = sections[KindIndex(info->kind)].items; !items.isEmpty())
-        texts.append(WithFeedbackLines(info->layout(items), sections[KindIndex(info->kind)].feedback));
-    return texts.join(kCrLf);
+  // Each section that holds an item, as the creator lays it out; a picture
+  // placed in an attachment line is no longer dropped. Each section's items
+  // go once it is laid out: a bank's one long question is held twice at most.
+  QString quizText() {
+    QString text;
+    int placed = 0;
+    for (const SectionKindInfo* info : KindsInReportOrder()) {
+      ImportedSection& section = sections[KindIndex(info->kind)];
+      if (section.items.isEmpty()) continue;
+      const QString laidOut = info->layout(std::exchange(section.items, {}));
+      if (!text.isEmpty()) text += kCrLf;
+      text += WithImportedLines(laidOut, section, pictures, placed);
+    }
+    drops.images -= placed;
+    return text;
   }
 
   KindCounts carried() const {
@@ -263,34 +307,43 @@ class Importer {
 
   std::array<ImportedSection, kKindCount> sections;
   DropCounts drops;
-  std::multimap<int, QString> leftOut;  // by line
+  GiftPictures pictures;
+  std::function<void(const QString& line)> leftOutLine;
+  QStringList leftOut;  // in the order of the file, unless handed on
+  int leftOutHandedOn = 0;
 
  private:
+  struct Carried {
+    std::optional<QString> reason;  // why it was left out
+    ImportedSection* section;       // the section it went to, when it went
+  };
+
   void leaveOut(const GiftQuestion& question, const QString& reason) {
     leaveOut(question.line, question.name(), reason);
   }
-  ImportedSection& sectionOf(GiftKind kind) {
-    for (const SectionKindInfo& info : AllSectionKinds())
-      if (info.gift->giftKind == kind) return sections[KindIndex(info.kind)];
-    return sections.front();
-  }
   // The explanation goes into the quiz; a right answer's feedback that gave
   // it was counted as dropped by the kind.
-  void explain(const GiftQuestion& question) {
+  void explain(const GiftQuestion& question, ImportedSection& section) {
     const QString explanation = ExplanationOf(question);
     if (explanation.isEmpty()) return;
-    ImportedSection& section = sectionOf(question.kind);
     section.feedback.addExplanation(section.lastTaken, explanation);
     if (question.generalFeedback.isEmpty()) --drops.feedback;
   }
-  std::optional<QString> carry(const GiftQuestion& question) {
+  void keepPicture(const GiftQuestion& question, ImportedSection& section) {
+    if (question.firstImage.isEmpty() || section.lastTaken == kWholeSection) return;
+    if (std::optional<QString> picture = PictureInFolder(question.firstImage, pictures.giftFolder))
+      section.pictures.emplace(section.lastTaken, std::move(*picture));
+  }
+  Carried carryInto(const SectionKindInfo& info, const GiftQuestion& question) {
+    ImportedSection& section = sections[KindIndex(info.kind)];
+    return {info.gift->carry(question, section, drops), &section};
+  }
+  Carried carry(const GiftQuestion& question) {
     for (const SectionKindInfo& info : AllSectionKinds())
-      if (info.gift->claims && info.gift->claims(question))
-        return info.gift->carry(question, sections[KindIndex(info.kind)], drops);
+      if (info.gift->claims && info.gift->claims(question)) return carryInto(info, question);
     for (const SectionKindInfo& info : AllSectionKinds())
-      if (info.gift->giftKind == question.kind)
-        return info.gift->carry(question, sections[KindIndex(info.kind)], drops);
-    return NoFormReason(question.kind);
+      if (info.gift->giftKind == question.kind) return carryInto(info, question);
+    return {NoFormReason(question.kind), nullptr};
   }
 };
 
@@ -303,21 +356,50 @@ int GiftImport::exitCode() const {
   return report.complete() ? kConvertedAll : kConvertedPart;
 }
 
-GiftImport ImportGift(const GiftDocument& document) {
+std::optional<QString> PictureInFolder(const QString& source, const QString& folder) {
+  // An <img> names its file as a URL does: "%20" for a blank. A "\" parts
+  // folders, as in the player's attachment names.
+  const QString path = QUrl::fromPercentEncoding(source.toUtf8()).replace(u'\\', u'/');
+  if (folder.isEmpty() || path.isEmpty() || path.contains(u':') || QDir::isAbsolutePath(path)) return std::nullopt;
+  const QString clean = QDir::cleanPath(path);
+  if (clean == u".." || clean.startsWith(QStringLiteral("../"))) return std::nullopt;
+  const QDir giftFolder(folder);
+  const QFileInfo file(giftFolder.filePath(clean));
+  // A link inside the folder may still point out of it.
+  if (!file.isFile() || !file.canonicalFilePath().startsWith(giftFolder.canonicalPath() + u'/')) return std::nullopt;
+  return clean;
+}
+
+GiftImport ImportGift(QString giftText, const GiftImportOptions& options) {
   Importer importer;
-  for (const GiftQuestion& question : document.questions) importer.take(question);
-  for (const GiftProblem& problem : document.problems) importer.leaveOut(problem.line, problem.name, problem.reason);
-  importer.drops.categories = document.categories;
+  importer.pictures = options.pictures;
+  importer.leftOutLine = options.leftOutLine;
   GiftImport result;
-  for (const auto& line : importer.leftOut) result.report.leftOut.append(line.second);
-  for (const GiftProblem& note : document.notes)
-    //: %1 is the line, %2 the question's title or first words, %3 what was passed over.
-    result.report.noticed.append(QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\": %3.")
-                                     .arg(QString::number(note.line), note.name, note.reason));
+  bool anyRead = false;
+  importer.drops.categories =
+      ReadGiftQuestions(giftText, [&](GiftQuestion& question, const std::optional<QString>& problem) {
+        for (const QString& note : question.notes)
+          //: %1 is the line, %2 the question's title or first words, %3 what was passed over.
+          result.report.noticed.append(QCoreApplication::translate("quizfile::GiftReport", "Line %1: \"%2\": %3.")
+                                           .arg(QString::number(question.line), question.name(), note));
+        if (problem) {
+          importer.leaveOut(question.line, question.name(), *problem);
+        } else {
+          anyRead = true;
+          importer.take(question);
+        }
+      });
+  giftText = QString();
+  result.report.leftOut = std::move(importer.leftOut);
+  result.report.leftOutHandedOn = importer.leftOutHandedOn;
+  if (anyRead) result.quizText = importer.quizText();
   result.report.dropped = importer.drops.lines();
   result.report.summary = CarriedSummary(importer.carried());
-  if (!document.questions.empty()) result.quizText = importer.quizText();
   return result;
+}
+
+GiftImport ImportGift(const QByteArray& giftBytes, const GiftImportOptions& options) {
+  return ImportGift(DecodeQuizText(giftBytes), options);
 }
 
 // ---- quiz to GIFT ---------------------------------------------------------

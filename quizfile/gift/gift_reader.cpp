@@ -20,61 +20,73 @@ qsizetype IndexOfUnescaped(QStringView text, QStringView needle, qsizetype from 
       ++i;
       continue;
     }
-    if (text.sliced(i).startsWith(needle)) return i;
+    if (text[i] == needle.front() && text.sliced(i).startsWith(needle)) return i;
   }
   return -1;
+}
+
+// Hands `add` the characters of `text` with GIFT's escapes resolved.
+template <typename Add>
+void ForEachUnescaped(QStringView text, Add add) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\\' && i + 1 < text.size()) {
+      const QChar next = text[i + 1];
+      if (next == u'n' || kSpecials.contains(next)) {
+        add(next == u'n' ? QChar(u'\n') : next);
+        ++i;
+        continue;
+      }
+    }
+    add(c);
+  }
 }
 
 QString Unescape(QStringView text) {
   QString plain;
   plain.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == u'\\' && i + 1 < text.size()) {
-      const QChar next = text[i + 1];
-      if (next == u'n') {
-        plain += u'\n';
-        ++i;
-        continue;
-      }
-      if (kSpecials.contains(next)) {
-        plain += next;
-        ++i;
-        continue;
-      }
-    }
-    plain += c;
-  }
+  ForEachUnescaped(text, [&plain](QChar c) { plain += c; });
   return plain;
 }
 
 // Every run of white space that holds a line break or a tab becomes one blank:
-// a quiz holds each text on one line. Other blanks stay as written.
-QString OneLine(const QString& text) {
-  QString line;
-  line.reserve(text.size());
-  for (qsizetype i = 0; i < text.size();) {
-    if (text[i] != u'\n' && text[i] != u'\r' && text[i] != u'\t') {
-      line += text[i++];
-      continue;
+// a quiz holds each text on one line. Other blanks stay as written. Built a
+// character at a time, so that the text is never held twice for it.
+class OneLine {
+ public:
+  explicit OneLine(qsizetype size) { line_.reserve(size); }
+  void add(QChar c) {
+    if (c == u'\n' || c == u'\r' || c == u'\t') {
+      if (breaking_) return;
+      while (!line_.isEmpty() && line_.back() == u' ') line_.chop(1);
+      line_ += u' ';
+      breaking_ = true;
+      return;
     }
-    while (!line.isEmpty() && line.back() == u' ') line.chop(1);
-    while (i < text.size() && text[i].isSpace()) ++i;
-    line += u' ';
+    if (breaking_ && c.isSpace()) return;
+    breaking_ = false;
+    line_ += c;
   }
-  return line;
-}
+  QString take() { return std::move(line_); }
 
-QString TrimmedStart(const QString& text) {
+ private:
+  QString line_;
+  bool breaking_ = false;  // within a run that holds a break
+};
+
+// In place: the text is a question's worth and is not copied again.
+QString TrimmedStart(QString text) {
   qsizetype i = 0;
   while (i < text.size() && text[i].isSpace()) ++i;
-  return text.sliced(i);
+  text.remove(0, i);
+  return text;
 }
 
-QString TrimmedEnd(const QString& text) {
+QString TrimmedEnd(QString text) {
   qsizetype n = text.size();
   while (n > 0 && text[n - 1].isSpace()) --n;
-  return text.first(n);
+  text.truncate(n);
+  return text;
 }
 
 enum class TextFormat { Moodle, Html, Plain, Markdown };
@@ -98,8 +110,13 @@ TextFormat TakeFormat(QStringView& raw, TextFormat inherited) {
 
 // Escapes resolved, HTML made plain, on one line; the ends are left as they are.
 QString PlainText(QStringView raw, TextFormat format) {
-  const QString text = Unescape(raw);
-  return OneLine(format == TextFormat::Html ? PlainTextFromHtml(text) : text);
+  // HTML's white space is collapsed to single blanks already; a text without
+  // escapes is read where it stands.
+  if (format == TextFormat::Html)
+    return raw.contains(u'\\') ? PlainTextFromHtml(Unescape(raw)) : PlainTextFromHtml(raw);
+  OneLine line(raw.size());
+  ForEachUnescaped(raw, [&line](QChar c) { line.add(c); });
+  return line.take();
 }
 
 QString PlainField(QStringView raw, TextFormat inherited) {
@@ -254,10 +271,32 @@ std::optional<QString> ReadBlock(QStringView block, TextFormat format, GiftQuest
   return std::nullopt;
 }
 
+// A question's lines: while they follow one another in the file, a view of
+// them; joined with '\n' into a string of its own only when a comment or
+// category line stood between them, which is left out.
 struct RawQuestion {
   int line = 0;
-  QString text;             // its lines joined with '\n', comments left out
+  QStringView lines;
+  QString joined;
+  bool separated = false;   // `joined` holds the lines
   bool laterTitle = false;  // a line after the first begins with "::"
+
+  QStringView text() const { return separated ? QStringView(joined) : lines; }
+  bool isEmpty() const { return line == 0; }
+  // Adds `next`, a line of `file`; `afterGap` when lines were left out since
+  // the line added last.
+  void add(QStringView file, QStringView next, bool afterGap) {
+    if (!separated && afterGap) {
+      joined = lines.toString();
+      separated = true;
+    }
+    if (separated) {
+      joined += u'\n';
+      joined += next;
+    } else {
+      lines = file.sliced(lines.data() - file.data(), next.data() + next.size() - lines.data());
+    }
+  }
 };
 
 QString RunTogetherNote() {
@@ -268,7 +307,7 @@ QString RunTogetherNote() {
 // Reads the question; the reason when it cannot be read.
 std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& question) {
   question.line = raw.line;
-  QStringView rest = QStringView(raw.text).trimmed();
+  QStringView rest = raw.text().trimmed();
   if (rest.startsWith(u"::")) {
     const qsizetype end = IndexOfUnescaped(rest, u"::", 2);
     if (end < 0) return QCoreApplication::translate("quizfile::GiftReader", "its title is never closed");
@@ -283,37 +322,61 @@ std::optional<QString> ReadQuestion(const RawQuestion& raw, GiftQuestion& questi
     return std::nullopt;
   }
   const qsizetype close = IndexOfUnescaped(rest, u"}", open + 1);
-  const QString before = TrimmedStart(PlainText(rest.first(open), format));
+  // The texts are trimmed where they stand: a question may be a whole bank.
+  QString before = TrimmedStart(PlainText(rest.first(open), format));
   if (close < 0) {
-    question.text = before.trimmed();
+    question.text = std::move(before).trimmed();
     return QCoreApplication::translate("quizfile::GiftReader", "its answer block is never closed");
   }
   if (const qsizetype second = IndexOfUnescaped(rest, u"{", close + 1); second >= 0) {
-    question.text = before.trimmed();
+    question.text = std::move(before).trimmed();
     if (rest.sliced(close, second - close).contains(u'\n')) question.notes.append(RunTogetherNote());
     return ReaderText(
         QT_TRANSLATE_NOOP("quizfile::GiftReader", "it holds more than one answer block, which a quiz cannot keep"));
   }
   const QString after = TrimmedEnd(PlainText(rest.sliced(close + 1), format));
-  if (after.trimmed().isEmpty()) {
-    question.text = before.trimmed();
+  if (QStringView(after).trimmed().isEmpty()) {
+    question.text = std::move(before).trimmed();
   } else {
-    question.text = before + after;
     question.blankAt = before.size();
+    question.text = std::move(before) + after;
   }
   return ReadBlock(rest.sliced(open + 1, close - open - 1), format, question);
 }
 
+// The value of the "src" attribute of `tag` (what follows "<img" up to the
+// tag's end), quoted or not, with GIFT's escapes and HTML's entities resolved.
+QString SourceOf(QStringView tag) {
+  for (qsizetype at = tag.indexOf(u"src", 0, Qt::CaseInsensitive); at >= 0;
+       at = tag.indexOf(u"src", at + 3, Qt::CaseInsensitive)) {
+    if (at > 0 && !tag[at - 1].isSpace()) continue;
+    qsizetype i = at + 3;
+    while (i < tag.size() && tag[i].isSpace()) ++i;
+    if (i == tag.size() || tag[i] != u'=') continue;
+    ++i;
+    while (i < tag.size() && tag[i].isSpace()) ++i;
+    const bool quoted = i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'');
+    const QChar quote = quoted ? tag[i++] : QChar();
+    qsizetype end = i;
+    while (end < tag.size() && (quoted ? tag[end] != quote : !tag[end].isSpace() && tag[end] != u'>')) ++end;
+    return PlainTextFromHtml(Unescape(tag.sliced(i, end - i))).trimmed();
+  }
+  return QString();
+}
+
 // "<img" and "<a " tags in a question that holds [html] text, which the
-// plain text loses.
+// plain text loses, and where the first image comes from.
 void CountHtmlMedia(QStringView raw, GiftQuestion& question) {
   if (!raw.contains(u"[html]", Qt::CaseInsensitive)) return;
   for (qsizetype i = raw.indexOf(u'<'); i >= 0; i = raw.indexOf(u'<', i + 1)) {
     const QStringView tag = raw.sliced(i + 1, std::min<qsizetype>(4, raw.size() - i - 1));
-    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber()))
-      ++question.images;
-    else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace())
+    if (tag.startsWith(u"img", Qt::CaseInsensitive) && (tag.size() == 3 || !tag[3].isLetterOrNumber())) {
+      if (question.images++ > 0) continue;
+      const qsizetype close = raw.indexOf(u'>', i);
+      question.firstImage = SourceOf(raw.sliced(i + 4, (close < 0 ? raw.size() : close) - i - 4));
+    } else if (tag.size() > 1 && tag.startsWith(u"a", Qt::CaseInsensitive) && tag[1].isSpace()) {
       ++question.links;
+    }
   }
 }
 
@@ -325,8 +388,9 @@ template <typename Take>
 void SplitQuestions(const QString& text, int& categories, Take take) {
   RawQuestion current;
   int number = 0;
+  bool gap = false;  // lines left out since the question's line added last
   const auto finish = [&] {
-    if (!current.text.isEmpty()) take(current);
+    if (!current.isEmpty()) take(current);
     current = RawQuestion();
   };
   for (qsizetype start = 0; start <= text.size();) {
@@ -340,19 +404,23 @@ void SplitQuestions(const QString& text, int& categories, Take take) {
       finish();
       continue;
     }
-    if (IsComment(line)) continue;
-    if (line.trimmed().startsWith(u"$CATEGORY:")) {
-      ++categories;
+    if (IsComment(line)) {
+      gap = true;
       continue;
     }
-    if (current.text.isEmpty()) {
+    if (line.trimmed().startsWith(u"$CATEGORY:")) {
+      ++categories;
+      gap = true;
+      continue;
+    }
+    if (current.isEmpty()) {
       current.line = number;
-      current.text = line.toString();
+      current.lines = line;
     } else {
-      current.text += u'\n';
-      current.text += line;
+      current.add(text, line, gap);
       if (line.trimmed().startsWith(u"::")) current.laterTitle = true;
     }
+    gap = false;
   }
   finish();
 }
@@ -380,20 +448,29 @@ QString FirstWords(const QString& text) {
 
 QString GiftQuestion::name() const { return title.isEmpty() ? FirstWords(text) : Shortened(title); }
 
-GiftDocument ReadGift(const QString& text) {
-  GiftDocument document;
-  SplitQuestions(text, document.categories, [&document](const RawQuestion& raw) {
+int ReadGiftQuestions(const QString& text, const GiftQuestionTaker& take) {
+  int categories = 0;
+  SplitQuestions(text, categories, [&take](const RawQuestion& raw) {
     GiftQuestion question;
     if (raw.laterTitle) question.notes.append(RunTogetherNote());
     const std::optional<QString> problem = ReadQuestion(raw, question);
-    CountHtmlMedia(raw.text, question);
+    CountHtmlMedia(raw.text(), question);
     question.notes.removeDuplicates();
-    for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
-    if (problem)
-      document.problems.push_back({question.line, question.name(), *problem});
-    else
-      document.questions.push_back(std::move(question));
+    take(question, problem);
   });
+  return categories;
+}
+
+GiftDocument ReadGift(const QString& text) {
+  GiftDocument document;
+  document.categories =
+      ReadGiftQuestions(text, [&document](GiftQuestion& question, const std::optional<QString>& problem) {
+        for (const QString& note : question.notes) document.notes.push_back({question.line, question.name(), note});
+        if (problem)
+          document.problems.push_back({question.line, question.name(), *problem});
+        else
+          document.questions.push_back(std::move(question));
+      });
   return document;
 }
 
@@ -443,7 +520,7 @@ void AppendCollapsed(QString& plain, QChar c) {
 
 }  // namespace
 
-QString PlainTextFromHtml(const QString& html) {
+QString PlainTextFromHtml(QStringView html) {
   constexpr qsizetype kLongestEntity = 10;
   QString plain;
   plain.reserve(html.size());
@@ -459,14 +536,14 @@ QString PlainTextFromHtml(const QString& html) {
       if (nextClose < 0) nextClose = html.size();
     }
     if (tagStart && nextClose < html.size()) {
-      if (IsBreakingTag(TagName(QStringView(html).sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
+      if (IsBreakingTag(TagName(html.sliced(i + 1, nextClose - i - 1)))) AppendCollapsed(plain, u' ');
       i = nextClose;
       continue;
     }
-    const qsizetype semicolon =
-        c == u'&' ? QStringView(html).sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';') : -1;
+    const qsizetype semicolon = c == u'&' ? html.sliced(i, std::min(kLongestEntity + 2, html.size() - i)).indexOf(u';')
+                                          : -1;
     if (semicolon > 1) {
-      const QString decoded = DecodeEntity(QStringView(html).sliced(i + 1, semicolon - 1));
+      const QString decoded = DecodeEntity(html.sliced(i + 1, semicolon - 1));
       if (!decoded.isEmpty()) {
         for (QChar d : decoded) AppendCollapsed(plain, d);
         i += semicolon;

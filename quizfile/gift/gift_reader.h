@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct GiftQuestion {
   QStringList truthFeedback;  // true/false: the "#" parts
   QString generalFeedback;    // after "####"
   int images = 0;             // <img> tags of [html] text, lost in plain text
+  QString firstImage;         // the first of them's "src", entities decoded; empty without one
   int links = 0;              // <a> tags of [html] text
   // What the reader passed over in a question it could still read, e.g. text
   // before a block's first answer; each a reason for the report.
@@ -67,8 +69,14 @@ struct GiftDocument {
   int categories = 0;                 // "$CATEGORY:" lines
 };
 
-// Reads a whole GIFT text. Never fails: what cannot be read is listed in
-// `problems` with its line.
+// Reads a whole GIFT text in one pass and hands `take` each question as it
+// is read, in the order of the file, with the reason when it could not be
+// read: one question is held at a time. Gives the count of "$CATEGORY:" lines.
+using GiftQuestionTaker = std::function<void(GiftQuestion& question, const std::optional<QString>& problem)>;
+int ReadGiftQuestions(const QString& text, const GiftQuestionTaker& take);
+
+// Reads a whole GIFT text into one document. Never fails: what cannot be
+// read is listed in `problems` with its line.
 GiftDocument ReadGift(const QString& text);
 // The same for a file's bytes (UTF-8; a byte-order mark is skipped).
 GiftDocument ReadGift(const QByteArray& bytes);
@@ -81,6 +89,6 @@ QString FirstWords(const QString& text);
 
 // Plain text from GIFT's [html] text: tags dropped, entities decoded, a line
 // break tag a blank, white space collapsed to single blanks.
-QString PlainTextFromHtml(const QString& html);
+QString PlainTextFromHtml(QStringView html);
 
 }  // namespace quizfile

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <cerrno>
@@ -84,6 +88,48 @@ TEST(QuizmakeImportGift, NothingCarriedOverLeavesTheOutputAsItWasWithStatusTwo) 
   EXPECT_TRUE(run.err.contains("left out: ")) << run.err.toStdString();
   EXPECT_TRUE(run.err.endsWith("quizmake: nothing carried over from " + gift.toUtf8() + "\n")) << run.err.toStdString();
   EXPECT_EQ(Bytes(out), QByteArray("|essay|\r\n1. Kept?\r\n|end|\r\n"));
+}
+
+// The player finds an attachment beside its quiz and shows only bitmaps,
+// icons and metafiles: a PNG comes in as a bitmap.
+TEST(QuizmakeImportGift, APictureBesideTheGiftFileGoesBesideTheQuizAsAPictureThePlayerShows) {
+  TempQuizFolder folder;
+  const QString gift =
+      folder.write(QStringLiteral("gift/q.gift"), QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}\n\n"
+                                                                 "[html]Moon? <img src=\"img/moon.png\"> {F}\n\n"
+                                                                 "[html]Far? <img src=\"../far.bmp\"> {T}\n"));
+  folder.writeBytes(QStringLiteral("gift/sun.bmp"), "BM sun");
+  folder.writeBytes(QStringLiteral("far.bmp"), "BM far");
+  QImage moon(3, 2, QImage::Format_RGB32);
+  moon.fill(Qt::blue);
+  QByteArray png;
+  QBuffer pngBuffer(&png);
+  ASSERT_TRUE(pngBuffer.open(QIODevice::WriteOnly) && moon.save(&pngBuffer, "PNG"));
+  folder.writeBytes(QStringLiteral("gift/img/moon.png"), png);
+  folder.writeBytes(QStringLiteral("kept/sun.bmp"), "BM kept");
+  ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("quiz"))));
+
+  for (const QString& quizFolder : {QStringLiteral("quiz"), QStringLiteral("kept")}) {
+    const QString out = folder.path(quizFolder + QStringLiteral("/q.thq"));
+    const ProgramRun run = Quizmake({QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("Dropped: 1 image of HTML text.\n")) << run.err.toStdString();
+    const QByteArray quiz = Bytes(out);
+    EXPECT_TRUE(quiz.contains("1. Sun?\r\ntrue\r\nurl. \r\nmm. sun.bmp\r\n")) << quiz.toStdString();
+    EXPECT_TRUE(quiz.contains("2. Moon?\r\nfalse\r\nurl. \r\nmm. img/moon.bmp\r\n")) << quiz.toStdString();
+    EXPECT_TRUE(quiz.contains("3. Far?\r\ntrue\r\nurl. \r\nmm. \r\n")) << quiz.toStdString();
+    const QImage converted(folder.path(quizFolder + QStringLiteral("/img/moon.bmp")));
+    EXPECT_EQ(converted.size(), QSize(3, 2));
+    EXPECT_EQ(converted.pixelColor(0, 0), QColor(Qt::blue));
+  }
+  EXPECT_EQ(Bytes(folder.path(QStringLiteral("quiz/sun.bmp"))), QByteArray("BM sun"));
+  // A file already there is never replaced.
+  EXPECT_EQ(Bytes(folder.path(QStringLiteral("kept/sun.bmp"))), QByteArray("BM kept"));
+  // Nor is a missing quiz folder made for the pictures: the quiz fails as it would without them.
+  const ProgramRun nowhere = Quizmake(
+      {QStringLiteral("--import-gift"), gift, QStringLiteral("-o"), folder.path(QStringLiteral("none/q.thq"))});
+  EXPECT_EQ(nowhere.exitCode, 2) << nowhere.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("none"))));
 }
 
 mode_t FileType(const QString& path) {

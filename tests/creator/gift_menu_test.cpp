@@ -21,7 +21,7 @@ class GiftMenuTest : public CreatorWindowTest {};
 TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsTheReport) {
   const QString gift =
       folder.write(QStringLiteral("bank.gift"), QStringLiteral("::T1::The Sun is a star.{T}\n\nPi?{#3.14}\n"));
-  const quizfile::GiftImport expected = quizfile::ImportGift(quizfile::ReadGift(FileBytes(gift)));
+  const quizfile::GiftImport expected = quizfile::ImportGift(FileBytes(gift));
   ASSERT_TRUE(expected.quizText);
   editor().setText(QStringLiteral("old text"));
   dialogs.expectOpen(gift).expectMessage(expected.report.lines().join(u'\n'));
@@ -34,6 +34,19 @@ TEST_F(GiftMenuTest, ImportPutsTheConvertedQuizIntoTheEditorAsNewTextAndShowsThe
   EXPECT_TRUE(window->isWindowModified());
   EXPECT_TRUE(window->currentFile().isEmpty());
   EXPECT_EQ(window->windowTitle(), creator::kCreatorTitle + "[*]");
+}
+
+// The imported quiz has no file yet: its pictures go beside the GIFT file,
+// where the quiz is then saved.
+TEST_F(GiftMenuTest, ImportPutsAPictureBesideTheGiftFile) {
+  const QString gift =
+      folder.write(QStringLiteral("bank.gift"), QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}\n"));
+  folder.writeBytes(QStringLiteral("sun.bmp"), "BM sun");
+  dialogs.expectOpen(gift).expectMessage();
+  trigger("mnuImportGift");
+  EXPECT_TRUE(editor().fileText().contains(QStringLiteral("\r\nmm. sun.bmp\r\n"))) << editor().fileText().toStdString();
+  EXPECT_EQ(dialogs.records[1].icon, MessageIcon::Information);  // nothing was dropped
+  EXPECT_EQ(FileBytes(folder.path(QStringLiteral("sun.bmp"))), QByteArray("BM sun"));
 }
 
 TEST_F(GiftMenuTest, ImportAsksAboutUnsavedChangesFirst) {

@@ -22,7 +22,7 @@ void ReadQuizBack(const QString& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const quizfile::GiftImport imported = quizfile::ImportGift(quizfile::ReadGift(bytes));
+  const quizfile::GiftImport imported = quizfile::ImportGift(bytes);
   imported.report.lines();
   if (!imported.quizText) return 0;
 
@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadQuizBack(path);
   const quizfile::GiftExport exported = quizfile::ExportGift(path);
   exported.report.lines();
-  if (exported.giftText) quizfile::ImportGift(quizfile::ReadGift(*exported.giftText));
+  if (exported.giftText) quizfile::ImportGift(*exported.giftText);
   return 0;
 }

@@ -25,7 +25,7 @@ QString ChoiceQuiz(const QList<QStringList>& items) {
 }
 
 TEST(ChoiceGiftImport, TwoFourAndFiveAnswersAndSeveralRightBecomeChoiceQuestions) {
-  const GiftImport imported = ImportGift(ReadGift(Lines({
+  const GiftImport imported = ImportGift(Lines({
       "Is it raining? {~ =yes ~no}",  // the empty text before the first "~" is no answer
       "",
       "Largest planet? {~Mars =Jupiter ~Venus ~Earth}",
@@ -37,7 +37,7 @@ TEST(ChoiceGiftImport, TwoFourAndFiveAnswersAndSeveralRightBecomeChoiceQuestions
       "Two right by equals {=a =b ~c}",
       "",
       "Three, one right {=x ~y ~z}",
-  })));
+  }));
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->startsWith(CrLfLines({"|multiple choice|", "1. Three, one right"})))
       << imported.quizText->toStdString();
@@ -53,8 +53,18 @@ TEST(ChoiceGiftImport, TwoFourAndFiveAnswersAndSeveralRightBecomeChoiceQuestions
             "0 matching, 5 choice.");
 }
 
+// The choice section takes multiple-choice questions of GIFT: their
+// explanations go with them, not to the multiple-choice question read last.
+TEST(ChoiceGiftImport, AnExplanationStaysWithTheChoiceQuestion) {
+  const GiftImport imported = ImportGift(Lines({"Three {=a ~b ~c}", "", "Four {=a ~b ~c ~d ####Because four}"}));
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_EQ(imported.quizText->count(QStringLiteral("why. ")), 1) << imported.quizText->toStdString();
+  EXPECT_TRUE(imported.quizText->contains(CrLfLines({"     d. d", "   a", "url. ", "mm. ", "why. Because four"})))
+      << imported.quizText->toStdString();
+}
+
 TEST(ChoiceGiftImport, PartialWeightsAreDroppedAndCounted) {
-  const GiftImport imported = ImportGift(ReadGift(Lines({"Pick {~%70%a ~%30%b ~%-100%c}", "", "One {=%90%a ~b}"})));
+  const GiftImport imported = ImportGift(Lines({"Pick {~%70%a ~%30%b ~%-100%c}", "", "One {=%90%a ~b}"}));
   ASSERT_TRUE(imported.quizText);
   EXPECT_TRUE(imported.quizText->contains(CrLfLines({"   ab"}))) << imported.quizText->toStdString();
   EXPECT_TRUE(imported.report.dropped.contains("Dropped: 3 answer weights."))
@@ -76,7 +86,7 @@ TEST(ChoiceGiftExport, OneRightIsEqualsAndTildesSeveralAreWeightsSummingToAHundr
             "Carried over: 0 multiple choice, 0 true/false, 0 fill in the blank, 0 essay, "
             "0 matching, 3 choice.");
   // And back: the same questions.
-  const GiftImport back = ImportGift(ReadGift(*exported.giftText));
+  const GiftImport back = ImportGift(*exported.giftText);
   ASSERT_TRUE(back.quizText);
   EXPECT_EQ(*back.quizText, ChoiceQuiz({{"Is it raining?", "a", "yes", "no"},
                                         {"Which are primes?", "abd", "2", "3", "4", "5"},

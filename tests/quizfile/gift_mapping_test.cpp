@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -17,7 +18,7 @@ using testing_doubles::TempQuizFolder;
 
 namespace {
 
-GiftImport Import(const QString& gift) { return ImportGift(ReadGift(gift)); }
+GiftImport Import(const QString& gift) { return ImportGift(gift); }
 
 QString Lines(const QStringList& lines) { return lines.join(u'\n') + u'\n'; }
 
@@ -258,6 +259,134 @@ TEST(GiftImport, HtmlTextKeepsTheBlankAfterItsBlockAndCountsItsImagesAndLinks) {
       << imported.quizText->toStdString();
   EXPECT_EQ(imported.report.dropped, QStringList({"Dropped: 2 images of HTML text.", "Dropped: 1 link of HTML text."}));
   EXPECT_EQ(imported.exitCode(), kConvertedPart);
+}
+
+// A GIFT file's folder with pictures beside it, one outside it and a link
+// from inside to the one outside.
+class GiftPictureFolder {
+ public:
+  GiftPictureFolder() {
+    for (const char* name : {"gift/sun.bmp", "gift/my sun.bmp", "gift/img/moon.png", "outside.bmp"})
+      files_.writeBytes(QString::fromLatin1(name), "picture");
+    QFile::link(files_.path(QStringLiteral("outside.bmp")), files_.path(QStringLiteral("gift/link.bmp")));
+  }
+  QString giftFolder() const { return files_.path(QStringLiteral("gift")); }
+  // Attaches each picture under the name it has in the GIFT file's folder.
+  GiftPictures pictures() const {
+    return {giftFolder(), [](const QString& inGiftFolder) { return std::optional(inGiftFolder); }};
+  }
+
+ private:
+  TempQuizFolder files_;
+};
+
+struct PictureCase {
+  const char* name;
+  QString source;
+  QString attached;  // the "mm." line's file; empty: the picture stays dropped
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class GiftPictureTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(GiftPictureTest, OnlyAFileInsideTheGiftFilesFolderBecomesTheAttachment) {
+  const GiftPictureFolder folder;
+  const QString source = GetParam().source.contains(QStringLiteral("%1")) ? GetParam().source.arg(folder.giftFolder())
+                                                                          : GetParam().source;
+  const GiftImport imported =
+      ImportGift(QStringLiteral("[html]<p>Sun?</p><img alt=\"x\" src=\"%1\"> {T}").arg(source), {folder.pictures()});
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\nmm. %1\r\n").arg(GetParam().attached)))
+      << imported.quizText->toStdString();
+  EXPECT_EQ(imported.report.dropped,
+            GetParam().attached.isEmpty() ? QStringList{"Dropped: 1 image of HTML text."} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, GiftPictureTest,
+                         ::testing::Values(PictureCase{"BesideTheFile", "sun.bmp", "sun.bmp"},
+                                           PictureCase{"InASubfolder", "./img/../img/moon.png", "img/moon.png"},
+                                           PictureCase{"EntitiesDecoded", "sun&#46;bmp", "sun.bmp"},
+                                           PictureCase{"PercentEncoded", "my%20sun.bmp", "my sun.bmp"},
+                                           PictureCase{"BackslashParts", "img\\\\moon.png", "img/moon.png"},
+                                           PictureCase{"BackslashAbsolute", "\\\\\\\\server\\\\sun.bmp", ""},
+                                           PictureCase{"LeavesTheFolder", "../outside.bmp", ""},
+                                           PictureCase{"LeavesThroughASubfolder", "img/../../outside.bmp", ""},
+                                           PictureCase{"LinkOutOfTheFolder", "link.bmp", ""},
+                                           PictureCase{"AbsolutePathInsideTheFolder", "%1/sun.bmp", ""},
+                                           PictureCase{"WebAddress", "https://example.com/sun.bmp", ""},
+                                           PictureCase{"DataUri", "data:image/bmp;base64,Qk0=", ""},
+                                           PictureCase{"Missing", "rain.bmp", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GiftImport, TheFirstPictureGoesIntoTheAttachmentOfEachKindThatHasOne) {
+  const GiftPictureFolder folder;
+  const GiftImport imported = ImportGift(Lines({
+                                             "[html]Which? <img src='sun.bmp'><img src='img/moon.png'> {=a ~b ~c}",
+                                             "",
+                                             "[html]Pick <IMG SRC=img/moon.png> {=a ~b ~c ~d}",
+                                             "",
+                                             "[html]<img src=\"sun.bmp\">Fill {=in}",
+                                             "",
+                                             "[html]No picture <img src=\"gone.bmp\"> {F}",
+                                         }),
+                                         {folder.pictures()});
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_EQ(*imported.quizText, CrLfLines({"|multiple choice|",
+                                           "1. Which?",
+                                           "     a. a",
+                                           "     b. b",
+                                           "     c. c",
+                                           "   a",
+                                           "url. ",
+                                           "mm. sun.bmp",
+                                           "",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|true false|",
+                                           "1. No picture",
+                                           "false",
+                                           "url. ",
+                                           "mm. ",
+                                           "",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|fill in the blank|",
+                                           "1. Fill [         ]",
+                                           "[in]",
+                                           "",
+                                           "|end|",
+                                           "",
+                                           "|choice|",
+                                           "1. Pick",
+                                           "     a. a",
+                                           "     b. b",
+                                           "     c. c",
+                                           "     d. d",
+                                           "   a",
+                                           "url. ",
+                                           "mm. img/moon.png",
+                                           "",
+                                           "",
+                                           "|end|"}));
+  // The second picture of the first question, the blank's (its kind has no
+  // attachment) and the missing one.
+  EXPECT_EQ(imported.report.dropped, QStringList{"Dropped: 3 images of HTML text."});
+}
+
+TEST(GiftImport, APictureThatCannotBeAttachedStaysDropped) {
+  const GiftPictureFolder folder;
+  GiftPictures refusing = folder.pictures();
+  refusing.attach = [](const QString&) { return std::optional<QString>(); };
+  const GiftImport imported = ImportGift(QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}"), {refusing});
+  ASSERT_TRUE(imported.quizText);
+  EXPECT_TRUE(imported.quizText->contains(QStringLiteral("\r\nmm. \r\n")));
+  EXPECT_EQ(imported.report.dropped, QStringList{"Dropped: 1 image of HTML text."});
+  // Without a folder nothing is looked for.
+  EXPECT_EQ(ImportGift(QStringLiteral("[html]Sun? <img src=\"sun.bmp\"> {T}")).report.dropped,
+            QStringList{"Dropped: 1 image of HTML text."});
 }
 
 TEST(GiftImport, HtmlTextBecomesPlainText) {

@@ -39,6 +39,26 @@ describe('quizmake --export-web', () => {
     assert.doesNotMatch(page, /<link|<script src|<img/);
   });
 
+  it('gives the page the explanations, the extra answers and what the results file says of the quiz', (t) => {
+    const folder = tempFolder(t);
+    const quiz = writeQuiz(folder, ['Week 1 planets',
+      '|multiple choice|', 'why. before any question: skipped', ...question(1, ''), 'why. One', 'why. and two.', ...question(2, ''), '|end|',
+      '|fill in the blank|', '1. The [ ] star.', '[Sun]', 'also. Sol', 'also.  the Sun ', 'why. Ours.', '', '|end|',
+      '|matching|', '1. a', '2. b', '', 'a. A', 'b. B', '', 'url. ', 'why. Of the section.', '|end|', '']);
+    const out = join(folder, 'feedback.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const data = JSON.parse(readFileSync(out, 'utf8').match(/<script type="application\/json" id="quiz-data">(.*?)<\/script>/s)[1]);
+    assert.deepEqual(data.feedback, {
+      multipleChoice: { 1: { explanation: 'One and two.' } },
+      fillInBlank: { 1: { explanation: 'Ours.', extraAnswers: ['Sol', 'the Sun'] } },
+      matching: { 0: { explanation: 'Of the section.' } },
+    });
+    assert.deepEqual([data.results.file, data.results.title], ['quiz.thq', 'Week 1 planets']);
+    assert.deepEqual(data.results.kinds.map((k) => k.key), ['multipleChoice', 'matching', 'essay', 'trueFalse', 'fillInBlank', 'choice']);
+    // The readers' sections stay as they were: the new lines are not in them.
+    assert.deepEqual(Object.keys(data.quiz.fillInBlank.questions[0]).sort(), ['answer', 'text']);
+  });
+
   it('reports each attachment it leaves out on a line of its own, with exit code 1', (t) => {
     const folder = tempFolder(t);
     const quiz = writeQuiz(folder, [

@@ -1,16 +1,18 @@
 // The exported sample played as a student plays it, in a real browser
 // (BROWSER=chrome or firefox): every kind by keys and by clicks, the scores
 // of the desktop windows, drafts, the printed essay, accessibility, a phone's
-// width, and a hostile quiz.
+// width, and a hostile quiz; the explained sample's explanations and extra
+// answers, and the results the page sums up and downloads.
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { spawnSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './browsers.mjs';
-import { exportSample, exportSampleQuiz, exportWeb, samplePath, tempFolder, writeQuiz } from './quizzes.mjs';
+import { explainedSamplePath, exportSample, exportSampleQuiz, exportWeb, quizmake, repository, samplePath, tempFolder, writeQuiz } from './quizzes.mjs';
 
 const browserName = process.env.BROWSER ?? 'chrome';
 const require = createRequire(import.meta.url);
@@ -308,8 +310,10 @@ describe(`the sample in ${browserName}`, () => {
     const long = 'word '.repeat(20).trim();
     await page.type('#txtAnswer', long);
     await page.evaluate(() => { window.print = () => { window.printCalled = true; }; });
+    // The name is offered first; without one the line to write it on stays.
     await page.click('#mnuPrint');
-    assert.equal(await page.evaluate(() => window.printCalled), true);
+    await answerName(page, null);
+    await page.waitForFunction(() => window.printCalled);
     const pdf = join(folder, `essay-${browserName}.pdf`);
     writeFileSync(pdf, await page.pdf({ format: 'A4' }));
     const read = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -321,6 +325,10 @@ describe(`the sample in ${browserName}`, () => {
     // 99 characters: broken after the last blank among the first 75.
     assert.deepEqual(lines.slice(4, 6), ['word '.repeat(15).trim(), 'word '.repeat(5).trim()]);
     assert.ok(lines.includes('Which planet would you most like to visit, and why?'));
+    await page.click('#mnuPrint');
+    await answerName(page, 'Zoë Ünal');
+    await page.waitForFunction(() => document.getElementById('print-sheet').textContent.includes('Zoë'));
+    assert.equal((await text(page, '#print-sheet')).split('\n')[2].trim(), 'Name: Zoë Ünal');
     await page.close();
   });
 
@@ -425,6 +433,9 @@ describe(`the sample in ${browserName}`, () => {
     }
     await page.click('#mnuContents');
     await measure('help');
+    await page.click('#mnuExit');
+    await page.click('#cmdResults');
+    await measure('results');
     assert.deepEqual(overflow, {});
     await page.close();
   });
@@ -620,7 +631,7 @@ describe(`a hostile quiz in ${browserName}`, () => {
     const quiz = writeQuiz(here, [
       '|multiple choice|', `1. ${evil(1)}`, `a. ${evil(2)}`, `b. ${evil(3)}`, 'c. </script>', 'a', 'url. ', 'mm. ', '|end|',
       '|true false|', `1. ${evil(4)}`, 'true', 'url. ', 'mm. ', '|end|',
-      '|fill in the blank|', `1. ${evil(5)} [   ]`, `[${evil(6)}]`, '', '|end|',
+      '|fill in the blank|', `1. ${evil(5)} [   ]`, `[${evil(6)}]`, `why. ${evil(10)}`, '', '|end|',
       '|essay|', `1. ${evil(7)}`, 'url. ', '', '|end|',
       '|matching|', `1. ${evil(8)}`, '2. two', '', `a. ${evil(9)}`, 'b. </style>', '', 'url. ', '|end|',
     ]);
@@ -644,9 +655,296 @@ describe(`a hostile quiz in ${browserName}`, () => {
       }
     }
     const all = seen.join('\n');
-    for (let n = 1; n <= 9; n += 1) assert.ok(all.includes(evil(n)), `text ${n} shown literally`);
+    for (let n = 1; n <= 10; n += 1) assert.ok(all.includes(evil(n)), `text ${n} shown literally`);
     assert.equal(await page.evaluate(() => window.owned), undefined);
     assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
+// ---- explanations, extra accepted answers and results ----
+
+const explanationOf = (page) => page.$eval('#lblExplanation', (n) => n.textContent);
+const explained = {
+  mc2: 'A star makes its own light. The Moon only reflects the light of the Sun, and Jupiter is a planet made mostly of gas.',
+  mc3: 'One turn of the Earth on itself takes a day; one trip around the Sun takes a year.',
+  tf2: "Moonlight is sunlight that bounces off the Moon's surface.",
+  tf3: 'There are eight planets: Mercury, Venus, Earth, Mars, Jupiter, Saturn, Uranus and Neptune.',
+  fill1: 'We live on the third planet from the Sun.',
+  matching: 'Venus is hotter than Mercury, although further from the Sun: its thick clouds keep the heat in. Jupiter is larger than all the other planets put together.',
+  essay1: 'A good answer mentions the grey dust and craters, the black sky, no air to breathe or carry sound, and how light you would feel: a sixth of your weight.',
+};
+
+// Every box gets the letter of its own row, whatever the shuffle made of it.
+async function fillBoxes(page) {
+  const rows = await page.$$eval('.box', (boxes) => boxes.length);
+  for (let row = 0; row < rows; row += 1) {
+    await page.click(`#lblDefOrder_${row}`);
+    await page.click(`#lblHolder_${row}`);
+  }
+}
+
+// Captures what the page hands the browser to download: its name and text.
+async function catchDownloads(page) {
+  await page.evaluate(() => {
+    window.downloads = [];
+    const blobs = new Map();
+    const create = URL.createObjectURL.bind(URL);
+    URL.createObjectURL = (blob) => { const url = create(blob); blobs.set(url, blob); return url; };
+    HTMLAnchorElement.prototype.click = function click() {
+      if (this.download) window.downloads.push({ name: this.download, blob: blobs.get(this.href) });
+    };
+  });
+}
+const downloads = (page) => page.evaluate(() => Promise.all(window.downloads.map(async (d) => ({ name: d.name, text: await d.blob.text() }))));
+
+// Answers the page's name dialog: a name, or null to cancel.
+async function answerName(page, name) {
+  await page.waitForSelector('#nameDialog[open]');
+  if (name === null) {
+    await page.click('#nameCancel');
+  } else {
+    await page.type('#txtStudent', name);
+    await page.click('#nameOk');
+  }
+  await page.waitForFunction(() => !document.getElementById('nameDialog'));
+}
+
+// undefined: the name was given before and is not asked again.
+async function downloadResults(page, name) {
+  await page.click('#cmdSaveResults');
+  if (name !== undefined) await answerName(page, name);
+}
+
+// The downloaded file against the schema, and as the creator's class
+// results read it (`quizmake --results`): its standard output.
+function validateResults(text, t) {
+  const file = join(tempFolder(t), 'results.bqresults.json');
+  writeFileSync(file, text);
+  const run = spawnSync('python3', [join(repository, 'tests', 'scripts', 'validate_json.py'),
+    join(repository, 'docs', 'results-format.schema.json'), file], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  const read = spawnSync(quizmake, ['--results', file], { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '' } });
+  assert.equal(read.status, 0, read.stderr);
+  return { ...JSON.parse(text), classTable: read.stdout };
+}
+
+describe(`explanations and results in ${browserName}`, () => {
+  let explainedUrl;
+  before(() => { explainedUrl = exportSampleQuiz(folder, explainedSamplePath, '--language', 'en'); });
+
+  // Each kind: what is answered first (no explanation yet), what judges it,
+  // the explanation then, and one more step with what it shows after.
+  const kinds = [
+    { id: 'cmdMultiple', answer: (page) => keys(page, 'aac'), judge: (page) => page.click('#cmdScore'),
+      shown: `Your answer: c (right)\n${explained.mc3}`,
+      then: (page) => page.click('#cmdPrev'), thenShown: `Your answer: a    Right answer: b\n${explained.mc2}` },
+    { id: 'cmdTrue', answer: (page) => keys(page, 'ttf'), judge: (page) => page.click('#cmdScore'),
+      shown: `Your answer: False (right)\n${explained.tf3}`,
+      then: (page) => page.click('#cmdPrev'), thenShown: `Your answer: True    Right answer: False\n${explained.tf2}` },
+    { id: 'cmdFill', answer: (page) => page.type('#txtAnswer', 'the EARTH '), judge: (page) => page.keyboard.press('Enter'),
+      shown: explained.fill1, then: (page) => page.click('#cmdNext'), thenShown: '' },
+    { id: 'cmdMatching', answer: fillBoxes, judge: (page) => page.click('#cmdScore'),
+      shown: explained.matching, then: (page) => page.click('#Command1'), thenShown: '' },
+    // The essay's explanation only on request, and only once the answers
+    // have been printed or copied.
+    { id: 'cmdEssay',
+      answer: async (page) => {
+        await page.type('#txtAnswer', 'Grey dust.');
+        assert.equal(await page.$eval('#mnuExplanation', (b) => b.disabled), true);
+      },
+      judge: async (page) => {
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.click('#mnuPrint');
+        await answerName(page, null);
+        await page.click('#mnuExplanation');
+      },
+      shown: explained.essay1, then: (page) => page.click('#cmdNext'), thenShown: '' },
+  ];
+  async function keys(page, letters) { for (const letter of letters) await page.keyboard.press(letter); }
+
+  for (const kind of kinds) {
+    it(`shows the explanation in ${kind.id} only once the answer is judged`, async () => {
+      const page = await open(explainedUrl);
+      await openKind(page, kind.id);
+      await kind.answer(page);
+      assert.equal(await explanationOf(page), '');
+      await kind.judge(page);
+      assert.equal(await explanationOf(page), kind.shown);
+      assert.equal(await page.$eval('#lblExplanation', (n) => n.getAttribute('role')), 'status');
+      await kind.then(page);
+      assert.equal(await explanationOf(page), kind.thenShown);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  it('has no explanation panel for a quiz without explanations', async () => {
+    const page = await open();
+    for (const id of ['cmdMultiple', 'cmdFill']) {
+      await openKind(page, id);
+      assert.equal(await page.$('#lblExplanation'), null, id);
+      await backToMain(page);
+    }
+    await page.close();
+  });
+
+  it('accepts every accepted answer of a blank and shows the first as the right answer', async () => {
+    const page = await open(explainedUrl);
+    await openKind(page, 'cmdFill');
+    // question, typed, right or the right answer shown
+    const cases = [[1, 'the earth', true], [1, ' EARTH', true], [1, 'the planet earth', 'Earth'],
+      [2, 'sol', true], [2, 'Sunny', 'Sun'], [3, ' Eight ', true], [3, '8', true], [4, 'rust', 'Mars']];
+    for (const [number, typed, right] of cases) {
+      while (!(await text(page, '#caption')).startsWith(`Fill-in-the-Blank Question ${number} `)) await page.click('#cmdNext');
+      await page.$eval('#txtAnswer', (box) => { box.value = ''; });
+      await page.type('#txtAnswer', typed);
+      await page.keyboard.press('Enter');
+      assert.equal(await text(page, '#lblCheck'), right === true ? 'Correct!' : 'Wrong', typed);
+      assert.equal(await page.$eval('#lblCorrect', (n) => (n.hidden ? null : n.lastChild.textContent)), right === true ? null : right);
+    }
+    await page.close();
+  });
+
+  it('sums up the answers and downloads them as a results file the schema accepts', async (t) => {
+    const page = await open(explainedUrl);
+    const scores = {};
+    await openKind(page, 'cmdMultiple');
+    scores.multipleChoice = await answerChoices(page, 'abb', { byKeys: true });
+    assert.deepEqual(await axeViolations(page), []);
+    await backToMain(page);
+    await openKind(page, 'cmdTrue');
+    scores.trueFalse = await answerChoices(page, 'tft', { byKeys: true });
+    await backToMain(page);
+    await openKind(page, 'cmdMatching');
+    await fillBoxes(page);
+    await page.click('#cmdScore');
+    scores.matching = await text(page, '#lblScore');
+    await backToMain(page);
+    await openKind(page, 'cmdFill');
+    for (const typed of ['the earth', 'moon']) {
+      await page.type('#txtAnswer', typed);
+      await page.keyboard.press('Enter');
+      await page.click('#cmdNext');
+    }
+    await backToMain(page);
+    await openKind(page, 'cmdEssay');
+    await page.type('#txtAnswer', 'Grey dust, a black sky.');
+    await page.click('#mnuExit');
+    await answerDialog(page, 'yes');
+
+    await page.click('#cmdResults');
+    await page.waitForSelector('#tblResults');
+    const table = await page.$$eval('#tblResults tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    const wrongOf = (score) => Number(score.split(' ')[0]);
+    const matchingWrong = wrongOf(scores.matching);
+    assert.deepEqual(table.slice(0, 5), [['Multiple choice', '3', '2', '1'], ['Matching', '5', String(5 - matchingWrong), String(matchingWrong)],
+      ['Essay', '1', '–', '–'], ['True or false', '3', '2', '1'], ['Fill in the blank', '2', '1', '1']]);
+    const right = 2 + 2 + 1 + 5 - matchingWrong;
+    assert.equal(await text(page, '#lblOverall'), `Overall: ${right} of 13 scored answers right (${Math.round((100 * right) / 13)} %)`);
+    assert.equal(await text(page, '#lblPassed'), 'This quiz sets no pass mark.');
+    assert.deepEqual(await axeViolations(page), []);
+    // F1's help comes back to the results.
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#helpViewer');
+    await page.click('#mnuExit');
+    await page.waitForSelector('#tblResults');
+
+    await catchDownloads(page);
+    await page.click('#cmdSaveResults');
+    await page.waitForSelector('#nameDialog[open]');
+    assert.deepEqual(await axeViolations(page), []);
+    await answerName(page, null);
+    await downloadResults(page, 'Zoë Ünal');
+    // The name is asked once per attempt.
+    await downloadResults(page);
+    const files = await downloads(page);
+    assert.equal(files.length, 2);
+    const day = new Date().toISOString().slice(0, 10);
+    assert.match(files[0].name, new RegExp(`^solar_system_explained - Zoë Ünal - \\d{4}-\\d\\d-\\d\\d\\.bqresults\\.json$`));
+    assert.ok(files[0].name.includes(day.slice(0, 4)));
+    const results = validateResults(files[0].text, t);
+    assert.equal(results.quiz.sha256, createHash('sha256').update(readFileSync(explainedSamplePath)).digest('hex'));
+    assert.deepEqual([results.quiz.file, results.quiz.title, results.student],
+      ['solar_system_explained.thq', 'Brightquill sample quiz: Our Solar System, with explanations', 'Zoë Ünal']);
+    for (const kind of ['multipleChoice', 'trueFalse', 'matching']) {
+      assert.equal(results.totals[kind].wrong, wrongOf(scores[kind]), kind);
+      assert.equal(results.totals[kind].answered, results.answers.filter((a) => a.kind === kind).length, kind);
+    }
+    assert.deepEqual(results.totals.fillInBlank, { answered: 2, right: 1, wrong: 1, written: 0 });
+    assert.deepEqual(results.totals.overall, { answered: 14, right, wrong: 13 - right, written: 1 });
+    assert.equal(results.totals.passed, null);
+    assert.equal(results.totals.choice, undefined);
+    assert.deepEqual(results.answers.map((a) => a.kind), [...Array(3).fill('multipleChoice'), ...Array(5).fill('matching'), 'essay',
+      ...Array(3).fill('trueFalse'), 'fillInBlank', 'fillInBlank']);
+    assert.deepEqual(results.answers[1], { kind: 'multipleChoice', number: 2, question: 'Which of these is a star?', given: 'b. The Sun',
+      right: 'b. The Sun', correct: true, explanation: explained.mc2 });
+    assert.equal(results.answers[12].given, 'the earth');
+    assert.equal(results.answers[12].correct, true);
+    assert.equal(results.answers[3].explanation, explained.matching);
+    assert.equal(results.answers[8].given, 'Grey dust, a black sky.');
+    assert.match(results.classTable, new RegExp(`^Zoë Ünal\t${right}\t`, 'm'));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  it('keeps the file\'s numbers, letters and explanations in a shuffled quiz', async (t) => {
+    const here = tempFolder(t);
+    // Question n: its right choice is "Right n", at letter b in the file.
+    const mc = [1, 2, 3].flatMap((n) => [`${n}. Question ${n}`, `a. Wrong ${n}a`, `b. Right ${n}`, `c. Wrong ${n}c`, 'b', 'url. ', 'mm. ', `why. Because ${n}.`]);
+    const quiz = writeQuiz(here, ['|settings|', 'shuffle questions: yes', 'shuffle choices: yes', '|end|', '|multiple choice|', ...mc, '|end|']);
+    const out = join(here, 'shuffled.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    await openKind(page, 'cmdMultiple');
+    const shownOrder = [];
+    for (let place = 1; place <= 3; place += 1) {
+      const n = Number((await text(page, '#Label1')).split(' ')[1]);
+      shownOrder.push(n);
+      const choices = await page.$$eval('.choice', (nodes) => nodes.map((c) => c.textContent.trim()));
+      await page.click(`#lblanswer${choices.findIndex((c) => c.endsWith(`Right ${n}`)) + 1}`);
+    }
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    assert.match(await explanationOf(page), new RegExp(`\\(right\\)\nBecause ${shownOrder[2]}\\.$`));
+    await backToMain(page);
+    await catchDownloads(page);
+    await page.click('#cmdResults');
+    await page.waitForSelector('#cmdSaveResults');
+    await downloadResults(page, 'Kim');
+    const results = validateResults((await downloads(page))[0].text, t);
+    assert.deepEqual(results.answers.map((a) => [a.number, a.question, a.given, a.correct, a.explanation]),
+      [1, 2, 3].map((n) => [n, `Question ${n}`, `b. Right ${n}`, true, `Because ${n}.`]));
+    assert.equal(typeof results.settings.shuffleSeed, 'number');
+    await page.close();
+  });
+
+  it('says passed or not passed by the quiz pass mark, the share compared exactly', async (t) => {
+    const here = tempFolder(t);
+    const questions = [1, 2, 3, 4, 5].flatMap((n) => [`${n}. Statement ${n}`, 'true', 'url. ', 'mm. ']);
+    const quiz = writeQuiz(here, ['|settings|', 'pass mark: 60', '|end|', '|true false|', ...questions, '|end|']);
+    const out = join(here, 'pass.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    await catchDownloads(page);
+    for (const [answers, said, passed] of [[null, 'Pass mark: 60 %. No answer has been scored yet.', null],
+      ['tttff', 'Passed', true], ['ttfff', 'Not passed', false]]) {
+      if (answers) {
+        await openKind(page, 'cmdTrue');
+        await answerChoices(page, answers, { byKeys: true });
+        await page.click('#mnuExit');
+        await page.waitForSelector('#cmdResults');
+      }
+      await page.click('#cmdResults');
+      await page.waitForSelector('#lblPassed');
+      assert.equal(await text(page, '#lblPassed'), said);
+      await downloadResults(page, answers ? undefined : 'Kim');
+      await page.click('#cmdClose');
+      await page.waitForSelector('#cmdResults');
+      const files = await downloads(page);
+      const results = validateResults(files[files.length - 1].text, t);
+      assert.deepEqual([results.settings.passMarkPercent, results.totals.passed], [60, passed], said);
+    }
     await page.close();
   });
 });

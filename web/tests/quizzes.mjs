@@ -9,6 +9,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 export const repository = resolve(here, '..', '..');
 export const quizmake = process.env.QUIZMAKE ?? join(repository, 'build', 'bin', 'quizmake');
 export const samplePath = join(repository, 'samples', 'solar_system.thq');
+// The same planets with explanations and extra accepted answers.
+export const explainedSamplePath = join(repository, 'samples', 'solar_system_explained.thq');
 
 export function tempFolder(t) {
   const folder = mkdtempSync(join(tmpdir(), 'brightquill-web-'));

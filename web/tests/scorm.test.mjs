@@ -498,6 +498,43 @@ describe(`a package in ${browserName}`, () => {
   });
 });
 
+// Every accepted answer of a blank is a correct response, and the page's
+// explanations show inside the platform as in the plain page.
+for (const version of versions) {
+  describe(`extra accepted answers in the SCORM ${version.name} package in ${browserName}`, () => {
+    it('records each accepted answer as a correct response and judges by all of them', async (t) => {
+      const folder = tempFolder(t);
+      const quiz = writeQuiz(folder, ['|fill in the blank|',
+        '1. We live on [    ].', '[Earth]', 'also. the Earth', 'also. Terra', 'also. Terra', 'why. The third planet from the Sun.', '',
+        '2. The red planet is [    ].', '[Mars]', '', '|end|', '']);
+      const zip = join(folder, 'also.zip');
+      assert.equal(exportScorm(quiz, zip, '--scorm', version.name, '--language', 'en').status, 0);
+      packageFolder = unpack(zip, join(folder, 'unpacked'));
+      const { page, frame } = await openPlatform(version.name);
+      await frame.click('#cmdFill');
+      for (const [i, answer] of [' TERRA', 'Mars'].entries()) {
+        await frame.type('#txtAnswer', answer);
+        await frame.click('#cmdCheck');
+        assert.equal(await frame.$eval('#lblCheck', (n) => n.textContent), 'Correct!');
+        assert.equal(await frame.$eval('#lblExplanation', (n) => n.textContent), i === 0 ? 'The third planet from the Sun.' : '');
+        if (i === 0) await frame.click('#cmdNext');
+      }
+      await frame.click('#mnuExit');
+      await frame.waitForSelector('#cmdFinish');
+      await frame.click('#cmdFinish');
+      await answerDialog(frame, 'ok');
+      const records = interactionsOf(await page.evaluate(() => window.cmi()));
+      const patterns = (id) => Object.values(records.get(id).correct_responses).map((r) => r.pattern).filter((p) => p !== undefined);
+      const pattern = (answer) => (version.name === '2004' ? `{case_matters=false}${answer}` : answer);
+      assert.deepEqual(patterns('fill-in-blank-1'), ['Earth', 'the Earth', 'Terra'].map(pattern));
+      assert.deepEqual(patterns('fill-in-blank-2'), ['Mars'].map(pattern));
+      assert.equal(records.get('fill-in-blank-1').result, 'correct');
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  });
+}
+
 // The quiz's settings in a package: the pass mark in the status, extra time
 // from the platform's launch data, the attempt kept with the answers and the
 // drawn order reported by the file's numbers and letters.
