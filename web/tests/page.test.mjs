@@ -575,6 +575,40 @@ describe(`the choice questions of the second sample in ${browserName}`, () => {
     await page.close();
   });
 
+  it('explains a question once the score is shown, and downloads each set as the results file holds it', async (t) => {
+    const here = tempFolder(t);
+    const quiz = writeQuiz(here, ['|choice|', '1. Which are gas giants?', 'a. Saturn', 'b. Mercury', 'c. Uranus', 'a c', 'url. ', 'mm. ',
+      'why. Both are made mostly of gas.', '2. Is the Sun a star?', 'a. Yes', 'b. No', 'a', 'url. ', 'mm. ', '|end|', '']);
+    const out = join(here, 'why.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    await openKind(page, 'cmdChoice');
+    await page.keyboard.press('a');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('a');
+    assert.equal(await text(page, '#lblExplanation'), '');
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblExplanation'), 'Your answer: a (right)');
+    await page.click('#cmdPrev');
+    assert.equal(await text(page, '#lblExplanation'), 'Your answer: a    Right answer: a, c\nBoth are made mostly of gas.');
+    await page.click('#mnuExit');
+    await page.waitForSelector('#cmdResults');
+    await page.click('#cmdResults');
+    const rows = await page.$$eval('#tblResults tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows.find(([kind]) => kind === 'Choice questions'), ['Choice questions', '2', '1', '1']);
+    await catchDownloads(page);
+    await downloadResults(page, 'Ana');
+    const [file] = await downloads(page);
+    const results = validateResults(file.text, t);
+    assert.deepEqual(results.answers, [
+      { kind: 'choice', number: 1, question: 'Which are gas giants?', given: 'a. Saturn', right: 'a. Saturn; c. Uranus', correct: false,
+        explanation: 'Both are made mostly of gas.' },
+      { kind: 'choice', number: 2, question: 'Is the Sun a star?', given: 'a. Yes', right: 'a. Yes', correct: true }]);
+    assert.deepEqual(results.totals.choice, { answered: 2, right: 1, wrong: 1, written: 0 });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('has no accessibility violation in the choice view, light or dark, and fits 320 CSS pixels', async () => {
     for (const dark of [false, true]) {
       const page = await open(choiceUrl, { dark });
