@@ -862,8 +862,12 @@
         });
         // Next takes the set and moves on: the step to the next question
         // beside it would only say the same.
+        const focused = document.activeElement;
         takeSet.hidden = !many;
         view.root.querySelector('#cmdNextQuestion').hidden = many;
+        // A step that hides the button it was taken with hands the focus to
+        // the answers, as the desktop window gives it to the first.
+        if (focused?.hidden) queueMicrotask(() => view.firstFocus()?.focus());
       },
       below: takeSet,
       hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'choiceInfoHint' },

@@ -519,8 +519,10 @@ describe(`the choice questions of the second sample in ${browserName}`, () => {
     await page.keyboard.press(' ');
     assert.deepEqual((await shownAnswers(page)).map((a) => a.checked), ['true', 'false', 'true', 'true', 'false']);
     assert.equal(await text(page, '#caption'), 'Choice Question 2 of 5');
-    await page.keyboard.press('Enter');
+    // Next, clicked, goes away with the set: the answers have the focus and take letters.
+    await page.click('#cmdNext');
     assert.equal(await text(page, '#caption'), 'Choice Question 3 of 5');
+    assert.equal(await focused(page), 'optAnswer1');
     assert.equal((await shownAnswers(page)).length, 2);
     // A letter past the question's answers does nothing.
     await page.keyboard.press('c');
