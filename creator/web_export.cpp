@@ -52,6 +52,7 @@ constexpr PageText kPageTexts[] = {
     {"kindEssay", "player::MainQuizWindow", "&Essay", "buttons"},
     {"kindTrueFalse", "player::MainQuizWindow", "&True / False", "buttons"},
     {"kindFillInBlank", "player::MainQuizWindow", "&Fill in the blank", "buttons"},
+    {"kindChoice", "player::MainQuizWindow", "&Choice questions", "buttons"},
     {"exit", "player::QuestionWindowMenus", "E&xit", kMenuComment},
     {"help", "player::QuestionWindowMenus", "&Help", kMenuComment},
     {"helpContents", "player::QuestionWindowMenus", "&Contents", "quizplay Help menu"},
@@ -75,6 +76,12 @@ constexpr PageText kPageTexts[] = {
     {"false", "player::TrueFalseWindow", "False"},
     {"keyTrue", "player::TrueFalseWindow", "T", "key for True"},
     {"keyFalse", "player::TrueFalseWindow", "F", "key for False"},
+    {"choiceTitle", "player::ChoiceWindow", "Choice questions"},
+    {"choiceCaption", "player::ChoiceWindow", "Choice Question %1 of %2"},
+    {"choiceNone", "player::ChoiceWindow", "There are no choice questions to show."},
+    {"choiceInfoHint", "player::ChoiceWindow", "Click here to get background information on the question."},
+    {"choiceAnswers", "player::ChoiceWindow", "Answers"},
+    {"choiceNext", "player::ChoiceWindow", "&Next"},
     {"fillCaption", "player::FillInBlankWindow", "Fill-in-the-Blank Question %1 of %2"},
     {"fillNone", "player::FillInBlankWindow", "There are no fill-in-the-blank questions to show."},
     {"yourAnswer", "player::FillInBlankWindow", "Your answer"},
@@ -251,6 +258,8 @@ References ReferencesOf(const QJsonObject& dump) {
                         QT_TRANSLATE_NOOP("creator::WebExport", "Multiple choice question %1"), found);
   AddQuestionReferences(dump.value(QStringLiteral("trueFalse")).toObject(),
                         QT_TRANSLATE_NOOP("creator::WebExport", "True / false question %1"), found);
+  AddQuestionReferences(dump.value(QStringLiteral("choice")).toObject(),
+                        QT_TRANSLATE_NOOP("creator::WebExport", "Choice question %1"), found);
   const QJsonObject essay = dump.value(QStringLiteral("essay")).toObject();
   const QJsonArray essayTargets = essay.value(QStringLiteral("infoUrl")).toArray();
   for (int i = 0; i < essay.value(QStringLiteral("questionCount")).toInt() && i < essayTargets.size(); ++i)

@@ -1133,6 +1133,10 @@ Den Rest drucken?</translation>
         <source>cannot write %1: %2</source>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
+    <message>
+        <source>Choice question %1</source>
+        <translation>Auswahlfrage %1</translation>
+    </message>
 </context>
 <context>
     <name>creator::WebMedia</name>

@@ -1133,6 +1133,10 @@ Print the rest?</source>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Choice question %1</source>
+        <translation>Pregunta de elección %1</translation>
+    </message>
 </context>
 <context>
     <name>creator::WebMedia</name>

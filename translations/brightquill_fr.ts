@@ -1133,6 +1133,10 @@ Imprimer le reste&#xa0;?</translation>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Choice question %1</source>
+        <translation>Question à choix %1</translation>
+    </message>
 </context>
 <context>
     <name>creator::WebMedia</name>

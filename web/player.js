@@ -296,6 +296,9 @@
       if (key === 'multipleChoice' && settings.shuffleChoices) {
         shown.questions = shown.questions.map((q, place) => (place < count ? shuffledChoices(q, order[place] + 1) : q));
       }
+      if (key === 'choice' && settings.shuffleChoices) {
+        shown.questions = shown.questions.map((q, place) => (place < count ? shuffledAnswers(q, order[place] + 1) : q));
+      }
       shownQuiz[key] = shown;
     }
     const matching = data.quiz.matching;
@@ -307,8 +310,10 @@
   const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
   // An answer in the file's letters (multiple choice) and back.
   const lettersAt = (kind, place) => (kind === 'multipleChoice' ? shownQuiz.multipleChoice.questions[place - 1]?.fileLetters : null);
-  const fileAnswer = (kind, place, answer) => (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer;
-  const shownAnswer = (kind, place, answer) => (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer;
+  const fileAnswer = (kind, place, answer) => (kind === 'choice' ? fileSet(place, answer)
+    : (answer && lettersAt(kind, place)?.['abc'.indexOf(answer)]) || answer);
+  const shownAnswer = (kind, place, answer) => (kind === 'choice' ? shownSet(place, answer)
+    : (answer && 'abc'[lettersAt(kind, place)?.indexOf(answer)]) || answer);
   // The platform hears and tells every answer by the file's numbers and letters.
   function inFileTerms(lmsObject) {
     if (!lmsObject) return null;
@@ -551,6 +556,7 @@
     { name: 'TrueFalse', key: 'trueFalse', button: 'kindTrueFalse', id: 'cmdTrue', view: trueFalseView },
     { name: 'FillInBlank', key: 'fillInBlank', button: 'kindFillInBlank', id: 'cmdFill', view: fillInBlankView },
     { name: 'Essay', key: 'essay', button: 'kindEssay', id: 'cmdEssay', view: essayView },
+    { name: 'Choice', key: 'choice', button: 'kindChoice', id: 'cmdChoice', view: choiceKindView },
   ];
   const views = new Map();
 
@@ -613,8 +619,12 @@
     return state;
   }
 
+  // A kind whose questions differ in their choices gives `shape` (shows the
+  // question's own choices), `press` (what a press on a choice does),
+  // `isChosen` (whether a choice is part of the answer) and `below` (a
+  // control under the choices).
   function choiceView({ kind, section, count, captionKey, titleKey, noneKey, choices, isRight, questionName, hints, groupName,
-    rightChoice = () => '', choiceName = (c) => c, answerRecord = null }) {
+    rightChoice = () => '', choiceName = (c) => c, answerRecord = null, shape, press, isChosen = (chosen, value) => chosen === value, below }) {
     const hint = hintLine();
     const scoreButton = button('showScore', () => showScore(), { id: 'cmdScore', hidden: true });
     const score = el('p', { id: 'lblScore', className: 'score', hidden: true });
@@ -628,12 +638,13 @@
     const { root, heading } = frame(t(titleKey), [scoreButton]);
     const choiceButtons = choices.map((choice) => {
       const b = el('button', { type: 'button', role: 'radio', 'aria-checked': 'false', id: choice.id, className: `choice ${choice.className ?? ''}`,
-        onclick: () => flow.choose(choice.value) });
+        onclick: () => pressChoice(choice.value) });
       hint.hintFor(b, hints.choice);
       group.append(b);
       return b;
     });
     const flow = choiceFlow({ kind, count, isRight, accepts: () => count > 0 && takingAnswers(), render: () => render() });
+    const pressChoice = (value) => (press ? press(flow, value) : flow.choose(value));
     flow.onChosen = () => {
       const complete = flow.allAnswered();
       scoreButton.hidden = !complete;
@@ -651,9 +662,10 @@
     }
     function highlight() {
       const choice = flow.chosen[flow.number - 1];
+      const firstChosen = Math.max(0, choices.findIndex((c) => isChosen(choice, c.value)));
       choices.forEach((c, i) => {
-        choiceButtons[i].setAttribute('aria-checked', String(c.value === choice));
-        choiceButtons[i].tabIndex = c.value === choice || (!choice && i === 0) ? 0 : -1;
+        choiceButtons[i].setAttribute('aria-checked', String(isChosen(choice, c.value)));
+        choiceButtons[i].tabIndex = i === firstChosen ? 0 : -1;
       });
     }
     function render() {
@@ -664,6 +676,7 @@
       document.title = heading.textContent;
       question.textContent = questionName(q);
       choices.forEach((c, i) => { choiceButtons[i].textContent = c.text(q); });
+      shape?.(q, { buttons: choiceButtons, group });
       info.disabled = trimBlanks(q.infoUrl).length === 0;
       prev.disabled = n <= 1;
       next.disabled = n >= count;
@@ -679,12 +692,13 @@
     // Arrow keys move within the radio group as they do in every radio group;
     // the letter keys choose as they do on the desktop.
     group.addEventListener('keydown', (event) => {
-      const index = choiceButtons.indexOf(document.activeElement);
+      const shown = choiceButtons.filter((b) => !b.hidden);
+      const index = shown.indexOf(document.activeElement);
       if (index < 0) return;
       const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
       if (step) {
         event.preventDefault();
-        choiceButtons[(index + step + choiceButtons.length) % choiceButtons.length].focus();
+        shown[(index + step + shown.length) % shown.length].focus();
       }
     });
     root.addEventListener('keydown', (event) => {
@@ -692,15 +706,18 @@
       if (event.target.closest('input, textarea')) return;
       if (event.key === 'PageDown') { event.preventDefault(); flow.go(flow.number + 1); return; }
       if (event.key === 'PageUp') { event.preventDefault(); flow.go(flow.number - 1); return; }
-      const choice = choices.find((c) => c.keys.includes(event.key.toLowerCase()));
-      if (choice) {
+      const index = choices.findIndex((c, i) => c.keys.includes(event.key.toLowerCase()) && !choiceButtons[i].hidden);
+      if (index >= 0) {
         event.preventDefault();
-        flow.choose(choice.value);
-        focusChoice();
+        const at = flow.number;
+        pressChoice(choices[index].value);
+        // A choice that stays on its question keeps the focus, as a box ticked in a set does.
+        if (flow.number === at) choiceButtons[index].focus();
+        else focusChoice();
       }
     });
     const nav = el('div', { className: 'steps' }, prev, next, info);
-    root.append(el('div', { className: 'board' }, question, group, explained.node, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
+    root.append(el('div', { className: 'board' }, question, group, below, explained.node, nav, attachment.area, el('div', { className: 'score-line' }, score), hint));
     if (count === 0) {
       question.textContent = t(noneKey);
       for (const b of [...choiceButtons, prev, next, info]) b.disabled = true;
@@ -710,6 +727,7 @@
       refresh: () => { if (count > 0) render(); },
       firstFocus: () => (count > 0 ? choiceButtons.find((b) => b.tabIndex === 0) ?? choiceButtons[0] : null),
       stop: () => attachment.stop(),
+      flow,
     };
   }
 
@@ -757,6 +775,111 @@
       answerRecord: (n, choice) => trueFalseRecord(section.questions[n - 1], n, choice),
       hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'tfInfoHint' },
     });
+  }
+
+  // ---- choice questions: two to ten answers, one or several of them right ----
+
+  const answerLetters = [...'abcdefghij'];
+  // A set as the file's key writes it: its letters once each, in order ("ca" is "ac").
+  const letterSet = (letters) => answerLetters.filter((l) => letters.includes(l)).join('');
+
+  // One right answer is a radio choice that moves on, as in multiple choice;
+  // several are check boxes that make a set, taken by Next (or Enter). A
+  // question counts right only when its set is the key.
+  // A question's answers in the order drawn for the attempt, lettered by
+  // their places; the key follows its answers' texts.
+  function shuffledAnswers(question, number) {
+    const order = drawnPositions(question.answers.length, `choice:${number}`);
+    const key = order.map((from, place) => (question.key.includes(answerLetters[from]) ? answerLetters[place] : '')).join('');
+    return { ...question, answers: order.map((i) => question.answers[i]), key, fileLetters: order.map((i) => answerLetters[i]) };
+  }
+  // A set as the file letters it, and back: each letter through the
+  // question's drawn order.
+  function fileSet(place, set) {
+    const letters = shownQuiz.choice?.questions?.[place - 1]?.fileLetters;
+    return letters && set ? letterSet([...set].map((l) => letters[answerLetters.indexOf(l)] ?? l)) : set;
+  }
+  function shownSet(place, set) {
+    const letters = shownQuiz.choice?.questions?.[place - 1]?.fileLetters;
+    return letters && set ? letterSet([...set].map((l) => answerLetters[letters.indexOf(l)] ?? l)) : set;
+  }
+
+  // A set's answers as the quiz writes them, "a. Saturn; c. Uranus", in the
+  // file's letters whatever order they were shown in, as multiple choice's.
+  function answersOfSet(q, letters) {
+    return [...letters].map((l) => answerLetters.indexOf(l)).filter((i) => i >= 0 && i < q.answers.length)
+      .map((i) => `${answerLetters[i]}. ${q.answers[i]}`).join('; ');
+  }
+  function choiceRecord(place, set) {
+    const q = data.quiz.choice.questions[fileNumberOf('choice', place) - 1];
+    return { kind: 'choice', number: place, question: q.text, given: answersOfSet(q, fileSet(place, set)), right: answersOfSet(q, q.key) };
+  }
+
+  function choiceKindView(section = { outcome: 'noSection' }) {
+    const count = section.outcome === 'read' ? section.questionCount : 0;
+    const manyRight = (q) => q.key.length > 1;
+    const isRight = (n, choice) => choice !== '' && choice === section.questions[n - 1].key;
+    const takeSet = button('choiceNext', () => view.flow.choose(view.flow.chosen[view.flow.number - 1]), { id: 'cmdNext', hidden: true });
+    function toggle(flow, value) {
+      if (!takingAnswers()) return;
+      const n = flow.number;
+      const now = flow.chosen[n - 1];
+      const set = letterSet(now.includes(value) ? now.replace(value, '') : now + value);
+      flow.chosen[n - 1] = set;
+      lms?.answered('choice', n, set, isRight(n, set));
+      flow.onChosen();
+      flow.highlight();
+    }
+    const view = choiceView({
+      kind: 'choice', section, count,
+      captionKey: 'choiceCaption', titleKey: 'choiceTitle', noneKey: 'choiceNone',
+      groupName: 'choice-list',
+      questionName: (q) => q.text,
+      choices: answerLetters.map((letter, i) => ({
+        value: letter, id: `optAnswer${i + 1}`, keys: [letter],
+        text: (q) => (i < q.answers.length ? `${letter}. ${q.answers[i]}` : ''),
+      })),
+      isRight,
+      rightChoice: (n) => section.questions[n - 1].key,
+      // A set as the student reads it: "ac" is "a, c".
+      choiceName: (choice) => [...choice].join(', '),
+      answerRecord: (n, choice) => choiceRecord(n, choice),
+      isChosen: (chosen, value) => chosen.includes(value),
+      press: (flow, value) => {
+        if (manyRight(section.questions[flow.number - 1])) toggle(flow, value);
+        else flow.choose(value);
+      },
+      shape: (q, { buttons, group }) => {
+        const many = manyRight(q);
+        group.setAttribute('role', many ? 'group' : 'radiogroup');
+        group.setAttribute('aria-label', t('choiceAnswers'));
+        group.removeAttribute('aria-labelledby');
+        buttons.forEach((b, i) => {
+          b.hidden = i >= q.answers.length;
+          b.setAttribute('role', many ? 'checkbox' : 'radio');
+          b.id = `${many ? 'chkAnswer' : 'optAnswer'}${i + 1}`;
+          b.setAttribute('aria-describedby', 'Label1');
+        });
+        // Next takes the set and moves on: the step to the next question
+        // beside it would only say the same.
+        const focused = document.activeElement;
+        takeSet.hidden = !many;
+        view.root.querySelector('#cmdNextQuestion').hidden = many;
+        // A step that hides the button it was taken with hands the focus to
+        // the answers, as the desktop window gives it to the first.
+        if (focused?.hidden) queueMicrotask(() => view.firstFocus()?.focus());
+      },
+      below: takeSet,
+      hints: { choice: 'choiceHint', picture: 'pictureHint', info: 'choiceInfoHint' },
+    });
+    if (count === 0) view.root.querySelector('.choices').hidden = true;
+    // Enter takes a set as Next does; in a radio choice it chooses, as Space does.
+    view.root.querySelector('.choices').addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || takeSet.hidden || count === 0) return;
+      event.preventDefault();
+      takeSet.click();
+    });
+    return view;
   }
 
   // ---- fill in the blank ----

@@ -12,7 +12,7 @@ window.brightquillLms = (() => {
       commit: 'LMSCommit', lastError: 'LMSGetLastError', suspendLimit: 4096, responseLimit: 255, essayType: 'fill-in',
       status: 'cmi.core.lesson_status', location: 'cmi.core.lesson_location', exit: 'cmi.core.exit',
       sessionTime: 'cmi.core.session_time', score: 'cmi.core.score', response: 'student_response',
-      wrong: 'wrong', finishedExit: '', trueFalse: (v) => v.charAt(0),
+      wrong: 'wrong', finishedExit: '', trueFalse: (v) => v.charAt(0), choiceSet: (letters) => [...letters].join(','),
       matching: (term, definition) => `${term}.${definition}`, duration: timespan12,
     },
     '2004': {
@@ -20,7 +20,7 @@ window.brightquillLms = (() => {
       commit: 'Commit', lastError: 'GetLastError', suspendLimit: 64000, responseLimit: 4000, essayType: 'long-fill-in',
       status: 'cmi.completion_status', location: 'cmi.location', exit: 'cmi.exit',
       sessionTime: 'cmi.session_time', score: 'cmi.score', response: 'learner_response',
-      wrong: 'incorrect', finishedExit: 'normal', trueFalse: (v) => v,
+      wrong: 'incorrect', finishedExit: 'normal', trueFalse: (v) => v, choiceSet: (letters) => [...letters].join('[,]'),
       matching: (term, definition) => `${term}[.]${definition}`, duration: duration2004,
     },
   };
@@ -59,8 +59,10 @@ window.brightquillLms = (() => {
 
   // The kinds as interactions: which type, and the correct response in
   // SCORM's own format.
-  const kinds = ['multipleChoice', 'trueFalse', 'fillInBlank', 'matching', 'essay'];
-  const idPrefix = { multipleChoice: 'multiple-choice', trueFalse: 'true-false', fillInBlank: 'fill-in-blank', matching: 'matching', essay: 'essay' };
+  const kinds = ['multipleChoice', 'trueFalse', 'fillInBlank', 'matching', 'essay', 'choice'];
+  // The kinds that carry points; their results are kept in this order.
+  const scoredKinds = kinds.filter((k) => k !== 'essay');
+  const idPrefix = { multipleChoice: 'multiple-choice', trueFalse: 'true-false', fillInBlank: 'fill-in-blank', matching: 'matching', essay: 'essay', choice: 'choice' };
 
   function start({ data, t, ask, button }) {
     const preferred = data.lms?.version === '2004' ? ['2004', '1.2'] : ['1.2', '2004'];
@@ -83,6 +85,7 @@ window.brightquillLms = (() => {
       fillInBlank: quiz.fillInBlank.outcome === 'read' ? quiz.fillInBlank.questionCount : 0,
       matching: quiz.matching.outcome === 'read' ? quiz.matching.termCount : 0,
       essay: quiz.essay.outcome === 'read' ? quiz.essay.questionCount : 0,
+      choice: quiz.choice?.outcome === 'read' ? quiz.choice.questionCount : 0,
     };
     const startedAt = Date.now();
     const backupKey = `brightquill-scorm-${data.sha256}`;
@@ -107,16 +110,16 @@ window.brightquillLms = (() => {
     let attempt = null;
 
     // Suspend data: [1, view, positions, mc letters, tf letters, fill texts,
-    // matching definition numbers, essays or null, results, attempt], "-"
-    // for none.
+    // matching definition numbers, essays or null, results, attempt, choice
+    // sets], "-" for none.
     const letters = (list, pick) => list.map((a) => (a ? pick(a) : '-')).join('');
     const trimmed = (list) => { const copy = list.slice(); while (copy.length && !copy[copy.length - 1]) copy.pop(); return copy; };
-    const resultLetters = () => kinds.slice(0, 4).map((k) => state.results[k].map((r) => (r === null ? '-' : r ? '1' : '0')).join(''));
+    const resultLetters = () => scoredKinds.map((k) => state.results[k].map((r) => (r === null ? '-' : r ? '1' : '0')).join(''));
     function encode(withEssays, withFills = true) {
       return JSON.stringify([1, state.view, state.at,
         letters(state.answers.multipleChoice, (a) => a), letters(state.answers.trueFalse, (a) => a.charAt(0)),
         withFills ? trimmed(state.answers.fillInBlank) : null, state.answers.matching.map((d) => d || 0),
-        withEssays ? trimmed(state.answers.essay) : null, resultLetters(), attempt]);
+        withEssays ? trimmed(state.answers.essay) : null, resultLetters(), attempt, trimmed(state.answers.choice)]);
     }
     function suspendData() {
       let text = encode(true);
@@ -129,7 +132,7 @@ window.brightquillLms = (() => {
       let kept;
       try { kept = JSON.parse(text); } catch (e) { return false; }
       if (!Array.isArray(kept) || kept[0] !== 1) return false;
-      const [, view, at, mc, tf, fills, matching, essays, results, keptAttempt] = kept;
+      const [, view, at, mc, tf, fills, matching, essays, results, keptAttempt, choices] = kept;
       attempt = keptAttempt && typeof keptAttempt === 'object' ? keptAttempt : null;
       state.view = typeof view === 'string' ? view : 'main';
       state.at = at && typeof at === 'object' ? at : {};
@@ -142,7 +145,8 @@ window.brightquillLms = (() => {
       fill('fillInBlank', fills, (s) => String(s ?? ''));
       fill('matching', matching, (d) => Number(d) || 0);
       fill('essay', essays, (s) => String(s ?? ''));
-      (Array.isArray(results) ? results : []).forEach((line, k) => fill(kinds[k], line, (c) => (c === '-' ? null : c === '1'), state.results));
+      fill('choice', Array.isArray(choices) ? choices : null, (s) => String(s ?? '').replace(/[^a-j]/g, ''));
+      (Array.isArray(results) ? results : []).forEach((line, k) => fill(scoredKinds[k], line, (c) => (c === '-' ? null : c === '1'), state.results));
       return true;
     }
     function readBackup() {
@@ -184,6 +188,10 @@ window.brightquillLms = (() => {
         const accepted = [q.answer, ...(data.feedback?.fillInBlank?.[n]?.extraAnswers ?? [])];
         const pattern = (a) => (version === versions['2004'] ? `{case_matters=false}${oneLine(a, 230)}` : oneLine(a, version.responseLimit));
         return { type: 'fill-in', response: oneLine(answer, version === versions['2004'] ? 250 : version.responseLimit), correct: [...new Set(accepted.map(pattern))], result, text: q.text };
+      }
+      if (kind === 'choice') {
+        const q = quiz.choice.questions[n - 1];
+        return { type: 'choice', response: version.choiceSet(answer), correct: q.key ? version.choiceSet(q.key) : null, result, text: q.text };
       }
       if (kind === 'matching') {
         return { type: 'matching', response: version.matching(n, answer), correct: version.matching(n, n), result, text: quiz.matching.terms[n - 1] };
@@ -257,7 +265,7 @@ window.brightquillLms = (() => {
     async function finish() {
       const missing = unanswered();
       if (missing > 0 && (await ask(t('lmsFinishUnanswered', missing), ['yes', 'no'], 'no')) !== 'yes') return;
-      const scored = kinds.slice(0, 4);
+      const scored = scoredKinds;
       const max = scored.reduce((sum, k) => sum + counts[k], 0);
       const right = scored.reduce((sum, k) => sum + state.results[k].filter((r) => r === true).length, 0);
       // SCORM 1.2 takes raw scores from 0 to 100 only: beyond that, percent.

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +69,44 @@ TEST_F(SampleScoresTest, TrueFalseWindowScoresEachAnswerSetOfTheTable) {
     EXPECT_EQ(scoreFor(&player::CreateTrueFalseWindow, answers, {{u't', "lblanswer1"}, {u'f', "lblanswer2"}}),
               QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
         << answers.toStdString();
+  }
+}
+
+// The second sample's choice questions: a question of one right answer takes
+// its letter as a radio choice that moves on; one of several ticks the set's
+// boxes and goes on by Next.
+class ChoiceSampleScoresTest : public SampleScoresTest {
+ protected:
+  ChoiceSampleScoresTest() { useQuiz(QString::fromUtf8(SourceFile("samples/planets_choice.thq"))); }
+
+  QString scoreFor(const QJsonArray& sets) {
+    QPointer<QWidget> window = player::CreateChoiceWindow(services);
+    window->show();
+    for (const QJsonValue& set : sets) {
+      QPushButton* next = controlOf<QPushButton>(window, QStringLiteral("cmdNext"));
+      const bool many = next->isVisible();
+      const QString kind = many ? QStringLiteral("chkAnswer") : QStringLiteral("optAnswer");
+      for (const QChar letter : set.toString()) {
+        auto* answer = controlOf<QAbstractButton>(window, kind + QString::number(letter.unicode() - u'a' + 1));
+        EXPECT_TRUE(answer->isVisible()) << answer->objectName().toStdString();
+        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(8, answer->height() / 2));
+      }
+      if (many) next->click();
+    }
+    controlOf<QPushButton>(window, QStringLiteral("cmdScore"))->click();
+    const QString score = controlOf<QLabel>(window, QStringLiteral("lblScore"))->text();
+    delete window.data();
+    return score;
+  }
+};
+
+TEST_F(ChoiceSampleScoresTest, ChoiceWindowScoresEachAnswerSetOfTheTable) {
+  const QJsonArray rows = table("choice");
+  ASSERT_FALSE(rows.isEmpty());
+  for (const QJsonValue& row : rows) {
+    const QJsonArray sets = row[QStringLiteral("answers")].toArray();
+    EXPECT_EQ(scoreFor(sets), QStringLiteral("%1 Wrong!").arg(row[QStringLiteral("wrong")].toInt()))
+        << QJsonDocument(sets).toJson(QJsonDocument::Compact).toStdString();
   }
 }
 

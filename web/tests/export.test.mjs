@@ -63,16 +63,18 @@ describe('quizmake --export-web', () => {
     const folder = tempFolder(t);
     const quiz = writeQuiz(folder, [
       '|multiple choice|', ...question(1, 'clip.avi'), ...question(2, 'gone.wav'), '|end|',
-      '|true false|', '1. True?', 'true', 'url. missing.html', 'mm. ', '|end|', ''],
+      '|true false|', '1. True?', 'true', 'url. missing.html', 'mm. ', '|end|',
+      '|choice|', '1. Which?', 'a. one', 'b. two', 'a b', 'url. ', 'mm. gone.bmp', '|end|', ''],
     { 'clip.avi': Buffer.from('RIFF\x10\x00\x00\x00AVI LIST not a video at all') });
     const out = join(folder, 'out.html');
     const result = exportWeb(quiz, out);
     assert.equal(result.status, 1);
     const lines = result.report.trimEnd().split('\n');
-    assert.equal(lines.length, 3, result.report);
+    assert.equal(lines.length, 4, result.report);
     assert.match(lines[0], /^Multiple choice question 1: clip\.avi is left out: .+$/);
     assert.equal(lines[1], 'Multiple choice question 2: gone.wav is left out: the file is not there');
-    assert.equal(lines[2], 'True / false question 1: missing.html is left out: the page is not there');
+    assert.equal(lines[2], 'Choice question 1: gone.bmp is left out: the file is not there');
+    assert.equal(lines[3], 'True / false question 1: missing.html is left out: the page is not there');
     assert.ok(existsSync(out));
   });
 

@@ -9,10 +9,10 @@ import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { spawnSync } from 'node:child_process';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './browsers.mjs';
-import { explainedSamplePath, exportSample, exportSampleQuiz, exportWeb, quizmake, repository, tempFolder, writeQuiz } from './quizzes.mjs';
+import { explainedSamplePath, exportSample, exportSampleQuiz, exportWeb, quizmake, repository, samplePath, tempFolder, writeQuiz } from './quizzes.mjs';
 
 const browserName = process.env.BROWSER ?? 'chrome';
 const require = createRequire(import.meta.url);
@@ -441,13 +441,207 @@ describe(`the sample in ${browserName}`, () => {
   });
 });
 
+describe(`the choice questions of the second sample in ${browserName}`, () => {
+  let choiceUrl;
+  before(() => { choiceUrl = exportSampleQuiz(folder, join(dirname(samplePath), 'planets_choice.thq'), '--language', 'en'); });
+
+  const shownAnswers = (page) => page.$$eval('.choices .choice:not([hidden])', (nodes) => nodes.map((n) => ({
+    id: n.id, role: n.getAttribute('role'), text: n.textContent, checked: n.getAttribute('aria-checked') })));
+  const setQuestion = (page) => page.$eval('#cmdNext', (b) => !b.hidden);
+  const focused = (page) => page.evaluate(() => document.activeElement.id);
+
+  // One set per question: a radio question takes its letter and moves on; a
+  // question of several right answers ticks each letter and goes on by Next
+  // (by keys: Enter).
+  async function answerSets(page, sets, byKeys) {
+    for (const set of sets) {
+      const many = await setQuestion(page);
+      for (const letter of set) {
+        if (byKeys) await page.keyboard.press(letter);
+        else await page.click(`#${many ? 'chkAnswer' : 'optAnswer'}${letter.charCodeAt(0) - 96}`);
+      }
+      if (many && byKeys) await page.keyboard.press('Enter');
+      else if (many) await page.click('#cmdNext');
+    }
+    await page.click('#cmdScore');
+    return text(page, '#lblScore');
+  }
+
+  it('offers the choice questions as the sixth button, below the others', async () => {
+    const page = await open(choiceUrl);
+    assert.deepEqual(await page.$$eval('.kinds button', (nodes) => nodes.map((n) => n.id)), ['cmdMultiple', 'cmdChoice']);
+    assert.equal(await text(page, '#cmdChoice'), 'Choice questions');
+    await page.click('#mnuContents');
+    await page.waitForSelector('#helpViewer h2');
+    assert.ok(await page.$$eval('#helpViewer h3', (hs) => hs.some((h) => h.textContent === 'Choice questions')));
+    await page.close();
+  });
+
+  for (const byKeys of [true, false]) {
+    it(`scores choice questions as the desktop window does, a question right only with its whole set, ${byKeys ? 'by keys' : 'by clicks'}`, async () => {
+      const page = await open(choiceUrl);
+      for (const { answers, wrong } of scores.choice) {
+        await openKind(page, 'cmdChoice');
+        assert.equal(await text(page, '#caption'), 'Choice Question 1 of 5');
+        assert.equal(await answerSets(page, answers, byKeys), `${wrong} Wrong!`, `answers ${answers}`);
+        await backToMain(page);
+      }
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  it("shows each question's own answers: radio buttons that move on, check boxes with Next for a set", async () => {
+    const page = await open(choiceUrl);
+    await openKind(page, 'cmdChoice');
+    const first = await shownAnswers(page);
+    assert.deepEqual(first.map((a) => a.text), ['a. Mars', 'b. Jupiter', 'c. Venus', 'd. Earth']);
+    assert.ok(first.every((a) => a.role === 'radio' && /^optAnswer\d$/.test(a.id)));
+    assert.equal(await setQuestion(page), false);
+    assert.equal(await page.$eval('#cmdPicture', (b) => b.hidden), false);
+    assert.equal(await page.$eval('#cmdInfo', (b) => b.disabled), false);
+    await page.keyboard.press('b');
+    assert.equal(await text(page, '#caption'), 'Choice Question 2 of 5');
+    const second = await shownAnswers(page);
+    assert.equal(second.length, 5);
+    assert.ok(second.every((a) => a.role === 'checkbox' && /^chkAnswer\d$/.test(a.id)));
+    assert.equal(await page.$eval('.choices', (g) => g.getAttribute('role')), 'group');
+    assert.equal(await setQuestion(page), true);
+    // Letters tick and stay; arrows only move; Space ticks and unticks.
+    await page.keyboard.press('a');
+    await page.keyboard.press('c');
+    assert.equal(await focused(page), 'chkAnswer3');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'chkAnswer4');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press(' ');
+    await page.keyboard.press(' ');
+    assert.deepEqual((await shownAnswers(page)).map((a) => a.checked), ['true', 'false', 'true', 'true', 'false']);
+    assert.equal(await text(page, '#caption'), 'Choice Question 2 of 5');
+    // Next, clicked, goes away with the set: the answers have the focus and take letters.
+    await page.click('#cmdNext');
+    assert.equal(await text(page, '#caption'), 'Choice Question 3 of 5');
+    assert.equal(await focused(page), 'optAnswer1');
+    assert.equal((await shownAnswers(page)).length, 2);
+    // A letter past the question's answers does nothing.
+    await page.keyboard.press('c');
+    assert.equal(await text(page, '#caption'), 'Choice Question 3 of 5');
+    await page.keyboard.press('a');
+    assert.equal(await page.$eval('#cmdInfo', (b) => b.disabled), true);
+    await page.keyboard.press('a');
+    await page.keyboard.press('Enter');
+    assert.equal(await text(page, '#caption'), 'Choice Question 5 of 5');
+    assert.equal((await shownAnswers(page)).length, 6);
+    assert.equal(await page.$eval('#MMControl1 audio', (a) => a.src.startsWith('data:audio/')), true);
+    // Four of five answered: no score yet.
+    assert.equal(await page.$eval('#cmdScore', (b) => b.hidden), true);
+    await page.click('#optAnswer1');
+    assert.equal(await page.$eval('#cmdScore', (b) => b.hidden), false);
+    // b for question 1, a c d for 2, a for 3, a alone for 4 (its key is a b), a for 5.
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '1 Wrong!');
+    await page.click('#cmdPrev');
+    await page.click('#chkAnswer2');
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  it('scrolls a list of ten answers and takes the last by its letter', async (t) => {
+    const here = tempFolder(t);
+    const letters = [...'abcdefghij'];
+    const quiz = writeQuiz(here, ['|choice|', '1. Which is the tenth?', ...letters.map((l, i) => `${l}. Answer number ${i + 1}`), 'j',
+      'url. ', 'mm. ', '2. Two right?', 'a. yes', 'b. no', 'c. maybe', 'A,B', 'url. ', 'mm. ', '|end|', '']);
+    const out = join(here, 'ten.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href, { width: 1280, height: 700 });
+    await openKind(page, 'cmdChoice');
+    assert.equal((await shownAnswers(page)).length, 10);
+    assert.ok(await page.$eval('.choices', (g) => g.scrollHeight > g.clientHeight), 'the list scrolls');
+    for (let n = 0; n < 9; n += 1) await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'optAnswer10');
+    assert.ok(await page.$eval('#optAnswer10', (b) => {
+      const list = b.parentElement.getBoundingClientRect();
+      const own = b.getBoundingClientRect();
+      return own.top >= list.top - 1 && own.bottom <= list.bottom + 1;
+    }), 'the focused answer is scrolled into the list');
+    await page.keyboard.press('j');
+    assert.equal(await text(page, '#caption'), 'Choice Question 2 of 2');
+    await page.click('#chkAnswer1');
+    await page.click('#chkAnswer2');
+    await page.click('#cmdNext');
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    await page.close();
+  });
+
+  it('explains a question once the score is shown, and downloads each set as the results file holds it', async (t) => {
+    const here = tempFolder(t);
+    const quiz = writeQuiz(here, ['|choice|', '1. Which are gas giants?', 'a. Saturn', 'b. Mercury', 'c. Uranus', 'a c', 'url. ', 'mm. ',
+      'why. Both are made mostly of gas.', '2. Is the Sun a star?', 'a. Yes', 'b. No', 'a', 'url. ', 'mm. ', '|end|', '']);
+    const out = join(here, 'why.html');
+    assert.equal(exportWeb(quiz, out).status, 0);
+    const page = await open(pathToFileURL(out).href);
+    await openKind(page, 'cmdChoice');
+    await page.keyboard.press('a');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('a');
+    assert.equal(await text(page, '#lblExplanation'), '');
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblExplanation'), 'Your answer: a (right)');
+    await page.click('#cmdPrev');
+    assert.equal(await text(page, '#lblExplanation'), 'Your answer: a    Right answer: a, c\nBoth are made mostly of gas.');
+    await page.click('#mnuExit');
+    await page.waitForSelector('#cmdResults');
+    await page.click('#cmdResults');
+    const rows = await page.$$eval('#tblResults tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows.find(([kind]) => kind === 'Choice questions'), ['Choice questions', '2', '1', '1']);
+    await catchDownloads(page);
+    await downloadResults(page, 'Ana');
+    const [file] = await downloads(page);
+    const results = validateResults(file.text, t);
+    assert.deepEqual(results.answers, [
+      { kind: 'choice', number: 1, question: 'Which are gas giants?', given: 'a. Saturn', right: 'a. Saturn; c. Uranus', correct: false,
+        explanation: 'Both are made mostly of gas.' },
+      { kind: 'choice', number: 2, question: 'Is the Sun a star?', given: 'a. Yes', right: 'a. Yes', correct: true }]);
+    assert.deepEqual(results.totals.choice, { answered: 2, right: 1, wrong: 1, written: 0 });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  it('has no accessibility violation in the choice view, light or dark, and fits 320 CSS pixels', async () => {
+    for (const dark of [false, true]) {
+      const page = await open(choiceUrl, { dark });
+      const found = {};
+      const check = async (name) => { found[name] = await axeViolations(page); };
+      await openKind(page, 'cmdChoice');
+      await check('radio buttons');
+      await page.keyboard.press('b');
+      await page.keyboard.press('a');
+      await check('check boxes, one ticked');
+      await answerSets(page, ['', 'a', 'ab', 'a'], true);
+      await check('with score');
+      assert.deepEqual(Object.fromEntries(Object.entries(found).filter(([, v]) => v.length)), {}, dark ? 'dark' : 'light');
+      await page.close();
+    }
+    const narrow = await open(choiceUrl, { width: 320, height: 640 });
+    await openKind(narrow, 'cmdChoice');
+    await narrow.keyboard.press('b');
+    assert.ok(await narrow.evaluate(() => document.documentElement.scrollWidth) <= 320);
+    await narrow.close();
+  });
+});
+
 describe(`sections the readers give nothing of, in ${browserName}`, () => {
   it('shows the notice of the window for each, with nothing to answer', async (t) => {
     const here = tempFolder(t);
     const quiz = writeQuiz(here, [
       '|multiple choice|', '1. One', 'a.', 'b.', 'c.', 'a', 'oops', '|end|',
       '|true false|', '|end|',
-      '|essay|', '1. Why?', 'url. ', '|end|', '']);
+      '|essay|', '1. Why?', 'url. ', '|end|',
+      '|choice|', '1. One', 'a. x', 'b. y', 'a', 'oops', '|end|', '']);
     const out = join(here, 'broken.html');
     assert.equal(exportWeb(quiz, out).status, 0);
     const page = await open(pathToFileURL(out).href);
@@ -458,6 +652,9 @@ describe(`sections the readers give nothing of, in ${browserName}`, () => {
       assert.equal(await page.$eval('#lblanswer1', (b) => b.disabled), true);
       await backToMain(page);
     }
+    await openKind(page, 'cmdChoice');
+    assert.equal(await text(page, '#Label1'), 'There are no choice questions to show.');
+    assert.equal(await page.$$eval('.choice', (nodes) => nodes.filter((n) => n.checkVisibility()).length), 0);
     assert.deepEqual(page.problems, []);
     await page.close();
   });

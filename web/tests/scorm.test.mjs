@@ -368,6 +368,89 @@ for (const version of versions) {
   });
 }
 
+// The second sample: one multiple-choice question (a) and five choice
+// questions, keys b, a c d, a, a b, a.
+const choiceKeys = ['b', 'acd', 'a', 'ab', 'a'];
+const choiceStudent = ['b', 'ac', 'a', 'ab', 'b'];
+
+async function answerSets(frame, sets) {
+  for (const set of sets) {
+    const many = await frame.$eval('#cmdNext', (b) => !b.hidden);
+    for (const letter of set) await frame.click(`#${many ? 'chkAnswer' : 'optAnswer'}${letter.charCodeAt(0) - 96}`);
+    if (many) await frame.click('#cmdNext');
+  }
+}
+
+for (const version of versions) {
+  describe(`choice questions in the SCORM ${version.name} package in ${browserName}`, () => {
+    const set = (letters) => [...letters].join(version.name === '1.2' ? ',' : '[,]');
+    before(() => {
+      const folder = tempFolder();
+      cpSync(dirname(samplePath), join(folder, 'sample'), { recursive: true });
+      const zip = join(folder, 'planets.zip');
+      const exported = exportScorm(join(folder, 'sample', 'planets_choice.thq'), zip, '--scorm', version.name, '--language', 'en');
+      assert.equal(exported.status, 0, exported.report);
+      packageFolder = unpack(zip, join(folder, 'unpacked'));
+    });
+
+    it('records each as a choice interaction with its set as the pattern, and counts it in the score', async () => {
+      const { page, frame } = await openPlatform(version.name);
+      await answerChoices(frame, 'cmdMultiple', 'a');
+      await frame.click('#cmdChoice');
+      await frame.waitForSelector('#optAnswer1');
+      await answerSets(frame, choiceStudent);
+      await exitView(frame);
+      await frame.click('#cmdFinish');
+      await answerDialog(frame, 'ok');
+      const cmi = await page.evaluate(() => window.cmi());
+      const score = version.score(cmi);
+      // The multiple-choice question and three of the five sets.
+      assert.deepEqual([Number(score.raw), Number(score.max)], [4, 6]);
+      const records = interactionsOf(cmi);
+      for (const [i, answer] of choiceStudent.entries()) {
+        const record = records.get(`choice-${i + 1}`);
+        assert.equal(record.type, 'choice');
+        assert.equal(record[version.response], set(answer));
+        assert.equal(record.correct_responses['0'].pattern, set(choiceKeys[i]));
+        assert.equal(record.result, answer === choiceKeys[i] ? 'correct' : version.wrong, `question ${i + 1}`);
+      }
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+
+    it('resumes at the same sets on the next launch', async () => {
+      const first = await openPlatform(version.name);
+      await first.frame.click('#cmdChoice');
+      await first.frame.waitForSelector('#optAnswer1');
+      await answerSets(first.frame, choiceStudent.slice(0, 3));
+      await first.page.evaluate(() => window.leaveSco());
+      await pause(300);
+      const stored = await first.page.evaluate(() => window.cmi());
+      assert.deepEqual(JSON.parse(version.suspend(stored))[10], choiceStudent.slice(0, 3));
+      await first.page.evaluate(() => localStorage.clear());
+      await first.page.close();
+
+      const { page, frame } = await openPlatform(version.name, version.resumeData(stored));
+      await frame.waitForSelector('.choice-list');
+      assert.equal(await frame.$eval('#caption', (n) => n.textContent), 'Choice Question 4 of 5');
+      await frame.click('#cmdPrev');
+      await frame.click('#cmdPrev');
+      const ticked = await frame.$$eval('.choice:not([hidden])', (nodes) => nodes.map((n) => n.getAttribute('aria-checked')));
+      assert.deepEqual(ticked, ['true', 'false', 'true', 'false', 'false']);
+      // Next takes the set as it stands, then a step to question 4.
+      await frame.click('#cmdNext');
+      await frame.click('#cmdNextQuestion');
+      await answerSets(frame, choiceStudent.slice(3));
+      await frame.click('#cmdScore');
+      assert.equal(await frame.$eval('#lblScore', (n) => n.textContent), '2 Wrong!');
+      assert.deepEqual(page.problems, []);
+      // The other version's package is the same quiz: none of these answers stay in its browser.
+      await frame.evaluate(() => localStorage.clear());
+      await page.close();
+    });
+  });
+}
+
 describe(`a package in ${browserName}`, () => {
   it('tells the student when essays are too long for SCORM 1.2 and keeps them in the browser', async (t) => {
     const folder = tempFolder(t);
@@ -586,6 +669,26 @@ describe(`a package with settings in ${browserName}`, () => {
     assert.deepEqual(again, shown);
     await frame.click('#cmdScore');
     assert.equal(await frame.$eval('#lblScore', (n) => n.textContent), '0 Wrong!');
+    await page.close();
+  });
+
+  it("reports a choice question's set of shuffled answers by the file's letters", async (t) => {
+    packageOf(t, ['|settings|', 'shuffle choices: yes', '|end|', '|choice|', '1. Which are even?', 'a. two', 'b. three', 'c. four',
+      'd. five', 'e. six', 'a c e', 'url. ', 'mm. ', '|end|', ''], '2004');
+    const { page, frame } = await openPlatform('2004');
+    await frame.click('#cmdChoice');
+    const shown = await frame.$$eval('.choice:not([hidden])', (nodes) => nodes.map((n) => n.textContent.slice(3)));
+    // The even ones and five: the file's a, c, d, e, whatever their places.
+    for (const [i, answer] of shown.entries()) if (answer !== 'three') await frame.click(`#chkAnswer${i + 1}`);
+    await frame.click('#cmdNext');
+    await frame.click('#mnuExit');
+    await frame.click('#cmdFinish');
+    await answerDialog(frame, 'ok');
+    const cmi = await page.evaluate(() => window.cmi());
+    const record = interactionsOf(cmi).get('choice-1');
+    assert.deepEqual([record.learner_response, record.correct_responses['0'].pattern, record.result], ['a[,]c[,]d[,]e', 'a[,]c[,]e', 'incorrect']);
+    assert.deepEqual(JSON.parse(cmi.suspend_data)[10], ['acde']);
+    await page.evaluate(() => localStorage.clear());
     await page.close();
   });
 });

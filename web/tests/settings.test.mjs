@@ -288,6 +288,32 @@ describe(`a shuffled quiz in ${browserName}`, () => {
     }
   });
 
+  it("shows a choice question's answers in the order drawn, the key following their texts, the same after a reload", async () => {
+    const even = ['two', 'four', 'six'];
+    const choice = exported('choice', [...settingsLines('shuffle choices: yes'),
+      '|choice|', '1. Which are even?', 'a. two', 'b. three', 'c. four', 'd. five', 'e. six', 'a c e', 'url. ', 'mm. ',
+      '2. Which is one?', 'a. one', 'b. ten', 'c. hundred', 'a', 'url. ', 'mm. ', '|end|']);
+    const page = await open(choice.url, { kept: { [`brightquill-attempt-${choice.sha256}`]: { started: Date.now(), seed: 7 } } });
+    const answersShown = () => page.$$eval('.choice:not([hidden])', (nodes) => nodes.map((n) => n.textContent));
+    await page.click('#cmdChoice');
+    const first = await answersShown();
+    assert.deepEqual(first.map((a) => a.slice(0, 3)), ['a. ', 'b. ', 'c. ', 'd. ', 'e. ']);
+    assert.deepEqual(first.map((a) => a.slice(3)).sort(), ['five', 'four', 'six', 'three', 'two']);
+    assert.notDeepEqual(first.map((a) => a.slice(3)), ['two', 'three', 'four', 'five', 'six']);
+    for (const [i, answer] of first.entries()) if (even.includes(answer.slice(3))) await page.click(`#chkAnswer${i + 1}`);
+    await page.click('#cmdNext');
+    const second = await answersShown();
+    await page.click(`#optAnswer${second.findIndex((a) => a.endsWith('one')) + 1}`);
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    await page.reload();
+    await page.waitForSelector('#cmdChoice');
+    await page.click('#cmdChoice');
+    assert.deepEqual(await answersShown(), first);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('draws each order of three choices about as often as every other', async () => {
     const many = exported('many', [...settingsLines('shuffle choices: yes'),
       '|multiple choice|', ...Array.from({ length: 30 }, (_, i) => mcQuestion(i + 1)).flat(), '|end|']);
