@@ -25,7 +25,28 @@ std::vector<int> DrawnFrom(int count, std::seed_seq& sequence) {
   return order;
 }
 
+QChar LetterOf(int place) { return QChar(u'a' + place); }
+
 }  // namespace
+
+void FileLetters::keep(int number, QString fileLetterAtEachPlace) {
+  if (number < 0) return;
+  if (byQuestion_.size() <= static_cast<size_t>(number)) byQuestion_.resize(static_cast<size_t>(number) + 1);
+  byQuestion_[static_cast<size_t>(number)] = std::move(fileLetterAtEachPlace);
+}
+
+QString FileLetters::of(int number, const QString& shown) const {
+  if (number < 0 || static_cast<size_t>(number) >= byQuestion_.size()) return shown;
+  const QString& fileLetters = byQuestion_[static_cast<size_t>(number)];
+  if (fileLetters.isEmpty()) return shown;
+  QString inFile;
+  for (const QChar letter : shown) {
+    const qsizetype place = letter.unicode() - u'a';
+    inFile += place >= 0 && place < fileLetters.size() ? fileLetters.at(place) : letter;
+  }
+  std::sort(inFile.begin(), inFile.end());
+  return inFile;
+}
 
 // Every question its own stream, so that one question's draw never depends
 // on how many questions came before it.
@@ -42,33 +63,43 @@ std::vector<int> DrawOrder(int count, quint64 seed, quizfile::SectionKind kind, 
   return DrawnFrom(count, sequence);
 }
 
-void ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed) {
+FileLetters ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed) {
+  FileLetters fileLetters;
   for (int number = 1; number <= section.questionCount && section.isSlot(number); ++number) {
     quizfile::MultipleChoiceQuestion& question = section.slot(number);
     const std::array<QString, 3> was{question.choiceA, question.choiceB, question.choiceC};
     const int rightWas = question.rightLetter.isEmpty() ? -1 : question.rightLetter.front().unicode() - u'a';
     const std::vector<int> order = DrawOrder(3, seed, number);
     std::array<QString*, 3> shown{&question.choiceA, &question.choiceB, &question.choiceC};
+    QString fileLetterAtEachPlace;
     for (size_t place = 0; place < shown.size(); ++place) {
-      const QChar letter(u'a' + static_cast<int>(place));
+      const QChar letter = LetterOf(static_cast<int>(place));
       *shown[place] = Relettered(was[static_cast<size_t>(order[place])], letter);
       if (order[place] == rightWas) question.rightLetter = QString(letter);
+      fileLetterAtEachPlace += LetterOf(order[place]);
     }
+    fileLetters.keep(number, fileLetterAtEachPlace);
   }
+  return fileLetters;
 }
 
-void ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed) {
+FileLetters ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed) {
+  FileLetters fileLetters;
   for (int number = 1; number <= section.questionCount && section.isSlot(number); ++number) {
     quizfile::ChoiceQuestion& question = section.slot(number);
     const QStringList was = question.answers;
     const QString keyWas = question.key;
     const std::vector<int> order = DrawOrder(static_cast<int>(was.size()), seed, quizfile::SectionKind::Choice, number);
     question.key.clear();
+    QString fileLetterAtEachPlace;
     for (size_t place = 0; place < order.size(); ++place) {
       question.answers[static_cast<qsizetype>(place)] = was.at(order[place]);
-      if (keyWas.contains(QChar(u'a' + order[place]))) question.key += QChar(u'a' + static_cast<int>(place));
+      if (keyWas.contains(LetterOf(order[place]))) question.key += LetterOf(static_cast<int>(place));
+      fileLetterAtEachPlace += LetterOf(order[place]);
     }
+    fileLetters.keep(number, fileLetterAtEachPlace);
   }
+  return fileLetters;
 }
 
 }  // namespace player

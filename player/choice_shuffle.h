@@ -4,6 +4,7 @@
 // following its text, and a kind's questions themselves. Each is drawn once
 // per attempt from its seed, so that reopening the quiz shows the same order.
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -23,10 +24,25 @@ inline constexpr int kQuestionsDraw = 0;    // the order of the kind's questions
 inline constexpr int kDefinitionsDraw = 1;  // the order of matching's definitions
 std::vector<int> DrawOrder(int count, quint64 seed, quizfile::SectionKind kind, int number);
 
+// The quiz file's letter behind each shown letter, question by question,
+// kept where the draw is made: results name the file's letters, which the
+// teacher's key and every other student's order share.
+class FileLetters {
+ public:
+  // Question `number` shows, at place a., b., ..., the file's letters in turn.
+  void keep(int number, QString fileLetterAtEachPlace);
+  // The shown letters of question `number` as the file letters them, in
+  // letter order; as given where nothing was drawn.
+  QString of(int number, const QString& shown) const;
+
+ private:
+  std::vector<QString> byQuestion_;  // at each number; empty where nothing was drawn
+};
+
 // Shows every question's choices in its drawn order, relettered.
-void ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed);
+FileLetters ShuffleChoices(quizfile::MultipleChoiceSection& section, quint64 seed);
 // Shows every question's answers in its drawn order; the key names the
 // answers' new letters, still in letter order.
-void ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed);
+FileLetters ShuffleAnswers(quizfile::ChoiceSection& section, quint64 seed);
 
 }  // namespace player

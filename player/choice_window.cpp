@@ -98,7 +98,8 @@ void ChoiceWindow::load() {
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
   quizfile::SectionRead<Section> reading = quizfile::ReadChoiceSection(quizPath(), sink);
   section_ = std::move(reading.section);
-  if (services().context.shuffleChoices) ShuffleAnswers(section_, services().context.attemptSeed);
+  asRead_ = section_;
+  if (services().context.shuffleChoices) fileLetters_ = ShuffleAnswers(section_, services().context.attemptSeed);
 
   const std::initializer_list<QWidget*> reachingControls{questionScrollBar(), answerList_, nextButton_};
   if (reading.outcome != ReadOutcome::Read) {
@@ -207,12 +208,13 @@ QString AnswersOf(const quizfile::ChoiceQuestion& question, const QString& lette
   return answers.join(QStringLiteral("; "));
 }
 
+// In the file's letters, whatever order the answers were shown in.
 quizfile::AnswerRecord ChoiceWindow::answerRecord(int number) const {
-  const quizfile::ChoiceQuestion& question = section_.slot(number);
+  const quizfile::ChoiceQuestion& question = asRead_.slot(number);
   return {quizfile::SectionKind::Choice,
           number,
           question.text,
-          AnswersOf(question, chosen(number)),
+          AnswersOf(question, fileLetters_.of(number, chosen(number))),
           AnswersOf(question, question.key),
           isRight(number, chosen(number))};
 }

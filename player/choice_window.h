@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+#include "player/choice_shuffle.h"
 #include "player/lettered_choice_window.h"
 #include "quizfile/choice.h"
 
@@ -62,7 +63,9 @@ class ChoiceWindow : public LetteredChoiceWindow {
   QString tickedSet() const;
   void moveFocus(int step);
 
-  Section section_;
+  Section section_;  // as shown
+  Section asRead_;   // as the file letters it, for the results
+  FileLetters fileLetters_;
 
   QScrollArea* answerList_ = nullptr;
   std::array<QRadioButton*, kAnswers> radioButtons_{};

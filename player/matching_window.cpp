@@ -216,6 +216,10 @@ void MatchingWindow::load() {
   for (int j = 1; j <= termCount_; ++j)
     letterOfDefinition[static_cast<size_t>(order[static_cast<size_t>(j)])] = LetterAt(j);
   for (const int term : termNumbers_) correctLetters_.push_back(letterOfDefinition[static_cast<size_t>(term)]);
+  // An order kept for the attempt is named in the file's letters, which
+  // every student shares; one drawn anew at each opening, as shown.
+  if (services().context.shuffleChoices)
+    for (int j = 1; j <= termCount_; ++j) fileLetters_.push_back(LetterAt(order[static_cast<size_t>(j)]));
   nameRows();
   growRowsForTheirTexts();
   readFeedback(quizfile::SectionKind::Matching);
@@ -511,12 +515,14 @@ void MatchingWindow::showScore() {
   recordAnswers();
 }
 
-// Each term with the lettered definition in its box, "b. …" as the window shows them.
+// Each term with the lettered definition in its box, "b. …".
 void MatchingWindow::recordAnswers() const {
   const auto lettered = [this](const QString& letter) {
     const int row = letter.isEmpty() ? -1 : letter[0].unicode() - u'a';
     if (row < 0 || row >= termCount_) return letter;
-    return QStringLiteral("%1. %2").arg(letter, definitionLabels_[static_cast<size_t>(row)]->text().trimmed());
+    const auto r = static_cast<size_t>(row);
+    return QStringLiteral("%1. %2").arg(fileLetters_.empty() ? letter : fileLetters_[r],
+                                        definitionLabels_[r]->text().trimmed());
   };
   for (int row = 0; row < termCount_; ++row) {
     const auto r = static_cast<size_t>(row);

@@ -104,7 +104,8 @@ class MatchingWindow : public QuestionWindow {
   int wrongCount_ = 0;
   QString infoUrl_;
   std::vector<QString> correctLetters_;
-  std::vector<int> termNumbers_;  // the term of each row, by its number in the file
+  std::vector<QString> fileLetters_;  // the file's letter of each row's definition, when kept for the attempt
+  std::vector<int> termNumbers_;      // the term of each row, by its number in the file
 
   // Row N of each column at index N.
   std::vector<platform::ScrollingLabel*> termLabels_, definitionLabels_;

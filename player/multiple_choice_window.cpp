@@ -74,7 +74,8 @@ void MultipleChoiceWindow::load() {
   platform::DialogMessageSink sink(services().dialogs, kPlayerTitle);
   quizfile::SectionRead<Section> reading = quizfile::ReadMultipleChoiceSection(quizPath(), sink);
   section_ = std::move(reading.section);
-  if (services().context.shuffleChoices) ShuffleChoices(section_, services().context.attemptSeed);
+  asRead_ = section_;
+  if (services().context.shuffleChoices) fileLetters_ = ShuffleChoices(section_, services().context.attemptSeed);
 
   // Nothing that was not read can be reached: the scroll bar and the choices
   // only work while at least one question is offered.
@@ -114,9 +115,9 @@ void MultipleChoiceWindow::highlightChoice() {
   }
 }
 
-// The choices as the quiz writes them, "b. The Sun".
+// The choices as the quiz writes them, "b. The Sun", whatever order they were shown in.
 quizfile::AnswerRecord MultipleChoiceWindow::answerRecord(int number) const {
-  const quizfile::MultipleChoiceQuestion& question = section_.slot(number);
+  const quizfile::MultipleChoiceQuestion& question = asRead_.slot(number);
   const auto choiceLine = [&question](const QString& letter) {
     if (letter == u'a') return quizfile::TrimBlanks(question.choiceA);
     if (letter == u'b') return quizfile::TrimBlanks(question.choiceB);
@@ -126,7 +127,7 @@ quizfile::AnswerRecord MultipleChoiceWindow::answerRecord(int number) const {
   return {quizfile::SectionKind::MultipleChoice,
           number,
           question.text,
-          choiceLine(chosen(number)),
+          choiceLine(fileLetters_.of(number, chosen(number))),
           choiceLine(question.rightLetter),
           isRight(number, chosen(number))};
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "player/choice_shuffle.h"
 #include "player/lettered_choice_window.h"
 #include "quizfile/multiple_choice.h"
 
@@ -37,7 +38,9 @@ class MultipleChoiceWindow : public LetteredChoiceWindow {
   void showQuestion() override;
   void highlightChoice() override;
 
-  Section section_;
+  Section section_;  // as shown
+  Section asRead_;   // as the file letters it, for the results
+  FileLetters fileLetters_;
 
   std::array<ChoiceLabel*, 3> choiceLabels_{};
 };

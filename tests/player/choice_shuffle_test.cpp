@@ -41,22 +41,27 @@ TEST(ShuffleChoices, ReletteresTheChoicesAndTheRightAnswerFollowsItsText) {
   section.questionCount = 20;
   for (int number = 1; number <= 20; ++number)
     section.slot(number) = {"Sky?", "a. red", "B) blue", "c. green", "b", {}, {}};
-  ShuffleChoices(section, 7);
+  const FileLetters fileLetters = ShuffleChoices(section, 7);
   int blueFirst = 0;
   for (int number = 1; number <= 20; ++number) {
     const quizfile::MultipleChoiceQuestion& q = section.slot(number);
     const QString shown[] = {q.choiceA, q.choiceB, q.choiceC};
     for (int place = 0; place < 3; ++place) {
       EXPECT_EQ(shown[place].front().toLower(), QChar(u'a' + place)) << shown[place].toStdString();
+      // Each shown letter leads back to the file's letter of its text.
+      const QString fileLetter = fileLetters.of(number, QString(QChar(u'a' + place)));
+      EXPECT_EQ(fileLetter, shown[place].endsWith("red") ? "a" : shown[place].endsWith("blue") ? "b" : "c");
       if (shown[place].endsWith("blue")) {
         EXPECT_EQ(q.rightLetter, QString(QChar(u'a' + place)));
       }
     }
+    EXPECT_EQ(fileLetters.of(number, "cba"), "abc") << "a set comes back in letter order";
     blueFirst += q.choiceA.endsWith("blue");
     EXPECT_TRUE(q.choiceA.endsWith("blue") ? q.choiceA.startsWith("A)") : true) << "the letter keeps its case and mark";
   }
   EXPECT_GT(blueFirst, 0);
   EXPECT_LT(blueFirst, 20);
+  EXPECT_EQ(FileLetters().of(3, "ca"), "ca") << "nothing drawn: the letters as shown";
 }
 
 class ShuffledQuizTest : public player_testing::PlayerWindowTest {};

@@ -303,9 +303,39 @@ TEST_F(ShuffledWindowTest, ChoiceAnswersAreReletteredAndScoredByTheirText) {
   EXPECT_LT(saturnFirst, 6) << "the answers are drawn";
   press("cmdScore");
   EXPECT_EQ(control("lblScore")->text(), "0 Wrong!") << "the gas giants, wherever they stand";
+  // The results letter the answers as the file does, whatever order was shown.
+  ASSERT_EQ(context.results.answers().size(), 6U);
   for (const quizfile::AnswerRecord& answer : context.results.answers()) {
-    EXPECT_TRUE(answer.given.contains(". Saturn") && answer.given.contains(". Uranus")) << answer.given.toStdString();
-    EXPECT_EQ(answer.given, answer.right);
+    EXPECT_EQ(answer.given, "a. Saturn; c. Uranus");
+    EXPECT_EQ(answer.right, "a. Saturn; c. Uranus");
+  }
+}
+
+// Multiple choice drawn: the results give the file's line of the choice
+// picked, not the letter it was shown at.
+TEST_F(ShuffledWindowTest, MultipleChoiceResultsKeepTheFilesLetters) {
+  context.shuffleQuestions = false;
+  context.shuffleChoices = true;
+  useQuiz(MultipleChoiceQuiz());
+  open(CreateMultipleChoiceWindow);
+  QStringList pickedTexts;
+  for (int position = 1; position <= kQuestions; ++position) {
+    showPosition(position);
+    pickedTexts << control("lblanswer1")->text().trimmed().mid(3);
+    press("lblanswer1");
+  }
+  press("cmdScore");
+  EXPECT_EQ(control("lblScore")->text().toStdString(),
+            QStringLiteral("%1 Wrong!").arg(kQuestions - pickedTexts.count("yes")).toStdString());
+  EXPECT_LT(pickedTexts.count("yes"), kQuestions) << "the choices are drawn";
+  const std::vector<quizfile::AnswerRecord>& answers = context.results.answers();
+  ASSERT_EQ(answers.size(), static_cast<size_t>(kQuestions));
+  const QStringList fileLines{"a. yes", "b. no", "c. maybe"};
+  for (const quizfile::AnswerRecord& answer : answers) {
+    const QString picked = pickedTexts.at(answer.number - 1);
+    EXPECT_EQ(answer.given, fileLines.at(picked == "yes" ? 0 : picked == "no" ? 1 : 2)) << picked.toStdString();
+    EXPECT_EQ(answer.right, "a. yes");
+    EXPECT_EQ(answer.correct, std::optional<bool>(picked == "yes"));
   }
 }
 
@@ -378,7 +408,10 @@ TEST_F(ShuffledWindowTest, MatchingTermsAndDefinitionsAreDrawnAndScoredByText) {
   EXPECT_EQ(control("lblScore")->text(), "0 Wrong!");
   for (const quizfile::AnswerRecord& answer : context.results.answers()) {
     EXPECT_EQ(answer.question, "Term " + N(answer.number));
-    EXPECT_TRUE(answer.given.endsWith(". Meaning " + N(answer.number))) << answer.given.toStdString();
+    // Lettered as the file letters the definitions, not as they were shown.
+    const QString fileLine = QStringLiteral("%1. Meaning %2").arg(QChar(u'a' + answer.number - 1)).arg(answer.number);
+    EXPECT_EQ(answer.given, fileLine);
+    EXPECT_EQ(answer.right, fileLine);
   }
 
   open(CreateMatchingWindow);
