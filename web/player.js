@@ -302,9 +302,16 @@
       shownQuiz[key] = shown;
     }
     const matching = data.quiz.matching;
-    if (settings.shuffleChoices && matching?.outcome === 'read') {
-      shownQuiz.matching = { ...matching, definitionOrder: [0, ...drawnPositions(matching.termCount, 'matching').map((i) => i + 1)] };
+    if (matching?.outcome !== 'read') return;
+    // The terms are the section's questions; the definitions are its choices.
+    const shown = { ...matching };
+    if (settings.shuffleQuestions) {
+      const order = drawnPositions(matching.termCount, 'matchingTerms');
+      fileNumbers.matching = order.map((i) => i + 1);
+      shown.terms = [...order.map((i) => matching.terms[i]), ...matching.terms.slice(matching.termCount)];
     }
+    if (settings.shuffleChoices) shown.definitionOrder = [0, ...drawnPositions(matching.termCount, 'matching').map((i) => i + 1)];
+    shownQuiz.matching = shown;
   }
   const fileNumberOf = (kind, place) => fileNumbers[kind]?.[place - 1] ?? place;
   const placeOf = (kind, number) => (fileNumbers[kind] ? fileNumbers[kind].indexOf(number) + 1 || 1 : number);
@@ -993,9 +1000,10 @@
     const { root } = frame(t('matchingTitle'), []);
     const letterAt = (position) => String.fromCharCode(96 + position);
     const order = section.definitionOrder ?? shuffledOrder(count);
-    // The right letter for term r: the letter of the row showing its definition.
-    const correctLetters = new Array(count);
-    for (let j = 1; j <= count; j += 1) correctLetters[order[j] - 1] = letterAt(j);
+    // The right letter for the term on row r: the letter of the row showing
+    // the definition with the term's number in the file.
+    const termNumberAt = (row) => fileNumberOf('matching', row + 1);
+    const correctLetters = Array.from({ length: count }, (_, row) => letterAt(order.indexOf(termNumberAt(row))));
     const boxes = [];
     const letters = [];
     const termTexts = [];
@@ -1101,17 +1109,17 @@
       setPicked(null);
       if (!apply(effectOf(source, target), source, target) && pickable && target !== source) setPicked(target);
     }
-    // The platform hears each term's box as the number of the definition in
-    // it, which stays the same whatever the shuffle.
+    // The platform hears each term by its number in the file, its box as the
+    // number of the definition in it: both stay the same whatever the shuffle.
     function tellPlatform() {
       boxes.forEach((box, row) => {
         const placedRow = box.dataset.letter ? box.dataset.letter.charCodeAt(0) - 97 : -1;
         const definition = placedRow >= 0 ? order[placedRow + 1] : 0;
-        if (definition !== (lms.answerOf('matching', row + 1) || 0)) lms.answered('matching', row + 1, definition, definition === row + 1);
+        if (definition !== (lms.answerOf('matching', row + 1) || 0)) lms.answered('matching', row + 1, definition, definition === termNumberAt(row));
       });
     }
     function placeKept() {
-      lms.answersOf('matching').forEach((definition, row) => {
+      inShownOrder('matching', lms.answersOf('matching')).forEach((definition, row) => {
         const placedRow = order.indexOf(definition) - 1;
         if (definition > 0 && placedRow >= 0 && row < count) {
           boxes[row].dataset.letter = letterAt(placedRow + 1);

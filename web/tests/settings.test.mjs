@@ -268,6 +268,49 @@ describe(`a shuffled quiz in ${browserName}`, () => {
     await page.close();
   });
 
+  it('shows the matching terms in the order drawn, the same after a reload, scored and saved by their numbers in the file', async () => {
+    const page = await open(quiz.url, { kept: { [`brightquill-attempt-${quiz.sha256}`]: { started: Date.now(), seed: 7 } } });
+    const rowsShown = async () => {
+      await page.click('#cmdMatching');
+      return page.$$eval('.matching .row', (rows) => rows.map((row) => [...row.querySelectorAll('.term, .order, .definition')].map((n) => n.textContent.trim())));
+    };
+    const rows = await rowsShown();
+    const terms = rows.map(([term]) => term);
+    assert.deepEqual(terms.slice().sort(), ['term 1', 'term 2', 'term 3', 'term 4', 'term 5']);
+    assert.notDeepEqual(terms, ['term 1', 'term 2', 'term 3', 'term 4', 'term 5']);
+    assert.deepEqual(rows.map(([, order]) => order), ['1.', '2.', '3.', '4.', '5.']);
+    await page.reload();
+    await page.waitForSelector('#cmdMatching');
+    assert.deepEqual(await rowsShown(), rows);
+    // Term n goes with the nth definition of the file, wherever either is shown.
+    const shownDefinitions = rows.map(([, , definition]) => definition);
+    for (const [row, term] of terms.entries()) {
+      await page.click(`#lblDefOrder_${shownDefinitions.indexOf(definitions[Number(term.split(' ')[1]) - 1])}`);
+      await page.click(`#lblHolder_${row}`);
+    }
+    await page.click('#cmdScore');
+    assert.equal(await text(page, '#lblScore'), '0 Wrong!');
+    await page.click('#mnuExit');
+    await page.click('#cmdResults');
+    // What the page hands the browser to download, kept instead.
+    await page.evaluate(() => {
+      window.downloads = [];
+      const create = URL.createObjectURL.bind(URL);
+      URL.createObjectURL = (blob) => { window.downloads.push(blob); return create(blob); };
+      HTMLAnchorElement.prototype.click = () => {};
+    });
+    await page.click('#cmdSaveResults');
+    await page.waitForSelector('#nameDialog[open]');
+    await page.type('#txtStudent', 'Kim');
+    await page.click('#nameOk');
+    await page.waitForFunction(() => window.downloads.length > 0);
+    const saved = JSON.parse(await page.evaluate(() => window.downloads[0].text()));
+    assert.deepEqual(saved.answers.filter((a) => a.kind === 'matching').map((a) => [a.number, a.question, a.correct]),
+      [1, 2, 3, 4, 5].map((n) => [n, `term ${n}`, true]));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('scores every choice by its text wherever it is shown', async () => {
     const right = { 'Question 1?': 'first 1', 'Question 2?': 'second 2', 'Question 3?': 'third 3', 'Question 4?': 'first 4' };
     for (const seed of [1, 2, 3]) {
