@@ -1143,11 +1143,13 @@
       explanation.show(feedbackOf('matching', 0).explanation ?? '');
       recordMatching();
     }
-    // Each term with the lettered definition in its box, as the rows show them.
+    // Each term with the definition in its box. An order drawn for the
+    // attempt is written in the file's letters, as the desktop writes it.
     function recordMatching() {
       const lettered = (letter) => {
         const row = letter ? letter.charCodeAt(0) - 97 : -1;
-        return row >= 0 && row < count ? `${letter}. ${definitionTexts[row].trim()}` : letter;
+        if (row < 0 || row >= count) return letter;
+        return `${section.definitionOrder ? letterAt(order[row + 1]) : letter}. ${definitionTexts[row].trim()}`;
       };
       boxes.forEach((box, row) => takeResult(matchingRecord(termTexts[row].trim(), row + 1, lettered(box.dataset.letter),
         lettered(correctLetters[row]), box.dataset.letter === correctLetters[row])));

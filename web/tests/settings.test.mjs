@@ -305,8 +305,9 @@ describe(`a shuffled quiz in ${browserName}`, () => {
     await page.click('#nameOk');
     await page.waitForFunction(() => window.downloads.length > 0);
     const saved = JSON.parse(await page.evaluate(() => window.downloads[0].text()));
-    assert.deepEqual(saved.answers.filter((a) => a.kind === 'matching').map((a) => [a.number, a.question, a.correct]),
-      [1, 2, 3, 4, 5].map((n) => [n, `term ${n}`, true]));
+    assert.deepEqual(saved.answers.filter((a) => a.kind === 'matching').map((a) => [a.number, a.question, a.given, a.right, a.correct]),
+      [1, 2, 3, 4, 5].map((n) => [n, `term ${n}`, ...Array(2).fill(`${'abcde'[n - 1]}. ${definitions[n - 1]}`), true]),
+      "the file's letters, whatever order the definitions were shown in");
     assert.deepEqual(page.problems, []);
     await page.close();
   });
