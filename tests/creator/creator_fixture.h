@@ -59,4 +59,18 @@ class CreatorWindowTest : public ::testing::Test {
   std::unique_ptr<creator::CreatorWindow> window;
 };
 
+// An export from the File menu: the quiz in the editor, which the export
+// saves first, as Test does.
+class ExportMenuTest : public CreatorWindowTest {
+ protected:
+  QString openQuiz(const QStringList& lines) {
+    const QString path = folder.path(QStringLiteral("week1.thq"));
+    editor().setText(lines.join(u'\n'));
+    dialogs.expectMessage(QStringLiteral("I must save file first. OK to save?"), platform::MessageAnswer::Yes)
+        .expectSave(path);
+    return path;
+  }
+  static constexpr size_t kSaving = 2;  // the boxes of the save before the export's own
+};
+
 }  // namespace creator_testing

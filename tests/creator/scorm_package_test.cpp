@@ -15,7 +15,6 @@
 #include "creator_fixture.h"
 #include "doubles/temp_quiz.h"
 
-using creator_testing::CreatorWindowTest;
 using platform::MessageAnswer;
 using platform::MessageIcon;
 
@@ -33,16 +32,7 @@ const QString kVersionQuestion = QStringLiteral(
     "Which SCORM version should the package follow?\n\nYes: SCORM 1.2, which every learning platform imports.\nNo: "
     "SCORM 2004 4th Edition.");
 
-class ScormMenuTest : public CreatorWindowTest {
- protected:
-  QString openQuiz(const QStringList& lines) {
-    const QString path = folder.path(QStringLiteral("week1.thq"));
-    editor().setText(lines.join(u'\n'));
-    dialogs.expectMessage(QStringLiteral("I must save file first. OK to save?"), MessageAnswer::Yes).expectSave(path);
-    return path;
-  }
-  static constexpr size_t kSaving = 2;  // the boxes of the save before the export's own
-};
+using ScormMenuTest = creator_testing::ExportMenuTest;
 
 struct VersionCase {
   const char* name;

@@ -6,24 +6,13 @@
 #include "creator_fixture.h"
 #include "doubles/temp_quiz.h"
 
-using creator_testing::CreatorWindowTest;
 using creator_testing::FileBytes;
 using platform::MessageAnswer;
 using platform::MessageIcon;
 
 namespace {
 
-class WebMenuTest : public CreatorWindowTest {
- protected:
-  // The quiz in the editor; the export saves it first, as Test does.
-  QString openQuiz(const QStringList& lines) {
-    const QString path = folder.path(QStringLiteral("week1.thq"));
-    editor().setText(lines.join(u'\n'));
-    dialogs.expectMessage(QStringLiteral("I must save file first. OK to save?"), MessageAnswer::Yes).expectSave(path);
-    return path;
-  }
-  static constexpr size_t kSaving = 2;  // the boxes of the save before the export's own
-};
+using WebMenuTest = creator_testing::ExportMenuTest;
 
 TEST_F(WebMenuTest, WritesThePageWhereTheSaveDialogSaysAfterTheChecksFoundNothing) {
   const QString quiz = openQuiz({"|essay|", "1. Why do we sleep?", "url. ", "|end|", ""});
